@@ -1,0 +1,85 @@
+#include "IcoWriter.h"
+
+#include <QtEndian>
+
+namespace {
+
+constexpr int kDirSize = 6;
+constexpr int kDirEntrySize = 16;
+constexpr int kInfoHeaderSize = 40;
+
+void appendLe16(QByteArray &out, quint16 value)
+{
+    char bytes[2];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 2);
+}
+
+void appendLe32(QByteArray &out, quint32 value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+} // namespace
+
+QByteArray IcoWriter::encode(const QImage &source)
+{
+    if (source.isNull() || source.width() > 256 || source.height() > 256)
+        return {};
+    // Icons store straight (not premultiplied) alpha.
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const int width = image.width();
+    const int height = image.height();
+    const int maskStride = ((width + 31) / 32) * 4;
+    const quint32 colorBytes = quint32(width * height * 4);
+    const quint32 maskBytes = quint32(maskStride * height);
+    const quint32 imageSize = kInfoHeaderSize + colorBytes + maskBytes;
+
+    QByteArray out;
+    appendLe16(out, 0); // reserved
+    appendLe16(out, 1); // icon
+    appendLe16(out, 1); // one image
+
+    out.append(char(width == 256 ? 0 : width));
+    out.append(char(height == 256 ? 0 : height));
+    out.append(char(0)); // no palette
+    out.append(char(0));
+    appendLe16(out, 1);  // planes
+    appendLe16(out, 32); // bits per pixel
+    appendLe32(out, imageSize);
+    appendLe32(out, kDirSize + kDirEntrySize);
+
+    appendLe32(out, kInfoHeaderSize);
+    appendLe32(out, quint32(width));
+    appendLe32(out, quint32(height * 2)); // colour plus mask
+    appendLe16(out, 1);
+    appendLe16(out, 32);
+    appendLe32(out, 0); // BI_RGB
+    appendLe32(out, colorBytes + maskBytes);
+    appendLe32(out, 0);
+    appendLe32(out, 0);
+    appendLe32(out, 0);
+    appendLe32(out, 0);
+
+    for (int y = height - 1; y >= 0; --y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            out.append(char(qBlue(row[x])));
+            out.append(char(qGreen(row[x])));
+            out.append(char(qRed(row[x])));
+            out.append(char(qAlpha(row[x])));
+        }
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        QByteArray maskRow(maskStride, char(0));
+        for (int x = 0; x < width; ++x) {
+            if (qAlpha(row[x]) == 0)
+                maskRow[x / 8] = char(maskRow[x / 8] | (0x80 >> (x % 8)));
+        }
+        out += maskRow;
+    }
+    return out;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "PendulumPainter.h"
+
+#include <QImage>
+
+// The 500 x 375 scene of the animation frames and the help picture. Wall,
+// mount and scale are painted once and shared, so nothing but the pendulum
+// changes between frames.
+class PendulumScene
+{
+public:
+    static constexpr int kWidth = 500;
+    static constexpr int kHeight = 375;
+    static constexpr int kMaxDegrees = 20;
+
+    PendulumScene();
+
+    QImage frame(double degrees) const;
+
+    // The pendulum at rest under a light card that takes the help text.
+    QImage helpPicture() const;
+
+private:
+    QImage paintBackdrop() const;
+    void paintWall(QPainter &painter) const;
+    void paintScale(QPainter &painter) const;
+    void paintMount(QPainter &painter) const;
+    void paintHelpCard(QPainter &painter) const;
+
+    PendulumPainter m_pendulum;
+    QImage m_backdrop;
+};

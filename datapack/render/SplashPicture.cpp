@@ -1,0 +1,123 @@
+#include "SplashPicture.h"
+
+#include "Look.h"
+#include "PendulumPainter.h"
+#include "SoftShadow.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+namespace {
+
+constexpr int kWidth = 420;
+constexpr int kHeight = 240;
+
+QColor withAlpha(QColor color, int alpha)
+{
+    color.setAlpha(alpha);
+    return color;
+}
+
+void paintMotif(QPainter &painter)
+{
+    const QPointF pivot(100, 54);
+    const double length = 124;
+    const double swing = 14;
+    const PendulumPainter pendulum(pivot, length, 15, 3);
+
+    // A short arc of the path the bob travels, with a few ticks.
+    painter.save();
+    const double scaleRadius = 102;
+    const QRectF bounds(pivot.x() - scaleRadius, pivot.y() - scaleRadius, 2 * scaleRadius, 2 * scaleRadius);
+    painter.setPen(QPen(withAlpha(Look::ink, 120), 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(bounds, int((270 - 22) * 16), int(44 * 16));
+    for (int degree = -20; degree <= 20; degree += 5) {
+        const double a = qDegreesToRadians(double(degree));
+        const QPointF direction(std::sin(a), std::cos(a));
+        const double tick = degree % 10 == 0 ? 7 : 4;
+        painter.setPen(QPen(degree == 0 ? Look::accent : withAlpha(Look::ink, 170), degree % 10 == 0 ? 1.3 : 1.0));
+        painter.drawLine(pivot + direction * scaleRadius, pivot + direction * (scaleRadius - tick));
+    }
+    painter.restore();
+
+    QImage silhouette(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    silhouette.fill(Qt::transparent);
+    {
+        QPainter s(&silhouette);
+        s.setRenderHint(QPainter::Antialiasing);
+        pendulum.paintSilhouette(s, swing);
+    }
+    painter.drawImage(QPointF(4, 6), softShadow(silhouette, 5, withAlpha(Look::shadow, 70)));
+
+    // The mount: a small brass bar with a tongue down to the axle.
+    const QRectF barRect(pivot.x() - 22, pivot.y() - 22, 44, 9);
+    QPainterPath tongue;
+    tongue.addRoundedRect(QRectF(pivot.x() - 5, barRect.bottom() - 2, 10, 12), 2, 2);
+    tongue.addEllipse(pivot, 6.5, 6.5);
+    QLinearGradient tongueShade(pivot.x() - 6, 0, pivot.x() + 6, 0);
+    tongueShade.setColorAt(0.0, Look::brassDark);
+    tongueShade.setColorAt(0.4, Look::brassLight);
+    tongueShade.setColorAt(1.0, Look::brassDark);
+    painter.setPen(QPen(withAlpha(Look::brassDeep, 160), 1.0));
+    painter.setBrush(tongueShade);
+    painter.drawPath(tongue.simplified());
+    QLinearGradient bar(0, barRect.top(), 0, barRect.bottom());
+    bar.setColorAt(0.0, Look::brassHighlight);
+    bar.setColorAt(1.0, Look::brass);
+    painter.setBrush(bar);
+    painter.drawRoundedRect(barRect, 3, 3);
+
+    pendulum.paint(painter, swing);
+    PendulumPainter::paintAxle(painter, pivot, 3.5);
+}
+
+} // namespace
+
+QImage paintSplashPicture()
+{
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    QLinearGradient paper(0, 0, 0, kHeight);
+    paper.setColorAt(0.0, Look::paperTop);
+    paper.setColorAt(1.0, Look::paperBottom);
+    painter.fillRect(image.rect(), paper);
+
+    paintMotif(painter);
+
+    const double textLeft = 188;
+    QFont title(QStringLiteral("Liberation Serif"));
+    title.setPixelSize(60);
+    title.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    painter.setFont(title);
+    painter.setPen(Look::ink);
+    painter.drawText(QPointF(textLeft, 128), QStringLiteral("Zavirel"));
+    const double titleWidth = QFontMetricsF(title).horizontalAdvance(QStringLiteral("Zavirel"));
+
+    painter.setPen(QPen(Look::brass, 1.0));
+    painter.drawLine(QPointF(textLeft + 2, 147.5), QPointF(textLeft + titleWidth - 2, 147.5));
+
+    QFont subtitle(QStringLiteral("Liberation Sans"));
+    subtitle.setPixelSize(10);
+    subtitle.setLetterSpacing(QFont::AbsoluteSpacing, 3.2);
+    painter.setFont(subtitle);
+    painter.setPen(Look::inkSoft);
+    painter.drawText(QPointF(textLeft + 3, 168), QStringLiteral("DAMPED PENDULUM"));
+
+    // A thin double border so the card holds its own on any desktop.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Look::ink.lighter(130), 1));
+    painter.drawRect(0, 0, kWidth - 1, kHeight - 1);
+    painter.setPen(QPen(withAlpha(Look::brass, 150), 1));
+    painter.drawRect(5, 5, kWidth - 11, kHeight - 11);
+    painter.end();
+    return image.convertToFormat(QImage::Format_RGB32);
+}

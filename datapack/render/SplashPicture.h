@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QImage>
+
+// The card shown centred on the screen while the data unpacks.
+QImage paintSplashPicture();

@@ -1,0 +1,3 @@
+#include "AnimationState.h"
+
+AnimationState animationState;

@@ -1,0 +1,276 @@
+#include "Main.h"
+
+#include "AnimationState.h"
+#include "FatalReport.h"
+#include "Move.h"
+#include "NumberText.h"
+#include "platform/Clock.h"
+#include "platform/DesktopWindows.h"
+#include "platform/FileSystem.h"
+#include "platform/Session.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLabel>
+#include <QScreen>
+
+TfrmMain *frmMain = nullptr;
+
+namespace {
+
+const QString kCaption = QStringLiteral("Zavirel");
+const QByteArray kWindowClass = QByteArrayLiteral("TfrmMain");
+const QString kCredit = QStringLiteral("Zavirel 1.0 \u2014 a damped pendulum, drawn frame by frame");
+
+QString frameName(const char *directory, std::int32_t frameNo)
+{
+    return QLatin1String(directory) + QStringLiteral("\\Kadr") + NumberText::whole(frameNo)
+           + QStringLiteral(".bmp");
+}
+
+// The hot keys are plain keys; they must reach the menu before a focused
+// control (a check box takes Space, an edit box takes any printable key).
+bool isHotKey(const QKeyEvent *key)
+{
+    const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(const Services &services, QWidget *parent)
+    : QMainWindow(parent)
+    , m_services(services)
+{
+    frmMain = this;
+    setupUi(this);
+
+    // Fixed size, minimize but no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    centralwidget->setFixedSize(643, 404);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_statusMessages = new QLabel(QStringLiteral("Messages"), sbrMain);
+    m_statusMessages->setObjectName(QStringLiteral("sbrMainMessages"));
+    m_statusMessages->setFixedWidth(65);
+    m_statusText = new QLabel(kCredit, sbrMain);
+    m_statusText->setObjectName(QStringLiteral("sbrMainText"));
+    m_statusText->setMinimumWidth(50);
+    sbrMain->addWidget(m_statusMessages);
+    sbrMain->addWidget(m_statusText, 1);
+
+    // The help labels sit on our own light picture, whatever the desktop theme.
+    for (QLabel *label : {lblHelp1, lblHelp2, lblHelp3, lblHelp4, lblHelp5}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
+        label->setPalette(palette);
+        // A face wider than the layout's own must not clip a one-line help text.
+        if (!label->wordWrap())
+            label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    }
+
+    itmStart->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    connect(btnPlayStop, &QPushButton::clicked, this, &TfrmMain::btnPlayStopClick);
+    connect(itmStart, &QAction::triggered, this, &TfrmMain::btnPlayStopClick);
+    connect(btnExit, &QPushButton::clicked, this, &TfrmMain::btnExitClick);
+    connect(itmQuit, &QAction::triggered, this, &TfrmMain::btnExitClick);
+    mirrorControls();
+    qApp->installEventFilter(this);
+
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain()
+{
+    qApp->removeEventFilter(this);
+    if (animationState.MoveThread) {
+        animationState.MoveThread->finish();
+        delete animationState.MoveThread;
+        animationState.MoveThread = nullptr;
+    }
+    if (frmMain == this)
+        frmMain = nullptr;
+}
+
+void TfrmMain::mirrorControls()
+{
+    const auto mirror = [](QSlider *slider, std::atomic<int> &value) {
+        value = slider->value();
+        connect(slider, &QSlider::valueChanged, slider, [&value](int position) { value = position; });
+    };
+    mirror(trbUgol, m_controls.ugol);
+    mirror(trbSpeed, m_controls.speed);
+    mirror(trbFPS, m_controls.fps);
+    mirror(trbTormKoeff, m_controls.tormKoeff);
+    const auto mirrorCheck = [](QCheckBox *box, std::atomic<bool> &value) {
+        value = box->isChecked();
+        connect(box, &QCheckBox::toggled, box, [&value](bool checked) { value = checked; });
+    };
+    mirrorCheck(chbAutoFPS, m_controls.autoFps);
+    mirrorCheck(chbTormoza, m_controls.tormoza);
+}
+
+void TfrmMain::FormCreate()
+{
+    // A running copy already shows a window of our class and caption; ours
+    // still reads "zvr", so it cannot find itself.
+    if (DesktopWindows::topLevelWindowExists(kWindowClass, kCaption)) {
+        FatalReport(Messages::alreadyRunning);
+        return;
+    }
+
+    setWindowTitle(kCaption);
+    DesktopWindows::setWindowClass(this, QByteArrayLiteral("zavirel"), kWindowClass);
+
+    if (!loadDataPictures())
+        return;
+
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/zavirel-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+
+    animationState.MoveThread = new TMove;
+}
+
+bool TfrmMain::loadDataPictures()
+{
+    const FileSystem &files = *m_services.files;
+    for (const char *name : {"data\\ugol.ico", "data\\maxugol.ico", "data\\period.ico", "data\\fps.ico",
+                             "data\\speed.ico", "data\\tormkoeff.ico", "data\\bg.bmp"}) {
+        if (!files.exists(QLatin1String(name))) {
+            animationState.Playing = 0;
+            FatalReport(Messages::picturesMissing);
+            return false;
+        }
+    }
+    const std::pair<PictureBox *, const char *> pictures[] = {
+        {imgUgol, "data\\maxugol.ico"},   {imgNastUgol, "data\\ugol.ico"},
+        {imgPeriod, "data\\period.ico"},  {imgSpeed, "data\\speed.ico"},
+        {imgFPS, "data\\fps.ico"},        {imgTormKoeff, "data\\tormkoeff.ico"},
+        {imgBackGround, "data\\bg.bmp"},
+    };
+    for (const auto &[box, name] : pictures) {
+        // A file that is there but is no picture is as good as missing.
+        if (!box->loadFromFile(FileSystem::nativePath(QLatin1String(name)))) {
+            animationState.Playing = 0;
+            FatalReport(Messages::picturesMissing);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TfrmMain::showCentred()
+{
+    const QRect desktop = screen()->availableGeometry();
+    move(desktop.center() - QPoint(width() / 2, height() / 2));
+    show();
+}
+
+void TfrmMain::setHelpVisible(bool visible)
+{
+    for (QLabel *label : {lblHelp1, lblHelp2, lblHelp3, lblHelp4, lblHelp5})
+        label->setVisible(visible);
+}
+
+void TfrmMain::btnPlayStopClick()
+{
+    if (animationState.Playing == 1) {
+        animationState.Playing = 0;
+        btnPlayStop->setText(QStringLiteral("Start"));
+        setHelpVisible(true);
+        const QString prompt = QStringLiteral("data\\bg.bmp");
+        if (!m_services.files->exists(prompt)
+            || !imgBackGround->loadFromFile(FileSystem::nativePath(prompt))) {
+            FatalReport(Messages::promptMissing);
+            return;
+        }
+        animationState.MoveThread->pause();
+    } else {
+        animationState.Playing = 1;
+        btnPlayStop->setText(QStringLiteral("Stop"));
+        setHelpVisible(false);
+        // The worker is held (created paused, or paused by Stop): these are ours now.
+        animationState.Amplitude = 1.0;
+        animationState.NextFrameTime = m_services.clock->now();
+        animationState.MoveThread->resume();
+    }
+    itmStart->setText(btnPlayStop->text());
+}
+
+bool TfrmMain::showFrame(std::int32_t frameNo)
+{
+    if (!m_services.files->exists(frameName("Data", frameNo))
+        || !imgBackGround->loadFromFile(FileSystem::nativePath(frameName("data", frameNo)))) {
+        animationState.Playing = 0;
+        FatalReport(Messages::framesMissing);
+        return false;
+    }
+    edtNastUgol->setText(NumberText::whole(frameNo - 20) + QStringLiteral("\u00b0"));
+    return true;
+}
+
+void TfrmMain::setStatusText(const QString &text)
+{
+    m_statusText->setText(text);
+}
+
+QString TfrmMain::statusText() const
+{
+    return m_statusText->text();
+}
+
+void TfrmMain::FormClose()
+{
+    if (animationState.Playing == 1)
+        btnPlayStopClick();
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+    btnExitClick();
+}
+
+void TfrmMain::btnExitClick()
+{
+    animationState.Playing = 0;
+    m_services.session->end(0);
+}
+
+void TfrmMain::FatalReport(const QString &message)
+{
+    const bool shown = isVisible();
+    m_services.session->showError(shown ? this : nullptr, FatalReportText(message));
+    // Once the window is up, ending the program goes through Exit.
+    if (shown)
+        btnExitClick();
+    else
+        m_services.session->end(0);
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == this && isHotKey(static_cast<QKeyEvent *>(event))) {
+        event->ignore(); // let the window's shortcut have it
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

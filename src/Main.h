@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Services.h"
+#include "ui_TfrmMain.h"
+
+#include <QMainWindow>
+
+#include <atomic>
+#include <cstdint>
+
+class QLabel;
+
+// The main window: the pendulum's picture area, the options, the readouts,
+// and the commands behind the buttons, menus and hot keys.
+class TfrmMain : public QMainWindow, public Ui::TfrmMain
+{
+    Q_OBJECT
+
+public:
+    // The controls the worker reads at every use, mirrored by the UI thread
+    // whenever they change so the worker never touches a widget.
+    struct ControlValues
+    {
+        std::atomic<int> ugol{0};
+        std::atomic<int> speed{0};
+        std::atomic<int> fps{1};
+        std::atomic<int> tormKoeff{0};
+        std::atomic<bool> autoFps{false};
+        std::atomic<bool> tormoza{false};
+    };
+
+    explicit TfrmMain(const Services &services, QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    void FormCreate();
+    void FormClose();
+    void btnPlayStopClick();
+    void btnExitClick();
+    void FatalReport(const QString &message);
+
+    // Shows the window centred on the desktop.
+    void showCentred();
+
+    // For the worker, on the UI thread.
+    bool showFrame(std::int32_t frameNo);
+    void setStatusText(const QString &text);
+    QString statusText() const;
+    const ControlValues &controls() const { return m_controls; }
+    const Services &services() const { return m_services; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool loadDataPictures();
+    void setHelpVisible(bool visible);
+    void mirrorControls();
+
+    Services m_services;
+    ControlValues m_controls;
+    QLabel *m_statusMessages = nullptr;
+    QLabel *m_statusText = nullptr;
+};
+
+// The one main window, for the worker.
+extern TfrmMain *frmMain;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/PausableThread.h"
+
+// The animation worker: paces the frames by the clock, swings and damps the
+// pendulum, and has the window show each due frame.
+class TMove : public PausableThread
+{
+protected:
+    void Execute() override;
+
+private:
+    bool pass();
+    template<typename Step>
+    bool onUiThread(Step &&step);
+};

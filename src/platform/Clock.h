@@ -1,0 +1,17 @@
+#pragma once
+
+// The time of day that paces the pendulum: local wall-clock time as a fraction
+// of a day, to the millisecond. It carries no date and restarts at 0 at local
+// midnight. An interface so that tests can drive time by hand.
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    virtual double now() const = 0;
+};
+
+class SystemClock final : public Clock
+{
+public:
+    double now() const override;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QThread>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+class QSocketNotifier;
+
+// A thread that is created paused and can be paused and continued, and that
+// hands work to the UI thread and waits for it to be done.
+//
+// Pausing is cooperative: the thread stops at its next waitWhilePaused() or
+// callOnUiThread(). pause() returns once the thread is held at one of those
+// points, so the UI thread may then touch what the thread works on.
+class PausableThread : public QThread
+{
+public:
+    // To be created on the UI thread.
+    PausableThread();
+    // Ends the loop and joins; a running program never gets here, it simply exits.
+    ~PausableThread() override;
+
+    void pause();
+    // The first call starts the thread.
+    void resume();
+    bool isPaused() const;
+
+    // Asks the thread to leave its loop and waits until it has.
+    void finish();
+
+protected:
+    // The thread's body. It loops on waitWhilePaused() and returns when that
+    // (or callOnUiThread()) reports false.
+    virtual void Execute() = 0;
+
+    // Blocks without using the processor while paused; false once finishing.
+    bool waitWhilePaused();
+
+    // Runs `step` on the UI thread and returns when it has run; from the UI
+    // thread itself it runs at once. False, with `step` not run, once finishing.
+    template<typename Step>
+    bool callOnUiThread(Step &&step)
+    {
+        using S = std::remove_reference_t<Step>;
+        return callRaw([](void *s) { (*static_cast<S *>(s))(); }, &step);
+    }
+
+private:
+    void run() final;
+    bool callRaw(void (*fn)(void *), void *context);
+    void runPendingCall();
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_started = false;
+    bool m_paused = true;
+    bool m_finishing = false;
+    bool m_held = true; // waiting in waitWhilePaused() or in a call, or not yet started
+
+    void (*m_callFn)(void *) = nullptr;
+    void *m_callContext = nullptr;
+    bool m_callDone = false;
+
+    int m_wakeFd = -1;
+    std::unique_ptr<QSocketNotifier> m_wakeNotifier;
+};

@@ -1,0 +1,84 @@
+#include "PictureBox.h"
+#include "BmpDecoder.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+PictureBox::PictureBox(QWidget *parent)
+    : QWidget(parent)
+{
+    // The picture covers the box; nothing behind it needs painting.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+bool PictureBox::loadFromFile(const QByteArray &path)
+{
+    const bool icon = path.toLower().endsWith(".ico");
+    const bool ok = icon ? decodeIcon(path) : readFile(path) && decodeBitmap();
+    if (!ok)
+        return false;
+    m_image.swap(m_decoded);
+    m_fileName = path;
+    ++m_loadCount;
+    update();
+    return true;
+}
+
+bool PictureBox::readFile(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size < (64 << 20);
+    if (ok) {
+        if (m_bytes.size() < std::size_t(st.st_size))
+            m_bytes.resize(std::size_t(st.st_size));
+        std::size_t done = 0;
+        while (ok && done < std::size_t(st.st_size)) {
+            const ssize_t n = ::read(fd, m_bytes.data() + done, std::size_t(st.st_size) - done);
+            ok = n > 0;
+            if (ok)
+                done += std::size_t(n);
+        }
+        m_bytes.resize(done);
+    }
+    ::close(fd);
+    return ok;
+}
+
+bool PictureBox::decodeBitmap()
+{
+    switch (BmpDecoder::decode8Bit(m_bytes.data(), m_bytes.size(), m_decoded)) {
+    case BmpDecoder::Result::Decoded:
+        return true;
+    case BmpDecoder::Result::Damaged:
+        return false;
+    case BmpDecoder::Result::Unsupported:
+        break;
+    }
+    m_decoded = QImage::fromData(m_bytes.data(), int(m_bytes.size()), "BMP");
+    return !m_decoded.isNull();
+}
+
+bool PictureBox::decodeIcon(const QByteArray &path)
+{
+    QImageReader reader(QString::fromLocal8Bit(path), "ico");
+    QImage icon = reader.read();
+    if (icon.isNull())
+        return false;
+    m_decoded = icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return true;
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    if (m_image.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_image);
+}

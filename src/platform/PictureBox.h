@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <vector>
+
+// A picture control: shows a picture loaded from a file at its top-left
+// corner, unscaled. ".ico" files load as icons, everything else as bitmaps.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    // Reads and decodes the file afresh. False when it cannot be read as a
+    // picture; the picture shown before is then kept.
+    bool loadFromFile(const QByteArray &path);
+
+    const QImage &image() const { return m_image; }
+    // The file of the picture shown, and how many pictures were loaded so far.
+    QByteArray fileName() const { return m_fileName; }
+    quint64 loadCount() const { return m_loadCount; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool readFile(const QByteArray &path);
+    bool decodeBitmap();
+    bool decodeIcon(const QByteArray &path);
+
+    QImage m_image;
+    QImage m_decoded; // reused between loads of the same size
+    std::vector<unsigned char> m_bytes;
+    QByteArray m_fileName;
+    quint64 m_loadCount = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// How the program talks to its user when it has to give up, and how it ends.
+// Tests replace both, so that a report neither blocks nor ends the test.
+class Session
+{
+public:
+    virtual ~Session() = default;
+
+    // A modal error box (caption "Error", error icon, one "OK" button) with
+    // the text; the same text goes to standard error.
+    virtual void showError(QWidget *parent, const QString &text);
+
+    // Ends the process at once with the status. Worker threads are not joined:
+    // nothing is left for them to do.
+    virtual void end(int status);
+};

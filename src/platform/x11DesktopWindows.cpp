@@ -1,0 +1,130 @@
+#include "DesktopWindows.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct FreeDeleter
+{
+    void operator()(void *p) const { std::free(p); }
+};
+template<typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+xcb_connection_t *x11Connection()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
+{
+    Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+QByteArray propertyBytes(xcb_connection_t *c, xcb_get_property_cookie_t cookie)
+{
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, cookie, nullptr));
+    if (!reply || reply->format != 8)
+        return {};
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
+xcb_get_property_cookie_t requestProperty(xcb_connection_t *c, xcb_window_t w, xcb_atom_t property)
+{
+    return xcb_get_property(c, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+}
+
+std::vector<xcb_window_t> children(xcb_connection_t *c, xcb_window_t parent)
+{
+    Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, parent), nullptr));
+    if (!tree)
+        return {};
+    const xcb_window_t *first = xcb_query_tree_children(tree.get());
+    return {first, first + xcb_query_tree_children_length(tree.get())};
+}
+
+// WM_CLASS holds "instance\0class\0".
+QByteArray classOf(const QByteArray &wmClass)
+{
+    const int split = wmClass.indexOf('\0');
+    if (split < 0)
+        return {};
+    QByteArray cls = wmClass.mid(split + 1);
+    if (cls.endsWith('\0'))
+        cls.chop(1);
+    return cls;
+}
+
+} // namespace
+
+namespace DesktopWindows {
+
+bool topLevelWindowExists(const QByteArray &windowClass, const QString &title)
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c)
+        return false;
+    const xcb_atom_t netWmName = internAtom(c, "_NET_WM_NAME");
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+
+    // Without a window manager the programs' windows are the root's children;
+    // a reparenting window manager puts each into a frame of its own, so look
+    // one and two levels further down as well.
+    std::vector<xcb_window_t> level = children(c, screen->root);
+    for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
+        std::vector<xcb_get_property_cookie_t> classCookies;
+        classCookies.reserve(level.size());
+        for (xcb_window_t w : level)
+            classCookies.push_back(requestProperty(c, w, XCB_ATOM_WM_CLASS));
+
+        std::vector<xcb_window_t> next;
+        for (std::size_t i = 0; i < level.size(); ++i) {
+            const QByteArray wmClass = propertyBytes(c, classCookies[i]);
+            if (wmClass.isEmpty()) {
+                if (depth + 1 < 3) {
+                    const auto below = children(c, level[i]);
+                    next.insert(next.end(), below.begin(), below.end());
+                }
+                continue;
+            }
+            if (classOf(wmClass) != windowClass)
+                continue;
+            const QByteArray utf8Name = propertyBytes(c, requestProperty(c, level[i], netWmName));
+            const QByteArray name = !utf8Name.isEmpty()
+                                        ? utf8Name
+                                        : propertyBytes(c, requestProperty(c, level[i], XCB_ATOM_WM_NAME));
+            if (QString::fromUtf8(name) == title)
+                return true;
+        }
+        level = std::move(next);
+    }
+    return false;
+}
+
+void setWindowClass(QWidget *widget, const QByteArray &instance, const QByteArray &windowClass)
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c)
+        return;
+    const auto window = xcb_window_t(widget->window()->winId());
+    QByteArray value = instance;
+    value.append('\0').append(windowClass).append('\0');
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                        uint32_t(value.size()), value.constData());
+    xcb_flush(c);
+}
+
+} // namespace DesktopWindows

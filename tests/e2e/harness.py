@@ -1,0 +1,208 @@
+"""Runs the real program under Xvfb and reads it the way a screen reader does.
+
+Every test starts its own X server and its own copy of the program in a
+fresh working directory. Keys go in through XTEST (xdotool); texts come back
+through the accessibility bus (AT-SPI). Run inside a D-Bus session, e.g.
+`dbus-run-session -- python3 test_swing.py --program ... --pictures ...`.
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+ARGS = None
+
+
+def parse_args():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--pictures", help="directory of the unpacked pictures")
+    parser.add_argument("--archive", help="the shipped Data.qlx")
+    ARGS, rest = parser.parse_known_args()
+    return [sys.argv[0]] + rest
+
+
+def wait_for(condition, timeout=15.0, what="condition"):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+class Desktop:
+    """An Xvfb display of its own."""
+
+    def __init__(self, width=1280, height=800):
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+        # A desktop session has a private runtime directory; Qt asks for one.
+        self.runtime_dir = tempfile.mkdtemp(prefix="zavirel-runtime-")
+
+    def env(self):
+        env = dict(os.environ)
+        env["DISPLAY"] = self.display
+        env["XDG_RUNTIME_DIR"] = self.runtime_dir
+        env.pop("WAYLAND_DISPLAY", None)
+        env.pop("QT_QPA_PLATFORM", None)
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        env["LANG"] = env["LC_ALL"] = "C.UTF-8"
+        return env
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.env(), check=True,
+                              capture_output=True, text=True).stdout
+
+    def windows(self, name):
+        result = subprocess.run(["xdotool", "search", "--name", f"^{name}$"], env=self.env(),
+                                capture_output=True, text=True)
+        return [w for w in result.stdout.split()]
+
+    def press(self, window, key):
+        """Gives the window the keyboard and presses a key, as a user would."""
+        self.xdotool("windowfocus", "--sync", window)
+        self.xdotool("key", key)
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait(10)
+        shutil.rmtree(self.runtime_dir, True)
+
+
+class Program:
+    """One run of the program in a working directory."""
+
+    def __init__(self, desktop, workdir):
+        self.desktop = desktop
+        self.workdir = workdir
+        self.process = subprocess.Popen([os.path.abspath(ARGS.program)], cwd=workdir, env=desktop.env(),
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self._out = None
+
+    def wait_exit(self, timeout=15):
+        out, err = self.process.communicate(timeout=timeout)
+        self._out = (out, err)
+        return self.process.returncode
+
+    @property
+    def stderr(self):
+        return self._out[1] if self._out else b""
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGKILL)
+            self.process.wait(10)
+
+    # --- what the accessibility bus says -------------------------------------------------
+
+    def application(self, timeout=20):
+        def find():
+            desktop = Atspi.get_desktop(0)
+            for i in range(desktop.get_child_count()):
+                app = desktop.get_child_at_index(i)
+                try:
+                    if app is not None and app.get_process_id() == self.process.pid:
+                        return app
+                except gi.repository.GLib.Error:
+                    continue
+            return None
+        return wait_for(find, timeout, "the program on the accessibility bus")
+
+    def find(self, predicate, timeout=10):
+        def search():
+            return _find(self.application(), predicate)
+        return wait_for(search, timeout, "an accessible")
+
+    def named(self, name, timeout=10):
+        return self.find(lambda a: a.get_name() == name, timeout)
+
+    def main_window(self, timeout=20):
+        return wait_for(lambda: self.desktop.windows("Zavirel") and self.desktop.windows("Zavirel")[0],
+                        timeout, "the main window")
+
+
+def _find(node, predicate, depth=0):
+    if node is None or depth > 12:
+        return None
+    try:
+        if predicate(node):
+            return node
+        count = node.get_child_count()
+    except gi.repository.GLib.Error:
+        return None
+    for i in range(count):
+        found = _find(node.get_child_at_index(i), predicate, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def text_of(accessible):
+    accessible.clear_cache()
+    if "Text" in accessible.get_interfaces():
+        return Atspi.Text.get_text(accessible, 0, -1)
+    return accessible.get_name()
+
+
+def description_of(accessible):
+    accessible.clear_cache()
+    return accessible.get_description()
+
+
+class DesktopTest(unittest.TestCase):
+    """A test with its own display and working directory."""
+
+    def setUp(self):
+        self.desktop = Desktop()
+        self.addCleanup(self.desktop.close)
+        self.workdir = tempfile.mkdtemp(prefix="zavirel-e2e-")
+        self.addCleanup(shutil.rmtree, self.workdir, True)
+        self.programs = []
+
+    def tearDown(self):
+        for program in self.programs:
+            program.kill()
+
+    def unpack_pictures(self):
+        shutil.copytree(ARGS.pictures, os.path.join(self.workdir, "data"))
+
+    def start(self):
+        program = Program(self.desktop, self.workdir)
+        self.programs.append(program)
+        return program
+
+    def folder(self):
+        names = []
+        for root, dirs, files in os.walk(self.workdir):
+            for name in dirs + files:
+                names.append(os.path.relpath(os.path.join(root, name), self.workdir))
+        return sorted(names)
+
+
+def main():
+    argv = parse_args()
+    unittest.main(argv=argv, verbosity=2)

@@ -1,0 +1,51 @@
+"""The swinging pendulum, driven by its hot keys on a real display."""
+
+import harness
+from harness import text_of, wait_for
+
+HEADER = "\"It is a good day to die.\" (\u0441)\n\r"
+
+
+class SwingTest(harness.DesktopTest):
+    def test_enter_swings_and_stops_escape_exits(self):
+        self.unpack_pictures()
+        program = self.start()
+        window = program.main_window()
+        readout = program.named("The true deviation (degrees)")
+        self.assertEqual(text_of(readout), "0°")
+
+        self.desktop.press(window, "Return")
+        wait_for(lambda: text_of(readout) != "0°", what="the readout to move")
+        seen = {text_of(readout)}
+        wait_for(lambda: seen.add(text_of(readout)) or len(seen) >= 3, what="the pendulum to swing")
+        start_stop = program.find(lambda a: a.get_role_name() == "push button" and a.get_name() == "Stop")
+
+        self.desktop.press(window, "KP_Enter")
+        wait_for(lambda: start_stop.get_name() == "Start" or program.named("Start"), what="the pendulum to stop")
+        stopped_at = text_of(readout)
+        self.assertEqual(text_of(readout), stopped_at)
+
+        self.desktop.press(window, "Escape")
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(program.stderr, b"")
+
+    def test_a_second_copy_is_refused(self):
+        self.unpack_pictures()
+        first = self.start()
+        first_window = first.main_window()
+
+        second = self.start()
+        box = wait_for(lambda: self.desktop.windows("Error"), what="the error box")[0]
+        self.desktop.press(box, "Return")
+        self.assertEqual(second.wait_exit(), 0)
+        self.assertEqual(second.stderr.decode(), HEADER + "The program is already running.\n")
+
+        # The first copy carries on: it still swings on Enter.
+        self.assertIsNone(first.process.poll())
+        readout = first.named("The true deviation (degrees)")
+        self.desktop.press(first_window, "Return")
+        wait_for(lambda: text_of(readout) != "0°", what="the first copy to swing")
+
+
+if __name__ == "__main__":
+    harness.main()

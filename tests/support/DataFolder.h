@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh working directory for one test, made the current directory for the
+// fixture's lifetime. It can hold an unpacked "data" directory with the
+// program's real pictures.
+class DataFolder
+{
+public:
+    DataFolder();
+    ~DataFolder();
+
+    // Copies every picture of the build into "data".
+    void unpackPictures();
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString &relative) const { return m_dir.filePath(relative); }
+    // Sorted names of everything below the folder, "data/x.bmp" style.
+    QStringList contents() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// Where the build put its pictures.
+QString picturesDirectory();

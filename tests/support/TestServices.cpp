@@ -1,0 +1,31 @@
+#include "TestServices.h"
+
+#include "AnimationState.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+void resetAnimationState()
+{
+    animationState.Playing = 0;
+    animationState.NextFrameTime = 0;
+    animationState.Phase = 0;
+    animationState.Amplitude = 0;
+    animationState.FrameNo = 0;
+    animationState.Lagging = 0;
+    animationState.RaisedInterval = 0;
+    animationState.LoweredInterval = 0;
+}
+
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::usleep(100);
+    }
+    return true;
+}

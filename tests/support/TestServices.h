@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Services.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/Session.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+
+// A clock the test sets by hand.
+class FakeClock final : public Clock
+{
+public:
+    double now() const override { return m_now.load(); }
+    void set(double dayFraction) { m_now = dayFraction; }
+
+private:
+    std::atomic<double> m_now{0.5};
+};
+
+// The real file services with a free-space figure the test chooses.
+class TestFileSystem final : public FileSystem
+{
+public:
+    qint64 freeSpace() const override { return m_freeSpace ? *m_freeSpace : FileSystem::freeSpace(); }
+    void setFreeSpace(std::optional<qint64> bytes) { m_freeSpace = bytes; }
+
+private:
+    std::optional<qint64> m_freeSpace;
+};
+
+// Records the error boxes and the ends of the program instead of showing or ending anything.
+class RecordingSession final : public Session
+{
+public:
+    void showError(QWidget *, const QString &text) override { errors.append(text); }
+    void end(int status) override { endings.append(status); }
+
+    QStringList errors;
+    QList<int> endings;
+};
+
+struct TestServices
+{
+    FakeClock clock;
+    TestFileSystem files;
+    RecordingSession session;
+
+    Services services() { return Services{&clock, &files, &session}; }
+};
+
+// All of the shared animation state back to its start-up values.
+void resetAnimationState();
+
+// Processes events until the condition holds or the time is up.
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000);

@@ -1,0 +1,253 @@
+// The platform layer and the shared helpers: Windows-style names on a
+// case-sensitive file system, the bitmap decoder, report and number texts.
+
+#include "DataFolder.h"
+#include "FatalReport.h"
+#include "NumberText.h"
+#include "platform/BmpDecoder.h"
+#include "platform/FileSystem.h"
+
+#include <QtTest>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes = "x")
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+QByteArray le16(quint16 v)
+{
+    QByteArray b(2, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+// An 8-bit BMP with a four-colour palette around the given pixel data.
+QByteArray bmp8(int width, int height, quint32 compression, const QByteArray &pixels, quint16 bits = 8)
+{
+    QByteArray palette;
+    for (QRgb c : {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)})
+        palette += char(qBlue(c)) + QByteArray(1, char(qGreen(c))) + char(qRed(c)) + '\0';
+    const quint32 offset = 14 + 40 + quint32(palette.size());
+    QByteArray info = le32(40) + le32(quint32(width)) + le32(quint32(height)) + le16(1) + le16(bits)
+                      + le32(compression) + le32(quint32(pixels.size())) + le32(2835) + le32(2835)
+                      + le32(4) + le32(0);
+    return "BM" + le32(offset + quint32(pixels.size())) + le32(0) + le32(offset) + info + palette + pixels;
+}
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray b;
+    for (int v : values)
+        b += char(v);
+    return b;
+}
+
+} // namespace
+
+class PlatformTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowsNames_data();
+    void windowsNames();
+    void renameNeverReplaces();
+    void removeDirectoryOnlyWhenEmpty();
+    void bitmaps_data();
+    void bitmaps();
+    void decoderMatchesQtOnThePictures();
+    void reportText_data();
+    void reportText();
+    void realNumbers_data();
+    void realNumbers();
+};
+
+void PlatformTest::windowsNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("native");
+    QTest::addColumn<bool>("exists");
+
+    QTest::newRow("as written") << "data\\Kadr5.bmp" << QByteArray("data/Kadr5.bmp") << true;
+    QTest::newRow("directory in other case") << "Data\\Kadr5.bmp" << QByteArray("data/Kadr5.bmp") << true;
+    QTest::newRow("every part in other case") << "DATA\\kadr5.BMP" << QByteArray("data/Kadr5.bmp") << true;
+    QTest::newRow("forward slashes") << "data/KADR5.bmp" << QByteArray("data/Kadr5.bmp") << true;
+    QTest::newRow("missing file keeps its name") << "Data\\Kadr41.bmp" << QByteArray("data/Kadr41.bmp") << false;
+    QTest::newRow("missing directory") << "Nowhere\\Kadr5.bmp" << QByteArray("Nowhere/Kadr5.bmp") << false;
+    QTest::newRow("a directory is no file") << "DATA" << QByteArray("data") << false;
+    QTest::newRow("top-level file") << "data.QLX" << QByteArray("Data.qlx") << true;
+}
+
+void PlatformTest::windowsNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, native);
+    QFETCH(bool, exists);
+
+    DataFolder folder;
+    QDir().mkdir("data");
+    writeFile("data/Kadr5.bmp");
+    writeFile("Data.qlx");
+
+    QCOMPARE(FileSystem::nativePath(name), native);
+    QCOMPARE(FileSystem().exists(name), exists);
+}
+
+void PlatformTest::renameNeverReplaces()
+{
+    DataFolder folder;
+    const FileSystem files;
+    writeFile("Data.exe", "new");
+    writeFile("Data.qlx", "old");
+
+    QVERIFY(!files.rename("Data.exe", "Data.qlx"));
+    QCOMPARE(folder.contents(), (QStringList{"Data.exe", "Data.qlx"}));
+    QVERIFY(!files.rename("missing", "other"));
+
+    QVERIFY(files.remove("DATA.QLX"));
+    QVERIFY(files.rename("data.EXE", "Data.qlx"));
+    QCOMPARE(folder.contents(), QStringList{"Data.qlx"});
+    QFile moved("Data.qlx");
+    QVERIFY(moved.open(QIODevice::ReadOnly));
+    QCOMPARE(moved.readAll(), QByteArray("new"));
+}
+
+void PlatformTest::removeDirectoryOnlyWhenEmpty()
+{
+    DataFolder folder;
+    const FileSystem files;
+    QDir().mkdir("data");
+    writeFile("data/z.ico");
+
+    QVERIFY(!files.removeDirectory("Data"));
+    QVERIFY(files.remove("Data\\Z.ico"));
+    QVERIFY(files.removeDirectory("Data"));
+    QVERIFY(folder.contents().isEmpty());
+}
+
+void PlatformTest::bitmaps_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QList<int>>("pixels"); // top row first
+
+    using R = BmpDecoder::Result;
+    const int rle = 1;
+    // 3 x 2; file rows run bottom-up.
+    QTest::newRow("plain rows with padding")
+        << bmp8(3, 2, 0, bytes({1, 2, 3, 0, 0, 1, 2, 0})) << int(R::Decoded) << QList<int>{0, 1, 2, 1, 2, 3};
+    QTest::newRow("runs")
+        << bmp8(3, 2, rle, bytes({3, 1, 0, 0, 2, 2, 1, 3, 0, 1})) << int(R::Decoded)
+        << QList<int>{2, 2, 3, 1, 1, 1};
+    QTest::newRow("literal of odd length is padded")
+        << bmp8(3, 2, rle, bytes({0, 3, 1, 2, 3, 0, 0, 0, 0, 3, 3, 2, 1, 0, 0, 1})) << int(R::Decoded)
+        << QList<int>{3, 2, 1, 1, 2, 3};
+    QTest::newRow("delta skips pixels, which stay colour 0")
+        << bmp8(3, 2, rle, bytes({1, 1, 0, 2, 1, 1, 1, 2, 0, 1})) << int(R::Decoded)
+        << QList<int>{0, 0, 2, 1, 0, 0};
+    QTest::newRow("run past the row end is clipped")
+        << bmp8(3, 2, rle, bytes({9, 1, 0, 0, 3, 2, 0, 1})) << int(R::Decoded) << QList<int>{2, 2, 2, 1, 1, 1};
+    QTest::newRow("data ends before the picture is complete")
+        << bmp8(3, 2, rle, bytes({3, 1, 0, 0})) << int(R::Damaged) << QList<int>{};
+    QTest::newRow("literal runs past the data")
+        << bmp8(3, 2, rle, bytes({0, 5, 1, 2})) << int(R::Damaged) << QList<int>{};
+    QTest::newRow("plain rows cut short")
+        << bmp8(3, 2, 0, bytes({1, 2, 3, 0, 0})) << int(R::Damaged) << QList<int>{};
+    QTest::newRow("not a bitmap") << QByteArray("GIF89a and some more bytes to pass the length check......")
+        << int(R::Damaged) << QList<int>{};
+    QTest::newRow("24 bits left to Qt") << bmp8(1, 1, 0, bytes({1, 2, 3, 0}), 24) << int(R::Unsupported)
+        << QList<int>{};
+}
+
+void PlatformTest::bitmaps()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, result);
+    QFETCH(QList<int>, pixels);
+
+    QImage image;
+    const auto data = reinterpret_cast<const unsigned char *>(file.constData());
+    QCOMPARE(int(BmpDecoder::decode8Bit(data, std::size_t(file.size()), image)), result);
+    if (result != int(BmpDecoder::Result::Decoded))
+        return;
+    QList<int> decoded;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            decoded.append(image.pixelIndex(x, y));
+    QCOMPARE(decoded, pixels);
+    QCOMPARE(image.color(1), qRgb(255, 0, 0));
+}
+
+void PlatformTest::decoderMatchesQtOnThePictures()
+{
+    const QDir pictures(picturesDirectory());
+    const QStringList bitmaps = pictures.entryList({"*.bmp"}, QDir::Files);
+    QVERIFY(bitmaps.size() >= 43);
+    QImage ours; // reused, as the picture box reuses it
+    for (const QString &name : bitmaps) {
+        QFile file(pictures.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(BmpDecoder::decode8Bit(reinterpret_cast<const unsigned char *>(bytes.constData()),
+                                        std::size_t(bytes.size()), ours),
+                 BmpDecoder::Result::Decoded);
+        const QImage qt = QImage::fromData(bytes, "BMP");
+        QVERIFY2(ours.convertToFormat(QImage::Format_RGB32) == qt.convertToFormat(QImage::Format_RGB32),
+                 qPrintable(name));
+    }
+}
+
+void PlatformTest::reportText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("utf8");
+
+    const QByteArray header = "\"It is a good day to die.\" (\xd1\x81)\n\r";
+    QTest::newRow("with closing note") << Messages::framesMissing
+        << header + "Graphic files of movement of a pendulum are not found. The program will be closed.";
+    QTest::newRow("a running copy has none") << Messages::alreadyRunning
+        << header + "The program is already running.";
+}
+
+void PlatformTest::reportText()
+{
+    QFETCH(QString, message);
+    QFETCH(QByteArray, utf8);
+
+    const QString text = FatalReportText(message);
+    QCOMPARE(text.toUtf8(), utf8);
+    QCOMPARE(text.indexOf(QChar(10)), 30); // the header is 30 characters
+}
+
+void PlatformTest::realNumbers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("fifteen digits") << 1000.0 / 30 << "33.3333333333333";
+    QTest::newRow("whole value") << 25.0 << "25";
+    QTest::newRow("no trailing zeros") << 1.5 << "1.5";
+    QTest::newRow("negative") << -0.25 << "-0.25";
+    QTest::newRow("zero") << 0.0 << "0";
+}
+
+void PlatformTest::realNumbers()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(NumberText::real(value), text);
+}
+
+QTEST_GUILESS_MAIN(PlatformTest)
+#include "tst_platform.moc"

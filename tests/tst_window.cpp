@@ -1,0 +1,209 @@
+// The main window on the real widgets: Start and Stop, the hot keys, closing,
+// and the reports when pictures go missing.
+
+#include "AnimationState.h"
+#include "DataFolder.h"
+#include "FatalReport.h"
+#include "Main.h"
+#include "Move.h"
+#include "TestServices.h"
+
+#include <QtTest>
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startAndStop();
+    void stopWithoutPrompt();
+    void brokenFrameWhileSwinging_data();
+    void brokenFrameWhileSwinging();
+    void hotKeysBeatTheFocusedControl_data();
+    void hotKeysBeatTheFocusedControl();
+    void closingWhileSwingingStopsFirst();
+    void minimizingEndsNothing();
+
+private:
+    bool createWindow();
+    bool waitForFrames(quint64 count);
+
+    std::unique_ptr<DataFolder> m_folder;
+    std::unique_ptr<TestServices> m_services;
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+void WindowTest::init()
+{
+    resetAnimationState();
+    m_folder = std::make_unique<DataFolder>();
+    m_folder->unpackPictures();
+    m_services = std::make_unique<TestServices>();
+}
+
+void WindowTest::cleanup()
+{
+    m_window.reset();
+    m_services.reset();
+    m_folder.reset();
+}
+
+bool WindowTest::createWindow()
+{
+    m_window = std::make_unique<TfrmMain>(m_services->services());
+    if (!m_services->session.errors.isEmpty()) {
+        qWarning() << "the window did not come up:" << m_services->session.errors;
+        return false;
+    }
+    m_window->chbAutoFPS->setChecked(false);
+    m_window->show();
+    return QTest::qWaitForWindowExposed(m_window.get());
+}
+
+bool WindowTest::waitForFrames(quint64 count)
+{
+    // Every due frame needs the clock to move on by one interval.
+    return waitUntil([&] {
+        m_services->clock.set(m_services->clock.now() + m_window->trbFPS->value() / 100000000.0);
+        return m_window->imgBackGround->loadCount() >= count;
+    });
+}
+
+void WindowTest::startAndStop()
+{
+    QVERIFY(createWindow());
+    const QList<QLabel *> help{m_window->lblHelp1, m_window->lblHelp2, m_window->lblHelp3,
+                               m_window->lblHelp4, m_window->lblHelp5};
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Zavirel"));
+    QCOMPARE(m_window->btnPlayStop->text(), QStringLiteral("Start"));
+    QVERIFY(m_window->imgBackGround->fileName().endsWith("data/bg.bmp"));
+
+    m_window->btnPlayStopClick();
+    QCOMPARE(animationState.Playing, std::uint8_t(1));
+    QCOMPARE(m_window->btnPlayStop->text(), QStringLiteral("Stop"));
+    QCOMPARE(m_window->itmStart->text(), QStringLiteral("Stop"));
+    for (QLabel *label : help)
+        QVERIFY(!label->isVisible());
+    QVERIFY(waitForFrames(m_window->imgBackGround->loadCount() + 3));
+    QVERIFY(m_window->imgBackGround->fileName().contains("data/Kadr"));
+
+    m_window->btnPlayStopClick();
+    QCOMPARE(animationState.Playing, std::uint8_t(0));
+    QVERIFY(animationState.MoveThread->isPaused());
+    QCOMPARE(m_window->btnPlayStop->text(), QStringLiteral("Start"));
+    QCOMPARE(m_window->itmStart->text(), QStringLiteral("Start"));
+    for (QLabel *label : help)
+        QVERIFY(label->isVisible());
+    QVERIFY(m_window->imgBackGround->fileName().endsWith("data/bg.bmp"));
+
+    // Stopped, the worker shows nothing more however far the clock runs.
+    const quint64 shown = m_window->imgBackGround->loadCount();
+    m_services->clock.set(m_services->clock.now() + 0.001);
+    QTest::qWait(50);
+    QCOMPARE(m_window->imgBackGround->loadCount(), shown);
+    QVERIFY(m_services->session.errors.isEmpty());
+}
+
+void WindowTest::stopWithoutPrompt()
+{
+    QVERIFY(createWindow());
+    m_window->btnPlayStopClick();
+    QVERIFY(QFile::remove("data/bg.bmp"));
+    m_window->btnPlayStopClick();
+
+    QCOMPARE(m_services->session.errors, QStringList{FatalReportText(Messages::promptMissing)});
+    QCOMPARE(m_services->session.endings, QList<int>{0});
+    QCOMPARE(animationState.Playing, std::uint8_t(0));
+}
+
+void WindowTest::brokenFrameWhileSwinging_data()
+{
+    QTest::addColumn<QByteArray>("contents"); // empty: the file is removed
+
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not a picture") << QByteArray("BM this is not a bitmap at all");
+}
+
+void WindowTest::brokenFrameWhileSwinging()
+{
+    QFETCH(QByteArray, contents);
+
+    // At the start values the first frame is Kadr0.
+    QVERIFY(QFile::remove("data/Kadr0.bmp"));
+    if (!contents.isEmpty()) {
+        QFile file("data/Kadr0.bmp");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    QVERIFY(createWindow());
+    m_window->btnPlayStopClick();
+
+    QVERIFY(waitUntil([&] { return !m_services->session.endings.isEmpty(); }));
+    QCOMPARE(m_services->session.errors, QStringList{FatalReportText(Messages::framesMissing)});
+    QCOMPARE(m_services->session.endings, QList<int>{0});
+    QCOMPARE(animationState.Playing, std::uint8_t(0));
+}
+
+void WindowTest::hotKeysBeatTheFocusedControl_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+
+    for (const char *focus : {"chbAutoFPS", "trbUgol", "btnExit", "edtNastUgol"}) {
+        QTest::addRow("Enter on %s", focus) << QString::fromLatin1(focus) << int(Qt::Key_Return);
+        QTest::addRow("keypad Enter on %s", focus) << QString::fromLatin1(focus) << int(Qt::Key_Enter);
+        QTest::addRow("Escape on %s", focus) << QString::fromLatin1(focus) << int(Qt::Key_Escape);
+    }
+}
+
+void WindowTest::hotKeysBeatTheFocusedControl()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+
+    QVERIFY(createWindow());
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto *target = m_window->findChild<QWidget *>(focus);
+    QVERIFY(target);
+    target->setFocus();
+    const bool autoFps = m_window->chbAutoFPS->isChecked();
+
+    const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+
+    if (key == Qt::Key_Escape) {
+        QCOMPARE(m_services->session.endings, QList<int>{0});
+        QCOMPARE(animationState.Playing, std::uint8_t(0));
+    } else {
+        QCOMPARE(animationState.Playing, std::uint8_t(1));
+        QVERIFY(m_services->session.endings.isEmpty());
+    }
+    QCOMPARE(m_window->chbAutoFPS->isChecked(), autoFps); // the control itself saw nothing
+}
+
+void WindowTest::closingWhileSwingingStopsFirst()
+{
+    QVERIFY(createWindow());
+    m_window->btnPlayStopClick();
+    QVERIFY(waitForFrames(m_window->imgBackGround->loadCount() + 1));
+
+    m_window->close();
+    QCOMPARE(animationState.Playing, std::uint8_t(0));
+    QVERIFY(m_window->imgBackGround->fileName().endsWith("data/bg.bmp"));
+    QCOMPARE(m_window->btnPlayStop->text(), QStringLiteral("Start"));
+    QCOMPARE(m_services->session.endings, QList<int>{0});
+}
+
+void WindowTest::minimizingEndsNothing()
+{
+    QVERIFY(createWindow());
+    m_window->showMinimized();
+    QTest::qWait(20);
+    QVERIFY(m_services->session.endings.isEmpty());
+}
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"

@@ -1,0 +1,187 @@
+// The animation worker on the real window, with the clock driven by hand:
+// each step of the clock makes exactly one frame due.
+
+#include "AnimationState.h"
+#include "DataFolder.h"
+#include "Main.h"
+#include "TestServices.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kNoCheck = std::numeric_limits<double>::quiet_NaN();
+constexpr double kStart = 0.5; // noon
+
+double interval(int position)
+{
+    return position / 100000000.0;
+}
+
+} // namespace
+
+class WorkerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void frames_data();
+    void frames();
+    void pacingCarriesOnOverMidnight();
+
+private:
+    std::unique_ptr<DataFolder> m_folder;
+};
+
+void WorkerTest::initTestCase()
+{
+    m_folder = std::make_unique<DataFolder>();
+    m_folder->unpackPictures();
+}
+
+void WorkerTest::init()
+{
+    resetAnimationState();
+}
+
+void WorkerTest::frames_data()
+{
+    QTest::addColumn<int>("ugol");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<int>("tormKoeff");
+    QTest::addColumn<bool>("damping");
+    QTest::addColumn<double>("phase");       // Phase before Start
+    QTest::addColumn<int>("dueFrames");      // frames made due one after another
+    QTest::addColumn<double>("lastLateBy");  // intervals the last frame is late
+    QTest::addColumn<int>("frameNo");        // the frame shown last
+    QTest::addColumn<QString>("readout");
+    QTest::addColumn<QString>("status");     // empty: no delay reported
+    QTest::addColumn<int>("stoppedAt");      // 0: still swinging
+    QTest::addColumn<double>("amplitude");
+    QTest::addColumn<double>("phaseAfter");
+
+    const double third = std::acos(0.5); // cos gives 0.5 up to the last bit
+
+    QTest::newRow("first Start at the start values") << 20 << 28 << 40 << 20 << true << 0.0 << 1 << 0.1
+        << 0 << "-20°" << "" << 0 << 1.0 - 20.0 / 100000 / (200.0 / 40) << 0.14;
+    QTest::newRow("no deviation hangs straight") << 0 << 28 << 40 << 20 << true << 0.0 << 3 << 0.1
+        << 20 << "0°" << "" << 0 << kNoCheck << kNoCheck;
+    QTest::newRow("no speed stands still") << 20 << 0 << 40 << 20 << true << 0.0 << 5 << 0.1
+        << 0 << "-20°" << "" << 0 << kNoCheck << 0.0;
+    QTest::newRow("damping off keeps full amplitude") << 20 << 28 << 40 << 2000 << false << 0.0 << 5 << 0.1
+        << 20 + int(std::nearbyint(-std::cos(5 * 0.14) * 20)) << QString() << "" << 0 << 1.0 << kNoCheck;
+    QTest::newRow("no attenuation never stops") << 20 << 28 << 40 << 0 << true << 0.0 << 20 << 0.1
+        << -1 << QString() << "" << 0 << 1.0 << kNoCheck;
+    QTest::newRow("strongest attenuation stops in frame 250") << 20 << 28 << 40 << 2000 << true << 0.0 << 260
+        << 0.1 << -1 << QString() << "" << 250 << kNoCheck << kNoCheck;
+    QTest::newRow("tie 19.5 rounds to 20") << 1 << 0 << 40 << 20 << false << third << 1 << 0.1
+        << 20 << "0°" << "" << 0 << kNoCheck << third;
+    QTest::newRow("tie 18.5 rounds to 18") << 3 << 0 << 40 << 20 << false << third << 1 << 0.1
+        << 18 << "-2°" << "" << 0 << kNoCheck << third;
+    QTest::newRow("late by 3.4 intervals") << 20 << 28 << 40 << 20 << true << 0.0 << 2 << 3.4
+        << -1 << QString() << "Delay of 3 steps!" << 0 << kNoCheck << kNoCheck;
+}
+
+void WorkerTest::frames()
+{
+    QFETCH(int, ugol);
+    QFETCH(int, speed);
+    QFETCH(int, fps);
+    QFETCH(int, tormKoeff);
+    QFETCH(bool, damping);
+    QFETCH(double, phase);
+    QFETCH(int, dueFrames);
+    QFETCH(double, lastLateBy);
+    QFETCH(int, frameNo);
+    QFETCH(QString, readout);
+    QFETCH(QString, status);
+    QFETCH(int, stoppedAt);
+    QFETCH(double, amplitude);
+    QFETCH(double, phaseAfter);
+
+    TestServices services;
+    services.clock.set(kStart);
+    TfrmMain window(services.services());
+    QCOMPARE(services.session.errors, QStringList());
+    window.show();
+    window.chbAutoFPS->setChecked(false);
+    window.trbUgol->setValue(ugol);
+    window.trbSpeed->setValue(speed);
+    window.trbFPS->setValue(fps);
+    window.trbTormKoeff->setValue(tormKoeff);
+    window.chbTormoza->setChecked(damping);
+    animationState.Phase = phase;
+    const QString creditText = window.statusText();
+
+    window.btnPlayStopClick();
+    const quint64 before = window.imgBackGround->loadCount();
+    int stopped = 0;
+    for (int frame = 1; frame <= dueFrames && !stopped; ++frame) {
+        const double lateBy = frame == dueFrames ? lastLateBy : 0.1;
+        services.clock.set(kStart + (frame - 1 + lateBy) * interval(fps));
+        QVERIFY2(waitUntil([&] {
+                     return animationState.Playing != 1 || window.imgBackGround->loadCount() == before + frame;
+                 }),
+                 qPrintable(QStringLiteral("frame %1 never came").arg(frame)));
+        if (animationState.Playing != 1)
+            stopped = frame;
+    }
+
+    if (stoppedAt) {
+        QVERIFY2(std::abs(stopped - stoppedAt) <= 1, qPrintable(QString::number(stopped)));
+        QVERIFY(window.imgBackGround->fileName().endsWith("bg.bmp"));
+        QVERIFY(window.lblHelp1->isVisible());
+        QCOMPARE(window.btnPlayStop->text(), QStringLiteral("Start"));
+        QCOMPARE(window.itmStart->text(), QStringLiteral("Start"));
+        return;
+    }
+    QCOMPARE(stopped, 0);
+    QCOMPARE(window.imgBackGround->loadCount(), before + dueFrames);
+    if (frameNo >= 0) {
+        QCOMPARE(animationState.FrameNo, frameNo);
+        QVERIFY(window.imgBackGround->fileName().endsWith("data/Kadr" + QByteArray::number(frameNo) + ".bmp"));
+    }
+    if (!readout.isNull())
+        QCOMPARE(window.edtNastUgol->text(), readout);
+    QCOMPARE(window.statusText(), status.isEmpty() ? creditText : status);
+    QCOMPARE(animationState.Lagging, std::uint8_t(status.isEmpty() ? 0 : 1));
+    if (!std::isnan(amplitude))
+        QCOMPARE(animationState.Amplitude, amplitude);
+    if (!std::isnan(phaseAfter))
+        QCOMPARE(animationState.Phase, phaseAfter);
+}
+
+void WorkerTest::pacingCarriesOnOverMidnight()
+{
+    TestServices services;
+    const double step = interval(40);
+    const double start = 1.0 - 2.5 * step; // three frames before midnight, the fourth after it
+    services.clock.set(start);
+    TfrmMain window(services.services());
+    QCOMPARE(services.session.errors, QStringList());
+    window.show();
+    window.chbAutoFPS->setChecked(false);
+    const QString creditText = window.statusText();
+
+    window.btnPlayStopClick();
+    const quint64 before = window.imgBackGround->loadCount();
+    for (int frame = 1; frame <= 6; ++frame) {
+        double now = start + (frame - 1 + 0.1) * step;
+        if (now >= 1.0)
+            now -= 1.0;
+        services.clock.set(now);
+        QVERIFY2(waitUntil([&] { return window.imgBackGround->loadCount() == before + frame; }, 5000),
+                 qPrintable(QStringLiteral("frame %1 never came").arg(frame)));
+    }
+    QCOMPARE(window.statusText(), creditText); // no delay reported across midnight
+    QCOMPARE(animationState.Lagging, std::uint8_t(0));
+}
+
+QTEST_MAIN(WorkerTest)
+#include "tst_worker.moc"
