@@ -140,7 +140,7 @@ void PlatformTest::bitmaps_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("result");
-    QTest::addColumn<QList<int>>("pixels"); // top row first
+    QTest::addColumn<QList<int>>("pixels"); // palette indices, top row first
 
     using R = BmpDecoder::Result;
     const int rle = 1;
@@ -181,12 +181,15 @@ void PlatformTest::bitmaps()
     QCOMPARE(int(BmpDecoder::decode8Bit(data, std::size_t(file.size()), image)), result);
     if (result != int(BmpDecoder::Result::Decoded))
         return;
-    QList<int> decoded;
+    const QList<QRgb> palette{qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    QList<QRgb> decoded;
+    QList<QRgb> expected;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            decoded.append(image.pixelIndex(x, y));
-    QCOMPARE(decoded, pixels);
-    QCOMPARE(image.color(1), qRgb(255, 0, 0));
+            decoded.append(image.pixel(x, y));
+    for (int index : pixels)
+        expected.append(palette[index]);
+    QCOMPARE(decoded, expected);
 }
 
 void PlatformTest::decoderMatchesQtOnThePictures()

@@ -1,7 +1,13 @@
 #include "BmpDecoder.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
+
+// The decoded picture goes straight to 32-bit colour: a frame is painted at
+// least once, and converting an indexed picture at every paint costs far more
+// than looking the colours up once here.
 
 namespace {
 
@@ -19,62 +25,127 @@ std::uint16_t u16(const unsigned char *p)
 constexpr std::uint32_t kRgb = 0;
 constexpr std::uint32_t kRle8 = 1;
 
-// Rows in a BMP run bottom-up unless the height is negative.
-uchar *rowAt(QImage &image, int fileRow, bool bottomUp)
+using Palette = std::array<QRgb, 256>;
+
+// Runs make up nearly all of a frame; fill them eight pixels per step (the
+// compiler turns the block copy into vector stores).
+void fillPixels(QRgb *out, int count, QRgb colour)
 {
-    return image.scanLine(bottomUp ? image.height() - 1 - fileRow : fileRow);
+    QRgb block[8];
+    std::fill_n(block, 8, colour);
+    for (; count >= 8; count -= 8, out += 8)
+        std::memcpy(out, block, sizeof block);
+    for (; count > 0; --count)
+        *out++ = colour;
 }
 
-bool decodeRle8(const unsigned char *p, const unsigned char *end, QImage &image)
+// Writes pixels row by row in file order (bottom-up) and fills whatever the
+// runs skip with colour 0, as every BMP reader does.
+class Canvas
 {
-    const int width = image.width();
-    const int height = image.height();
-    int x = 0;
-    int y = 0;
-    // Pixels a run does not reach keep colour 0, as in every BMP reader.
-    image.fill(0);
+public:
+    Canvas(QImage &image, const Palette &palette)
+        : m_bits(image.bits())
+        , m_stride(image.bytesPerLine())
+        , m_width(image.width())
+        , m_height(image.height())
+        , m_palette(palette)
+    {
+    }
+
+    bool inside() const { return m_y < m_height; }
+    bool complete() const { return m_y >= m_height; }
+
+    void run(unsigned count, unsigned index)
+    {
+        const int n = std::min<int>(int(count), m_width - m_x);
+        if (n > 0)
+            fillPixels(row() + m_x, n, m_palette[index]);
+        m_x += int(count);
+    }
+
+    void literal(const unsigned char *indices, unsigned count)
+    {
+        const int n = std::min<int>(int(count), m_width - m_x);
+        QRgb *out = row() + m_x;
+        for (int i = 0; i < n; ++i)
+            out[i] = m_palette[indices[i]];
+        m_x += int(count);
+    }
+
+    // Moves on to (x, y), filling what lies between.
+    void skipTo(int x, int y)
+    {
+        while (m_y < y && m_y < m_height) {
+            fillTo(m_width);
+            ++m_y;
+            m_x = 0;
+        }
+        if (m_y < m_height)
+            fillTo(x);
+        m_x = std::max(m_x, x);
+    }
+
+    void endOfLine() { skipTo(0, m_y + 1); }
+    void endOfBitmap() { skipTo(0, m_height); }
+    int x() const { return m_x; }
+    int y() const { return m_y; }
+
+private:
+    QRgb *row() { return reinterpret_cast<QRgb *>(m_bits + qsizetype(m_height - 1 - m_y) * m_stride); }
+    void fillTo(int x)
+    {
+        const int end = std::min(x, m_width);
+        if (end > m_x)
+            fillPixels(row() + m_x, end - m_x, m_palette[0]);
+    }
+
+    uchar *m_bits;
+    qsizetype m_stride;
+    int m_width;
+    int m_height;
+    const Palette &m_palette;
+    int m_x = 0;
+    int m_y = 0;
+};
+
+bool decodeRle8(const unsigned char *p, const unsigned char *end, Canvas &canvas)
+{
     while (p + 2 <= end) {
         const unsigned count = p[0];
         const unsigned value = p[1];
         p += 2;
         if (count > 0) { // a run of one colour
-            if (y >= height)
+            if (!canvas.inside())
                 return false;
-            const int n = std::min<int>(count, width - x);
-            if (n > 0)
-                std::memset(rowAt(image, y, true) + x, int(value), size_t(n));
-            x += int(count);
+            canvas.run(count, value);
             continue;
         }
         switch (value) {
-        case 0: // end of line
-            x = 0;
-            ++y;
+        case 0:
+            canvas.endOfLine();
             break;
-        case 1: // end of bitmap
+        case 1:
+            canvas.endOfBitmap();
             return true;
         case 2: // delta
             if (p + 2 > end)
                 return false;
-            x += p[0];
-            y += p[1];
+            canvas.skipTo(canvas.x() + p[0], canvas.y() + p[1]);
             p += 2;
             break;
-        default: { // literal pixels, padded to an even length
+        default: { // literal indices, padded to an even length
             const unsigned padded = (value + 1) & ~1u;
-            if (std::size_t(end - p) < padded || y >= height)
+            if (std::size_t(end - p) < padded || !canvas.inside())
                 return false;
-            const int n = std::min<int>(int(value), width - x);
-            if (n > 0)
-                std::memcpy(rowAt(image, y, true) + x, p, size_t(n));
-            x += int(value);
+            canvas.literal(p, value);
             p += padded;
             break;
         }
         }
     }
-    // Data ran out without an end-of-bitmap: only a fully covered picture counts.
-    return y >= height;
+    // The data ran out without an end-of-bitmap: only a fully covered picture counts.
+    return canvas.complete();
 }
 
 } // namespace
@@ -100,8 +171,7 @@ Result decode8Bit(const unsigned char *data, std::size_t size, QImage &image)
 
     if (bitCount != 8 || (compression != kRgb && compression != kRle8))
         return Result::Unsupported;
-    if (planes != 1 || width <= 0 || rawHeight == 0 || width > 32768 || rawHeight > 32768
-        || rawHeight < -32768)
+    if (planes != 1 || width <= 0 || rawHeight == 0 || width > 32768 || rawHeight > 32768 || rawHeight < -32768)
         return Result::Damaged;
     const bool bottomUp = rawHeight > 0;
     const int height = bottomUp ? rawHeight : -rawHeight;
@@ -116,38 +186,35 @@ Result decode8Bit(const unsigned char *data, std::size_t size, QImage &image)
         || pixelOffset < paletteStart + std::size_t(colours) * 4)
         return Result::Damaged;
 
-    if (image.width() != width || image.height() != height || image.format() != QImage::Format_Indexed8)
-        image = QImage(width, height, QImage::Format_Indexed8);
+    // Indices past the palette paint black rather than whatever lies beyond it.
+    Palette palette;
+    palette.fill(qRgb(0, 0, 0));
+    for (std::uint32_t i = 0; i < colours; ++i) {
+        const unsigned char *c = data + paletteStart + i * 4;
+        palette[i] = qRgb(c[2], c[1], c[0]);
+    }
+
+    if (image.width() != width || image.height() != height || image.format() != QImage::Format_RGB32)
+        image = QImage(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return Result::Damaged;
 
-    // Always a full table, so a stray index paints black instead of reading
-    // past the colours; and only touched when it changes, as setting it copies.
-    const unsigned char *palette = data + paletteStart;
-    const auto entry = [palette, colours](std::uint32_t i) {
-        const unsigned char *c = palette + i * 4;
-        return i < colours ? qRgb(c[2], c[1], c[0]) : qRgb(0, 0, 0);
-    };
-    bool samePalette = image.colorCount() == 256;
-    for (std::uint32_t i = 0; samePalette && i < 256; ++i)
-        samePalette = image.color(int(i)) == entry(i);
-    if (!samePalette) {
-        QList<QRgb> table(256);
-        for (std::uint32_t i = 0; i < 256; ++i)
-            table[i] = entry(i);
-        image.setColorTable(table);
-    }
-
     const unsigned char *pixels = data + pixelOffset;
     const unsigned char *end = data + size;
-    if (compression == kRle8)
-        return decodeRle8(pixels, end, image) ? Result::Decoded : Result::Damaged;
+    if (compression == kRle8) {
+        Canvas canvas(image, palette);
+        return decodeRle8(pixels, end, canvas) ? Result::Decoded : Result::Damaged;
+    }
 
     const std::size_t stride = (std::size_t(width) + 3) & ~std::size_t(3);
     if (std::size_t(end - pixels) < stride * std::size_t(height - 1) + std::size_t(width))
         return Result::Damaged;
-    for (int row = 0; row < height; ++row)
-        std::memcpy(rowAt(image, row, bottomUp), pixels + stride * std::size_t(row), std::size_t(width));
+    for (int row = 0; row < height; ++row) {
+        const unsigned char *in = pixels + stride * std::size_t(row);
+        auto *out = reinterpret_cast<QRgb *>(image.scanLine(bottomUp ? height - 1 - row : row));
+        for (int x = 0; x < width; ++x)
+            out[x] = palette[in[x]];
+    }
     return Result::Decoded;
 }
 

@@ -5,9 +5,8 @@
 #include <cstddef>
 
 // Decodes 8-bit palette BMPs, plain or run-length encoded (BI_RLE8), straight
-// into an indexed image whose buffer is reused from one call to the next.
-// Returns false for anything else or for a damaged file; `image` is then
-// unspecified. Other kinds of BMP are left to Qt's own reader.
+// into a 32-bit image ready to paint, reusing the image's buffer from one call
+// to the next. Other kinds of BMP are left to Qt's own reader.
 namespace BmpDecoder {
 
 enum class Result { Decoded, Unsupported, Damaged };

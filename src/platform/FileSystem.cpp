@@ -53,11 +53,19 @@ QByteArray FileSystem::nativePath(const QString &name)
         QByteArray next = path.isEmpty() ? written : path + '/' + written;
         if (resolving && component != QLatin1String(".") && component != QLatin1String("..")
             && !pathExists(next)) {
-            const QByteArray found = findIgnoringCase(path, component);
-            if (found.isEmpty())
-                resolving = false;
-            else
-                next = path.isEmpty() ? found : path + '/' + found;
+            // Most names differ from the file only by capitals: try lower case
+            // before reading the whole directory.
+            const QByteArray lower = QFile::encodeName(component.toLower());
+            const QByteArray lowerPath = path.isEmpty() ? lower : path + '/' + lower;
+            if (lower != written && pathExists(lowerPath)) {
+                next = lowerPath;
+            } else {
+                const QByteArray found = findIgnoringCase(path, component);
+                if (found.isEmpty())
+                    resolving = false;
+                else
+                    next = path.isEmpty() ? found : path + '/' + found;
+            }
         }
         path = next;
     }

@@ -11,8 +11,6 @@
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
 {
-    // The picture covers the box; nothing behind it needs painting.
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 bool PictureBox::loadFromFile(const QByteArray &path)
