@@ -230,6 +230,13 @@ void TfrmMain::setStatusText(const QString &text)
     m_statusText->setText(text);
 }
 
+void TfrmMain::setFpsPositionForWorker(int position)
+{
+    m_movingFpsForWorker = true;
+    trbFPS->setValue(position); // QSlider clamps to its range and ignores a position it already has
+    m_movingFpsForWorker = false;
+}
+
 QString TfrmMain::statusText() const
 {
     return m_statusText->text();

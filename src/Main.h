@@ -45,6 +45,9 @@ public:
     bool showFrame(std::int32_t frameNo);
     void setStatusText(const QString &text);
     QString statusText() const;
+    // Moves the frame-interval slider for the worker: clamped to its range,
+    // and without the feedback a user's change gets.
+    void setFpsPositionForWorker(int position);
     const ControlValues &controls() const { return m_controls; }
     const Services &services() const { return m_services; }
 
@@ -61,6 +64,7 @@ private:
     ControlValues m_controls;
     QLabel *m_statusMessages = nullptr;
     QLabel *m_statusText = nullptr;
+    bool m_movingFpsForWorker = false;
 };
 
 // The one main window, for the worker.

@@ -65,6 +65,9 @@ bool TMove::pass()
     const TfrmMain::ControlValues &c = frmMain->controls();
     const Clock &clock = *frmMain->services().clock;
 
+    if (c.autoFps && !onUiThread([] { searchStep(); }))
+        return false;
+
     double now = clock.now();
     // The clock restarts at local midnight; carry the schedule into the new day.
     if (now < st.NextFrameTime - 0.5)
@@ -107,4 +110,33 @@ bool TMove::pass()
 
     st.NextFrameTime += c.fps / kIntervalUnitsPerDay;
     return true;
+}
+
+// Shortens the interval by one position while frames come on time and
+// lengthens it while they are late; once the last lengthening and the last
+// shortening are close, settles with a margin and reports the result.
+void TMove::searchStep()
+{
+    AnimationState &st = animationState;
+    TfrmMain &window = *frmMain;
+    if (!window.chbAutoFPS->isChecked())
+        return; // unchecked by hand: the search is over, silently
+
+    if (st.Lagging == 1) {
+        window.setFpsPositionForWorker(window.trbFPS->value() + 1);
+        st.RaisedInterval = window.trbFPS->value();
+    }
+    if (st.Lagging == 0) {
+        window.setFpsPositionForWorker(window.trbFPS->value() - 1);
+        st.LoweredInterval = window.trbFPS->value();
+    }
+    const std::int32_t gap = st.RaisedInterval - st.LoweredInterval;
+    if (gap >= -4 && gap <= 4 && window.chbAutoFPS->isChecked()) {
+        window.setFpsPositionForWorker(window.trbFPS->value() + 10);
+        window.chbAutoFPS->setChecked(false);
+        window.setStatusText(QString());
+        const QString fps = NumberText::whole(1000 / window.trbFPS->value());
+        window.trbFPS->setToolTip(fps + QStringLiteral(" (rec. 25)"));
+        window.setStatusText(QStringLiteral("Calculation fps, result: ") + fps);
+    }
 }

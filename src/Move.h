@@ -6,6 +6,11 @@
 // pendulum, and has the window show each due frame.
 class TMove : public PausableThread
 {
+public:
+    // One step of the search for the shortest frame interval the machine
+    // keeps up with; runs on the UI thread.
+    static void searchStep();
+
 protected:
     void Execute() override;
 

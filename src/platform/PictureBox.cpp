@@ -23,6 +23,7 @@ bool PictureBox::loadFromFile(const QByteArray &path)
     m_fileName = path;
     ++m_loadCount;
     update();
+    Q_EMIT loaded();
     return true;
 }
 

@@ -23,6 +23,10 @@ public:
     QByteArray fileName() const { return m_fileName; }
     quint64 loadCount() const { return m_loadCount; }
 
+Q_SIGNALS:
+    // A new picture is in place (it shows with the next paint).
+    void loaded();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

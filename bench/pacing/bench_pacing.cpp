@@ -1,0 +1,252 @@
+// Drives the real window and worker and prints how well the frames keep pace
+// with the clock at several frame intervals, what one frame costs to show,
+// and what the frame-interval search settles on.
+//
+//   bench_pacing [seconds per interval, default 10]
+//
+// Runs on the X display when there is one, otherwise on the offscreen platform.
+
+#include "AnimationState.h"
+#include "Main.h"
+#include "Move.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/PictureBox.h"
+#include "platform/Session.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The system clock, counting how often it is read: every pass of the worker
+// reads it once, and once more when a frame is due; the lateness probe below
+// reads it once per frame shown.
+class CountingClock final : public Clock
+{
+public:
+    double now() const override
+    {
+        m_reads.fetch_add(1, std::memory_order_relaxed);
+        return m_clock.now();
+    }
+    quint64 reads() const { return m_reads.load(); }
+
+private:
+    SystemClock m_clock;
+    mutable std::atomic<quint64> m_reads{0};
+};
+
+class QuietSession final : public Session
+{
+public:
+    void showError(QWidget *, const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
+    void end(int status) override { std::fprintf(stderr, "the program would end (%d)\n", status); }
+};
+
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Lets the UI thread run its event loop, idle as in the real program.
+void processFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The wall clock to the nanosecond, in milliseconds since local midnight.
+double preciseMsOfDay()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    tm local{};
+    localtime_r(&ts.tv_sec, &local);
+    return (local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec) * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto index = std::min(values.size() - 1, std::size_t(p * double(values.size() - 1) + 0.5));
+    return values[index];
+}
+
+void pacing(TfrmMain &window, CountingClock &clock, int position, int seconds)
+{
+    window.chbAutoFPS->setChecked(false);
+    window.chbTormoza->setChecked(false); // no damping: the swing must last the whole run
+    window.trbFPS->setValue(position);
+
+    std::vector<double> lateness;
+    std::vector<double> afterDue;
+    lateness.reserve(std::size_t(seconds) * 1300);
+    afterDue.reserve(std::size_t(seconds) * 1300);
+    quint64 delays = 0;
+    const auto connection = QObject::connect(window.imgBackGround, &PictureBox::loaded, [&] {
+        // On the UI thread, inside the worker's hand-over: the worker waits, so its state holds still.
+        if (animationState.Playing != 1)
+            return;
+        const double nextMs = animationState.NextFrameTime * 86400000.0;
+        lateness.push_back(clock.now() * 86400000.0 - nextMs);
+        // The frame fell due when the millisecond clock reached its time; how
+        // long after that moment it is shown is the program's own share.
+        afterDue.push_back(preciseMsOfDay() - std::ceil(nextMs - 1e-6));
+        if (animationState.Lagging == 1)
+            ++delays;
+    });
+
+    window.btnPlayStopClick();
+    processFor(200); // settle
+    lateness.clear();
+    afterDue.clear();
+    delays = 0;
+    const quint64 shown0 = window.imgBackGround->loadCount();
+    const quint64 reads0 = clock.reads();
+    const double cpu0 = threadCpuMs();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    processFor(seconds * 1000);
+    const double wall = elapsed.nsecsElapsed() / 1e9;
+    const double cpu = threadCpuMs() - cpu0;
+    const quint64 shown = window.imgBackGround->loadCount() - shown0;
+    const quint64 reads = clock.reads() - reads0;
+    window.btnPlayStopClick();
+    QObject::disconnect(connection);
+
+    const double due = 1.0 / (position * 0.000864);
+    const double perSecond = double(shown) / wall;
+    std::printf("%8d %8.3f %8.1f %8.1f %6.3f %6llu %7.3f %7.3f %7.3f %8.3f %8.3f %9.0f %8.1f\n", position,
+                position * 0.864, due, perSecond, perSecond / due, static_cast<unsigned long long>(delays),
+                percentile(lateness, 0.5), percentile(lateness, 0.99), percentile(lateness, 1.0),
+                percentile(afterDue, 0.5), percentile(afterDue, 0.99), double(reads - 2 * shown) / wall,
+                shown ? cpu * 1000.0 / double(shown) : 0.0);
+    std::fflush(stdout);
+}
+
+// Microseconds per call, best of a few rounds over every frame file.
+template<typename F>
+double perFrameMicros(const QStringList &files, F &&load)
+{
+    double best = 1e18;
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        const int repeats = 20;
+        for (int r = 0; r < repeats; ++r)
+            for (const QString &file : files)
+                load(file);
+        best = std::min(best, timer.nsecsElapsed() / 1e3 / double(repeats * files.size()));
+    }
+    return best;
+}
+
+void frameCost(TfrmMain &window)
+{
+    QStringList files;
+    for (int n = 0; n <= 40; ++n)
+        files.append(QStringLiteral("data/Kadr%1.bmp").arg(n));
+    std::vector<char> buffer(1 << 20);
+    const double read = perFrameMicros(files, [&](const QString &file) {
+        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+        while (::read(fd, buffer.data(), buffer.size()) > 0) {
+        }
+        ::close(fd);
+    });
+    const double show = perFrameMicros(files, [&](const QString &file) {
+        window.imgBackGround->loadFromFile(QFile::encodeName(file));
+    });
+    const double qtDecode = perFrameMicros(files, [&](const QString &file) { QImage image(file, "BMP"); });
+    QImage target(500, 375, QImage::Format_RGB32);
+    const double paint = perFrameMicros(files.mid(0, 1), [&](const QString &) {
+        window.imgBackGround->render(&target);
+    });
+    const double show2 = perFrameMicros(files, [&](const QString &file) {
+        window.showFrame(QStringView(file).mid(9).chopped(4).toInt());
+    });
+    std::printf("\nOne frame, microseconds (best of 5 rounds over the 41 frame files):\n");
+    std::printf("  bare read of the file bytes             %8.1f\n", read);
+    std::printf("  show: read + decode + set the picture   %8.1f   (%.2fx the bare read)\n", show, show / read);
+    std::printf("  the window's frame step (test + show +\n"
+                "    readout, with name mapping)           %8.1f   (%.2fx)\n", show2, show2 / read);
+    std::printf("  for comparison: Qt's own BMP reader     %8.1f   (%.2fx)\n", qtDecode, qtDecode / read);
+    std::printf("  painting the picture box once           %8.1f\n", paint);
+}
+
+void searches(TfrmMain &window, int runs)
+{
+    std::printf("\nFrame-interval search from Start (interval 40, marks as left by the run before):\n");
+    for (int run = 1; run <= runs; ++run) {
+        window.trbFPS->setValue(40);
+        window.chbTormoza->setChecked(false);
+        window.chbAutoFPS->setChecked(true);
+        QElapsedTimer timer;
+        timer.start();
+        window.btnPlayStopClick();
+        while (window.chbAutoFPS->isChecked() && timer.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QThread::usleep(50);
+        }
+        const qint64 took = timer.elapsed();
+        window.btnPlayStopClick();
+        std::printf("  run %d: position %3d, %s (%lld ms)\n", run, window.trbFPS->value(),
+                    qPrintable(window.statusText()), static_cast<long long>(took));
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    QDir().mkdir(QStringLiteral("data"));
+    const QDir pictures(QStringLiteral(ZAVIREL_PICTURES_DIR));
+    for (const QString &name : pictures.entryList(QDir::Files))
+        QFile::copy(pictures.filePath(name), QStringLiteral("data/") + name);
+
+    CountingClock clock;
+    FileSystem files;
+    QuietSession session;
+    TfrmMain window(Services{&clock, &files, &session});
+    window.showCentred();
+    processFor(300);
+
+    std::printf("Platform: %s, %d s per interval, %d cores\n", qPrintable(QGuiApplication::platformName()),
+                seconds, QThread::idealThreadCount());
+    std::printf("\nPacing with the search off (lateness = clock when shown - time the frame was due):\n");
+    std::printf("                                                   lateness by the clock    after due (precise)\n");
+    std::printf("position interval    due/s  shown/s  ratio delays     p50     p99     max      p50      p99  passes/s UI us/fr\n");
+    std::printf("             (ms)                                    (ms)    (ms)    (ms)     (ms)     (ms)\n");
+    for (int position : {1, 2, 5, 40})
+        pacing(window, clock, position, seconds);
+
+    frameCost(window);
+    searches(window, 5);
+    return 0;
+}
