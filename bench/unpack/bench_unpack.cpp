@@ -1,0 +1,162 @@
+// Prints how long the data package takes to unpack itself (./Data.exe -y in a
+// fresh folder) against bsdtar -xf on the same payload, and the speed of the
+// SHA-256 the stub checks the payload with.
+//
+//   bench_unpack [Data.qlx] [runs]
+
+#include "sha256.h"
+#include "trailer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+std::vector<char> readFile(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const fs::path &path, const char *data, size_t size)
+{
+    std::ofstream(path, std::ios::binary).write(data, static_cast<std::streamsize>(size));
+}
+
+// Runs argv in folder with all standard streams on /dev/null, as the program
+// starts the package; returns the wall time in milliseconds, or -1 on failure.
+double timedRun(const fs::path &folder, const std::vector<std::string> &argv)
+{
+    std::vector<char *> args;
+    for (const std::string &arg : argv)
+        args.push_back(const_cast<char *>(arg.c_str()));
+    args.push_back(nullptr);
+
+    const Clock::time_point start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, 0);
+        dup2(null, 1);
+        dup2(null, 2);
+        if (chdir(folder.c_str()) == 0)
+            execvp(args[0], args.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+}
+
+struct Summary
+{
+    double median, mean, min;
+};
+
+Summary summarise(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    const size_t n = ms.size();
+    const double median = n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
+    return {median, std::accumulate(ms.begin(), ms.end(), 0.0) / double(n), ms.front()};
+}
+
+double sha256MegabytesPerSecond()
+{
+    std::vector<unsigned char> data(16 << 20);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<unsigned char>(i * 2654435761u >> 13);
+    unsigned char digest[ZV_SHA256_DIGEST_SIZE];
+    double best = 0;
+    for (int round = 0; round < 5; ++round) {
+        const Clock::time_point start = Clock::now();
+        zv_sha256_digest(data.data(), data.size(), digest);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        best = std::max(best, double(data.size()) / 1e6 / seconds);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    fs::path archive = ZAVIREL_ARCHIVE; // empty when the build packs none
+    int runs = 50;
+    if (argc > 1)
+        archive = argv[1];
+    if (argc > 2)
+        runs = std::max(1, std::atoi(argv[2]));
+    if (archive.empty() || argc > 3) {
+        std::fprintf(stderr, "usage: %s [Data.qlx] [runs]\n", argv[0]);
+        return 2;
+    }
+
+    const std::vector<char> package = readFile(archive);
+    zv_trailer trailer;
+    const char *why = package.size() < ZV_TRAILER_SIZE
+                          ? "too short"
+                          : zv_trailer_decode(reinterpret_cast<const unsigned char *>(package.data()) + package.size()
+                                                  - ZV_TRAILER_SIZE,
+                                              package.size(), &trailer);
+    if (why) {
+        std::fprintf(stderr, "%s: %s\n", archive.c_str(), why);
+        return 1;
+    }
+
+    char scratchTemplate[] = "/tmp/bench_unpack.XXXXXX";
+    const fs::path scratch = mkdtemp(scratchTemplate);
+    const fs::path payload = scratch / "payload";
+    writeFile(payload, package.data() + trailer.payload_offset, trailer.payload_size);
+
+    std::vector<double> stub, bsdtar;
+    for (int i = 0; i < runs; ++i) {
+        // Interleaved, so drift in the machine's load hits both alike.
+        const fs::path stubFolder = scratch / ("stub" + std::to_string(i));
+        fs::create_directory(stubFolder);
+        fs::copy_file(archive, stubFolder / "Data.exe");
+        fs::permissions(stubFolder / "Data.exe", fs::perms(0755));
+        stub.push_back(timedRun(stubFolder, {"./Data.exe", "-y"}));
+
+        const fs::path tarFolder = scratch / ("bsdtar" + std::to_string(i));
+        fs::create_directory(tarFolder);
+        bsdtar.push_back(timedRun(tarFolder, {"bsdtar", "-xf", payload.string()}));
+
+        fs::remove_all(stubFolder);
+        fs::remove_all(tarFolder);
+        if (stub.back() < 0 || bsdtar.back() < 0) {
+            std::fprintf(stderr, "run %d failed (%s)\n", i, stub.back() < 0 ? "Data.exe -y" : "bsdtar -xf");
+            fs::remove_all(scratch);
+            return 1;
+        }
+    }
+    fs::remove_all(scratch);
+
+    const Summary s = summarise(stub), b = summarise(bsdtar);
+    const double shaRate = sha256MegabytesPerSecond();
+    std::printf("package            %s: %zu bytes (stub %llu, payload %llu, trailer %d)\n", archive.c_str(),
+                package.size(), static_cast<unsigned long long>(trailer.payload_offset),
+                static_cast<unsigned long long>(trailer.payload_size), ZV_TRAILER_SIZE);
+    std::printf("runs               %d each, interleaved, fresh folder per run\n", runs);
+    std::printf("Data.exe -y        median %.2f ms  mean %.2f ms  min %.2f ms\n", s.median, s.mean, s.min);
+    std::printf("bsdtar -xf payload median %.2f ms  mean %.2f ms  min %.2f ms\n", b.median, b.mean, b.min);
+    std::printf("ratio              median %.2f  mean %.2f\n", s.median / b.median, s.mean / b.mean);
+    std::printf("sha-256            %.0f MB/s, %.3f ms for this payload\n", shaRate,
+                double(trailer.payload_size) / 1e6 / shaRate * 1e3);
+    return 0;
+}

@@ -1,0 +1,374 @@
+// The stub as the program runs it: ./Data.exe -y in the program's folder.
+
+#include "PackageWorkspace.h"
+
+#include "trailer.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QScopeGuard>
+#include <QFile>
+#include <QTest>
+#include <QUuid>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct HandMadeEntry
+{
+    QByteArray name;
+    mode_t type = AE_IFREG;
+    QByteArray link; // symlink target or hard link source
+    QByteArray contents;
+    int perm = 0644;
+};
+
+la_ssize_t appendTo(struct archive *, void *buffer, const void *data, size_t size)
+{
+    static_cast<QByteArray *>(buffer)->append(static_cast<const char *>(data), qsizetype(size));
+    return la_ssize_t(size);
+}
+
+// A compressed tar with whatever entries the test asks for, unchecked.
+QByteArray handMadePayload(const QList<HandMadeEntry> &entries)
+{
+    QByteArray payload;
+    struct archive *writer = archive_write_new();
+    archive_write_set_format_pax_restricted(writer);
+    archive_write_add_filter_zstd(writer);
+    archive_write_set_bytes_in_last_block(writer, 1);
+    archive_write_open2(writer, &payload, nullptr, appendTo, nullptr, nullptr);
+    for (const HandMadeEntry &made : entries) {
+        struct archive_entry *entry = archive_entry_new();
+        archive_entry_set_pathname(entry, made.name.constData());
+        archive_entry_set_filetype(entry, made.type);
+        archive_entry_set_perm(entry, made.perm);
+        archive_entry_set_uid(entry, 1234);
+        if (made.type == AE_IFLNK)
+            archive_entry_set_symlink(entry, made.link.constData());
+        else if (!made.link.isEmpty())
+            archive_entry_set_hardlink(entry, made.link.constData());
+        archive_entry_set_size(entry, made.contents.size());
+        if (archive_write_header(writer, entry) != ARCHIVE_OK)
+            qFatal("cannot write entry %s: %s", made.name.constData(), archive_error_string(writer));
+        archive_write_data(writer, made.contents.constData(), size_t(made.contents.size()));
+        archive_entry_free(entry);
+    }
+    archive_write_close(writer);
+    archive_write_free(writer);
+    return payload;
+}
+
+int permissionsOf(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+enum class Damage { PayloadFirstByte, PayloadMiddleByte, PayloadLastByte, TrailerMagic, TrailerOffset, TrailerSize, TrailerDigest, CutLastByte, ExtraByte };
+
+QByteArray damaged(QByteArray package, Damage damage)
+{
+    const qsizetype trailerStart = package.size() - ZV_TRAILER_SIZE;
+    const qsizetype payloadStart = trailerStart - PackageWorkspace::payloadOf(package).size();
+    const auto flip = [&package](qsizetype at) { package[at] = char(package[at] ^ 0x01); };
+    switch (damage) {
+    case Damage::PayloadFirstByte: flip(payloadStart); break;
+    case Damage::PayloadMiddleByte: flip((payloadStart + trailerStart) / 2); break;
+    case Damage::PayloadLastByte: flip(trailerStart - 1); break;
+    case Damage::TrailerMagic: flip(trailerStart); break;
+    case Damage::TrailerOffset: flip(trailerStart + 16); break;
+    case Damage::TrailerSize: flip(trailerStart + 24); break;
+    case Damage::TrailerDigest: flip(trailerStart + 40); break;
+    case Damage::CutLastByte: package.chop(1); break;
+    case Damage::ExtraByte: package.append('\0'); break;
+    }
+    return package;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Damage)
+Q_DECLARE_METATYPE(HandMadeEntry)
+
+class TestExtract : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void unpacksEveryPictureAndNothingElse();
+    void picturesAppearOnlyWhenWhole();
+    void replacesFilesLeftByAnEarlierRun();
+    void keepsNoModesOrOwnersFromThePayload();
+    void refusesADamagedPackage_data();
+    void refusesADamagedPackage();
+    void refusesUnsafeEntries_data();
+    void refusesUnsafeEntries();
+    void refusesADataThatIsNoFolder_data();
+    void refusesADataThatIsNoFolder();
+    void explainsItselfWithoutYes_data();
+    void explainsItselfWithoutYes();
+
+private:
+    QString freshFolder() const;
+    QString packRaw(const QByteArray &payload) const;
+
+    PackageWorkspace m_workspace;
+    QList<SampleFile> m_samples;
+    QByteArray m_package;
+};
+
+void TestExtract::initTestCase()
+{
+    QVERIFY(m_workspace.isValid());
+    ::umask(022);
+    m_samples = PackageWorkspace::samplePictures();
+    const QStringList files = m_workspace.writeSamples(QStringLiteral("pictures"), m_samples);
+    const ToolRun packed = m_workspace.pack(QStringList{"--stub", PackageWorkspace::stubPath(), "--out", "Data.qlx",
+                                                        "--budget", "100000000"}
+                                            + files);
+    QVERIFY2(packed.finished && packed.exitCode == 0, packed.err.constData());
+    m_package = m_workspace.readFile(QStringLiteral("Data.qlx"));
+    QVERIFY(!PackageWorkspace::payloadOf(m_package).isEmpty());
+}
+
+QString TestExtract::freshFolder() const
+{
+    QString name = QStringLiteral("runs/%1-%2").arg(QTest::currentTestFunction(), QTest::currentDataTag());
+    name.replace(' ', '_');
+    QDir().mkpath(m_workspace.path(name));
+    return name;
+}
+
+QString TestExtract::packRaw(const QByteArray &payload) const
+{
+    const QString name = freshFolder() + QStringLiteral("-package");
+    m_workspace.writeFile(name + "/payload", payload);
+    const ToolRun packed = m_workspace.pack({"--stub", PackageWorkspace::stubPath(), "--out", name + "/Data.qlx",
+                                             "--raw-payload", name + "/payload"});
+    if (!packed.finished || packed.exitCode != 0)
+        qFatal("cannot pack: %s", packed.err.constData());
+    return name + "/Data.qlx";
+}
+
+void TestExtract::unpacksEveryPictureAndNothingElse()
+{
+    const QString folder = freshFolder();
+    const ToolRun run = m_workspace.runPackage(QStringLiteral("Data.qlx"), folder, {"-y"});
+    QVERIFY2(run.finished, run.err.constData());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+
+    QStringList expected{"Data.exe", "data/"};
+    for (const SampleFile &sample : m_samples)
+        expected.append("data/" + sample.name);
+    expected.sort();
+    QCOMPARE(m_workspace.tree(folder), expected);
+    for (const SampleFile &sample : m_samples) {
+        QCOMPARE(m_workspace.readFile(folder + "/data/" + sample.name), sample.contents);
+        QCOMPARE(permissionsOf(m_workspace.path(folder + "/data/" + sample.name)), 0644);
+    }
+    QCOMPARE(permissionsOf(m_workspace.path(folder + "/data")), 0755);
+}
+
+// The program polls for data/ugol.ico and then loads at once: no picture may
+// show up under its own name before it is complete, so every name has to
+// arrive by rename, never by creation.
+void TestExtract::picturesAppearOnlyWhenWhole()
+{
+    const QString folder = freshFolder();
+    QDir().mkpath(m_workspace.path(folder + "/data"));
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+    QVERIFY(inotify_add_watch(watch, QFile::encodeName(m_workspace.path(folder + "/data")).constData(),
+                              IN_CREATE | IN_MOVED_TO)
+            >= 0);
+
+    const ToolRun run = m_workspace.runPackage(QStringLiteral("Data.qlx"), folder, {"-y"});
+    QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
+
+    QStringList created;
+    QStringList renamedInto;
+    alignas(inotify_event) char buffer[64 * 1024];
+    ssize_t length;
+    while ((length = ::read(watch, buffer, sizeof buffer)) > 0) {
+        for (const char *at = buffer; at < buffer + length;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(at);
+            (event->mask & IN_CREATE ? created : renamedInto).append(QFile::decodeName(event->name));
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    for (const SampleFile &sample : m_samples) {
+        QVERIFY2(!created.contains(sample.name), qPrintable(sample.name));
+        QVERIFY2(renamedInto.contains(sample.name), qPrintable(sample.name));
+    }
+}
+
+void TestExtract::replacesFilesLeftByAnEarlierRun()
+{
+    const QString folder = freshFolder();
+    m_workspace.writeFile(folder + "/data/ugol.ico", "stale");
+    QFile::setPermissions(m_workspace.path(folder + "/data/ugol.ico"), QFile::ReadOwner);
+    m_workspace.writeFile(folder + "/data/.bg.bmp.unpacking", "cut short by a crash");
+    m_workspace.writeFile(folder + "/data/notes.txt", "not ours");
+
+    const ToolRun run = m_workspace.runPackage(QStringLiteral("Data.qlx"), folder, {"-y"});
+    QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
+
+    QStringList expected{"Data.exe", "data/", "data/notes.txt"};
+    for (const SampleFile &sample : m_samples) {
+        expected.append("data/" + sample.name);
+        QCOMPARE(m_workspace.readFile(folder + "/data/" + sample.name), sample.contents);
+    }
+    expected.sort();
+    QCOMPARE(m_workspace.tree(folder), expected);
+    QCOMPARE(permissionsOf(m_workspace.path(folder + "/data/ugol.ico")), 0644);
+}
+
+void TestExtract::keepsNoModesOrOwnersFromThePayload()
+{
+    const QString package = packRaw(handMadePayload({
+        {"setuid.bmp", AE_IFREG, {}, "suid", 04755},
+        {"private.ico", AE_IFREG, {}, "mine", 0600},
+    }));
+    const QString folder = freshFolder();
+    const ToolRun run = m_workspace.runPackage(package, folder, {"-y"});
+    QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
+    QCOMPARE(permissionsOf(m_workspace.path(folder + "/data/setuid.bmp")), 0644);
+    QCOMPARE(permissionsOf(m_workspace.path(folder + "/data/private.ico")), 0644);
+    QCOMPARE(m_workspace.readFile(folder + "/data/private.ico"), QByteArray("mine"));
+}
+
+void TestExtract::refusesADamagedPackage_data()
+{
+    QTest::addColumn<Damage>("damage");
+    QTest::newRow("payload first byte") << Damage::PayloadFirstByte;
+    QTest::newRow("payload middle byte") << Damage::PayloadMiddleByte;
+    QTest::newRow("payload last byte") << Damage::PayloadLastByte;
+    QTest::newRow("trailer magic") << Damage::TrailerMagic;
+    QTest::newRow("trailer offset") << Damage::TrailerOffset;
+    QTest::newRow("trailer size") << Damage::TrailerSize;
+    QTest::newRow("trailer digest") << Damage::TrailerDigest;
+    QTest::newRow("last byte cut") << Damage::CutLastByte;
+    QTest::newRow("byte appended") << Damage::ExtraByte;
+}
+
+void TestExtract::refusesADamagedPackage()
+{
+    QFETCH(Damage, damage);
+    const QString folder = freshFolder();
+    m_workspace.writeFile(folder + "-package/Data.qlx", damaged(m_package, damage));
+    QFile::setPermissions(m_workspace.path(folder + "-package/Data.qlx"),
+                          QFile::permissions(m_workspace.path(QStringLiteral("Data.qlx"))));
+
+    const ToolRun run = m_workspace.runPackage(folder + "-package/Data.qlx", folder, {"-y"});
+    QVERIFY(run.finished);
+    QCOMPARE_NE(run.exitCode, 0);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.contains("damaged"), run.err.constData());
+    QCOMPARE(m_workspace.tree(folder), QStringList{"Data.exe"});
+}
+
+void TestExtract::refusesUnsafeEntries_data()
+{
+    QTest::addColumn<HandMadeEntry>("entry");
+    QTest::addColumn<QString>("outsidePath");
+
+    const QString absolute = QDir::tempPath() + "/zavirel-absolute-" + QUuid::createUuid().toString(QUuid::Id128);
+    QTest::newRow("parent") << HandMadeEntry{"../evil", AE_IFREG, {}, "x"} << QString();
+    QTest::newRow("grandparent") << HandMadeEntry{"../../evil", AE_IFREG, {}, "x"} << QString();
+    QTest::newRow("absolute") << HandMadeEntry{absolute.toUtf8(), AE_IFREG, {}, "x"} << absolute;
+    QTest::newRow("nested") << HandMadeEntry{"sub/x", AE_IFREG, {}, "x"} << QString();
+    QTest::newRow("dot dot") << HandMadeEntry{"..", AE_IFREG, {}, "x"} << QString();
+    QTest::newRow("symlink") << HandMadeEntry{"link.ico", AE_IFLNK, "../../escape"} << QString();
+    QTest::newRow("hard link") << HandMadeEntry{"hard.bmp", AE_IFREG, "first.bmp"} << QString();
+    QTest::newRow("directory") << HandMadeEntry{"folder", AE_IFDIR} << QString();
+    QTest::newRow("fifo") << HandMadeEntry{"pipe", AE_IFIFO} << QString();
+}
+
+void TestExtract::refusesUnsafeEntries()
+{
+    QFETCH(HandMadeEntry, entry);
+    QFETCH(QString, outsidePath);
+    const QString package = packRaw(handMadePayload({
+        {"first.bmp", AE_IFREG, {}, "fine"},
+        entry,
+        {"after.bmp", AE_IFREG, {}, "never reached"},
+    }));
+
+    // Everything the stub might reach by "..", inside the test's own folder.
+    const QString jail = freshFolder();
+    const ToolRun run = m_workspace.runPackage(package, jail + "/run", {"-y"});
+    QVERIFY(run.finished);
+    QCOMPARE_NE(run.exitCode, 0);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.contains("refusing"), run.err.constData());
+    QCOMPARE(m_workspace.tree(jail), (QStringList{"run/", "run/Data.exe", "run/data/", "run/data/first.bmp"}));
+    if (!outsidePath.isEmpty())
+        QVERIFY(!QFile::exists(outsidePath));
+}
+
+void TestExtract::refusesADataThatIsNoFolder_data()
+{
+    QTest::addColumn<bool>("symlink");
+    QTest::newRow("file") << false;
+    QTest::newRow("symlink to a folder") << true;
+}
+
+void TestExtract::refusesADataThatIsNoFolder()
+{
+    QFETCH(bool, symlink);
+    const QString folder = freshFolder();
+    QDir().mkpath(m_workspace.path(folder + "/elsewhere"));
+    QDir().mkpath(m_workspace.path(folder + "/run"));
+    if (symlink)
+        QVERIFY(QFile::link(QStringLiteral("elsewhere"), m_workspace.path(folder + "/run/data")));
+    else
+        m_workspace.writeFile(folder + "/run/data", "a file");
+    QStringList expected = m_workspace.tree(folder) << "run/Data.exe";
+    expected.sort();
+
+    const ToolRun run = m_workspace.runPackage(QStringLiteral("Data.qlx"), folder + "/run", {"-y"});
+    QVERIFY(run.finished);
+    QCOMPARE_NE(run.exitCode, 0);
+    QCOMPARE(run.err.count('\n'), 1);
+    QCOMPARE(m_workspace.tree(folder), expected);
+}
+
+void TestExtract::explainsItselfWithoutYes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("-h") << QStringList{"-h"} << 0;
+    QTest::newRow("--help") << QStringList{"--help"} << 0;
+    QTest::newRow("nothing") << QStringList() << 2;
+    QTest::newRow("unknown option") << QStringList{"-x"} << 2;
+    QTest::newRow("y without dash") << QStringList{"y"} << 2;
+    QTest::newRow("-y twice") << QStringList{"-y", "-y"} << 2;
+}
+
+void TestExtract::explainsItselfWithoutYes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    const QString folder = freshFolder();
+    const ToolRun run = m_workspace.runPackage(QStringLiteral("Data.qlx"), folder, arguments);
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.out.contains("Zavirel data package"), run.out.constData());
+    QVERIFY2(run.out.contains("Data.exe -y"), run.out.constData());
+    QVERIFY2(run.out.contains("\"data\""), run.out.constData());
+    QCOMPARE(m_workspace.tree(folder), QStringList{"Data.exe"});
+}
+
+QTEST_GUILESS_MAIN(TestExtract)
+#include "tst_extract.moc"

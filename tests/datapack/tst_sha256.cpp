@@ -1,0 +1,83 @@
+// The SHA-256 that stub and packer share.
+
+#include "sha256.h"
+
+#include <QCryptographicHash>
+#include <QTest>
+
+namespace {
+
+QByteArray digestOf(const QByteArray &message, qsizetype chunk)
+{
+    zv_sha256 ctx;
+    zv_sha256_init(&ctx);
+    for (qsizetype at = 0; at < message.size(); at += chunk)
+        zv_sha256_update(&ctx, message.constData() + at, size_t(qMin(chunk, message.size() - at)));
+    unsigned char digest[ZV_SHA256_DIGEST_SIZE];
+    zv_sha256_final(&ctx, digest);
+    return QByteArray(reinterpret_cast<const char *>(digest), sizeof digest);
+}
+
+} // namespace
+
+class TestSha256 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void matchesPublishedVectors_data();
+    void matchesPublishedVectors();
+    void matchesAnyWayOfFeeding_data();
+    void matchesAnyWayOfFeeding();
+};
+
+void TestSha256::matchesPublishedVectors_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("hex");
+    QTest::newRow("empty") << QByteArray()
+                           << QByteArray("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    QTest::newRow("abc") << QByteArray("abc")
+                         << QByteArray("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    QTest::newRow("448 bits") << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")
+                              << QByteArray("248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    QTest::newRow("million a") << QByteArray(1000000, 'a')
+                               << QByteArray("cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+}
+
+void TestSha256::matchesPublishedVectors()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(QByteArray, hex);
+    unsigned char digest[ZV_SHA256_DIGEST_SIZE];
+    zv_sha256_digest(message.constData(), size_t(message.size()), digest);
+    char text[ZV_SHA256_HEX_SIZE];
+    zv_sha256_hex(digest, text);
+    QCOMPARE(QByteArray(text), hex);
+}
+
+// Lengths around the padding edges (55/56 bytes) and the block size, fed whole
+// and in pieces that straddle blocks, against Qt's SHA-256.
+void TestSha256::matchesAnyWayOfFeeding_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<qsizetype>("chunk");
+    QByteArray bytes;
+    for (int i = 0; i < 1000; ++i)
+        bytes.append(char(i * 131 + 7));
+    for (const int length : {1, 55, 56, 57, 63, 64, 65, 119, 120, 1000}) {
+        for (const int chunk : {1, 7, 64, 1000}) {
+            QTest::addRow("%d bytes by %d", length, chunk) << bytes.left(length) << qsizetype(chunk);
+        }
+    }
+}
+
+void TestSha256::matchesAnyWayOfFeeding()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(qsizetype, chunk);
+    QCOMPARE(digestOf(message, chunk), QCryptographicHash::hash(message, QCryptographicHash::Sha256));
+}
+
+QTEST_GUILESS_MAIN(TestSha256)
+#include "tst_sha256.moc"

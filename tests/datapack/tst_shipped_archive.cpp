@@ -1,0 +1,74 @@
+// The Data.qlx this build ships, against what the program expects of it.
+
+#include "PackageWorkspace.h"
+#include "ShippedArchive.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+// The program polls for ugol.ico and then loads everything: it has to come last.
+QStringList picturesInLoadingOrder()
+{
+    QStringList names{"1.bmp", "bg.bmp"};
+    for (int frame = 0; frame <= 40; ++frame)
+        names.append(QStringLiteral("Kadr%1.bmp").arg(frame));
+    names << "maxugol.ico" << "period.ico" << "speed.ico" << "fps.ico" << "tormkoeff.ico" << "ugol.ico";
+    return names;
+}
+
+} // namespace
+
+class TestShippedArchive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void holdsThePicturesInLoadingOrder();
+    void matchesItsFacts();
+    void unpacks();
+
+private:
+    PackageWorkspace m_workspace;
+    QByteArray m_package;
+};
+
+void TestShippedArchive::initTestCase()
+{
+    QVERIFY(m_workspace.isValid());
+    m_package = m_workspace.readFile(QStringLiteral(ZAVIREL_ARCHIVE));
+    QVERIFY(!m_package.isEmpty());
+}
+
+void TestShippedArchive::holdsThePicturesInLoadingOrder()
+{
+    QStringList names;
+    for (const PayloadEntry &entry : PackageWorkspace::entriesOf(PackageWorkspace::payloadOf(m_package)))
+        names.append(entry.name);
+    QCOMPARE(names, picturesInLoadingOrder());
+}
+
+void TestShippedArchive::matchesItsFacts()
+{
+    QCOMPARE(kShippedArchive.recordSize, 512);
+    QCOMPARE(kShippedArchive.recordCount, m_package.size() / 512);
+    QCOMPARE(QByteArray(kShippedArchive.sha256Hex),
+             QCryptographicHash::hash(m_package, QCryptographicHash::Sha256).toHex());
+}
+
+void TestShippedArchive::unpacks()
+{
+    const ToolRun run = m_workspace.runPackage(QStringLiteral(ZAVIREL_ARCHIVE), QStringLiteral("run"), {"-y"});
+    QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
+    QStringList expected{"Data.exe", "data/"};
+    for (const QString &name : picturesInLoadingOrder())
+        expected.append("data/" + name);
+    expected.sort();
+    QCOMPARE(m_workspace.tree(QStringLiteral("run")), expected);
+}
+
+QTEST_GUILESS_MAIN(TestShippedArchive)
+#include "tst_shipped_archive.moc"
