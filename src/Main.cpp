@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "AnimationState.h"
+#include "DataPackage.h"
 #include "FatalReport.h"
 #include "Move.h"
 #include "NumberText.h"
@@ -136,7 +137,7 @@ void TfrmMain::FormCreate()
     setWindowTitle(kCaption);
     DesktopWindows::setWindowClass(this, QByteArrayLiteral("zavirel"), kWindowClass);
 
-    if (!loadDataPictures())
+    if (!prepareDataPackage())
         return;
 
     QIcon icon;
@@ -147,16 +148,12 @@ void TfrmMain::FormCreate()
     animationState.MoveThread = new TMove;
 }
 
-bool TfrmMain::loadDataPictures()
+bool TfrmMain::prepareDataPackage()
 {
-    const FileSystem &files = *m_services.files;
-    for (const char *name : {"data\\ugol.ico", "data\\maxugol.ico", "data\\period.ico", "data\\fps.ico",
-                             "data\\speed.ico", "data\\tormkoeff.ico", "data\\bg.bmp"}) {
-        if (!files.exists(QLatin1String(name))) {
-            animationState.Playing = 0;
-            FatalReport(Messages::picturesMissing);
-            return false;
-        }
+    if (const QString problem = DataPackage(m_services).prepare(); !problem.isEmpty()) {
+        animationState.Playing = 0;
+        FatalReport(problem);
+        return false;
     }
     const std::pair<PictureBox *, const char *> pictures[] = {
         {imgUgol, "data\\maxugol.ico"},   {imgNastUgol, "data\\ugol.ico"},
@@ -257,7 +254,9 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 
 void TfrmMain::btnExitClick()
 {
+    // First, so that a swinging worker neither shows nor misses a deleted frame.
     animationState.Playing = 0;
+    DataPackage(m_services).cleanUp();
     m_services.session->end(0);
 }
 

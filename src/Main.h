@@ -56,7 +56,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool loadDataPictures();
+    bool prepareDataPackage();
     void setHelpVisible(bool visible);
     void mirrorControls();
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ShippedArchive.h"
+
 class Clock;
 class FileSystem;
+class ProcessLauncher;
 class Session;
 
 // What the window and the worker need from the system; tests hand in their own.
@@ -10,4 +13,7 @@ struct Services
     Clock *clock = nullptr;
     FileSystem *files = nullptr;
     Session *session = nullptr;
+    ProcessLauncher *launcher = nullptr;
+    ShippedArchive archive{};    // the data archive this build ships
+    int unpackTimeoutMs = 60000; // how long start-up waits for the archive to unpack
 };

@@ -2,6 +2,7 @@
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/FileSystem.h"
+#include "platform/ProcessLauncher.h"
 #include "platform/Session.h"
 
 #include <QApplication>
@@ -17,7 +18,8 @@ int main(int argc, char *argv[])
     SystemClock clock;
     FileSystem files;
     Session session;
-    TfrmMain window(Services{&clock, &files, &session});
+    ProcessLauncher launcher;
+    TfrmMain window(Services{&clock, &files, &session, &launcher, kShippedArchive});
     window.showCentred();
     return app.exec();
 }

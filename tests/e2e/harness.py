@@ -78,9 +78,23 @@ class Desktop:
                               capture_output=True, text=True).stdout
 
     def windows(self, name):
-        result = subprocess.run(["xdotool", "search", "--name", f"^{name}$"], env=self.env(),
+        """The shown windows of that title (a window exists before it is shown)."""
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"], env=self.env(),
                                 capture_output=True, text=True)
-        return [w for w in result.stdout.split()]
+        return result.stdout.split()
+
+    def close_window(self, window):
+        """Asks the window to close, as a window manager does (WM_DELETE_WINDOW)."""
+        from Xlib import X, display, protocol
+        connection = display.Display(self.display)
+        target = connection.create_resource_object("window", int(window))
+        protocols = connection.intern_atom("WM_PROTOCOLS")
+        delete = connection.intern_atom("WM_DELETE_WINDOW")
+        event = protocol.event.ClientMessage(window=target, client_type=protocols,
+                                             data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        target.send_event(event, event_mask=X.NoEventMask)
+        connection.flush()
+        connection.close()
 
     def press(self, window, key):
         """Gives the window the keyboard and presses a key, as a user would."""
@@ -96,10 +110,10 @@ class Desktop:
 class Program:
     """One run of the program in a working directory."""
 
-    def __init__(self, desktop, workdir):
+    def __init__(self, desktop, workdir, command):
         self.desktop = desktop
         self.workdir = workdir
-        self.process = subprocess.Popen([os.path.abspath(ARGS.program)], cwd=workdir, env=desktop.env(),
+        self.process = subprocess.Popen(command, cwd=workdir, env=desktop.env(),
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self._out = None
 
@@ -141,8 +155,7 @@ class Program:
         return self.find(lambda a: a.get_name() == name, timeout)
 
     def main_window(self, timeout=20):
-        return wait_for(lambda: self.desktop.windows("Zavirel") and self.desktop.windows("Zavirel")[0],
-                        timeout, "the main window")
+        return wait_for(lambda: self.desktop.windows("Zavirel"), timeout, "the main window")[0]
 
 
 def _find(node, predicate, depth=0):
@@ -187,11 +200,17 @@ class DesktopTest(unittest.TestCase):
         for program in self.programs:
             program.kill()
 
+    def install(self, program=True):
+        """The folder as a user has it: the program and its data archive."""
+        if program:
+            shutil.copy2(ARGS.program, os.path.join(self.workdir, "zavirel"))
+        shutil.copy2(ARGS.archive, os.path.join(self.workdir, "Data.qlx"))
+
     def unpack_pictures(self):
         shutil.copytree(ARGS.pictures, os.path.join(self.workdir, "data"))
 
-    def start(self):
-        program = Program(self.desktop, self.workdir)
+    def start(self, command=("./zavirel",)):
+        program = Program(self.desktop, self.workdir, list(command))
         self.programs.append(program)
         return program
 

@@ -8,7 +8,7 @@ HEADER = "\"It is a good day to die.\" (\u0441)\n\r"
 
 class SwingTest(harness.DesktopTest):
     def test_enter_swings_and_stops_escape_exits(self):
-        self.unpack_pictures()
+        self.install()
         program = self.start()
         window = program.main_window()
         readout = program.named("The true deviation (degrees)")
@@ -30,7 +30,7 @@ class SwingTest(harness.DesktopTest):
         self.assertEqual(program.stderr, b"")
 
     def test_a_second_copy_is_refused(self):
-        self.unpack_pictures()
+        self.install()
         first = self.start()
         first_window = first.main_window()
 

@@ -3,9 +3,16 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include "TestServices.h"
+
 QString picturesDirectory()
 {
     return QStringLiteral(ZAVIREL_PICTURES_DIR);
+}
+
+QString shippedArchivePath()
+{
+    return QStringLiteral(ZAVIREL_ARCHIVE);
 }
 
 DataFolder::DataFolder()
@@ -25,6 +32,24 @@ void DataFolder::unpackPictures()
     const QDir source(picturesDirectory());
     for (const QString &name : source.entryList(QDir::Files))
         QFile::copy(source.filePath(name), m_dir.filePath(QStringLiteral("data/") + name));
+    writeFile(QStringLiteral("data/z.ico"), QByteArray());
+    writeFile(QStringLiteral("Data.qlx"), standInArchive());
+}
+
+void DataFolder::installArchive(const QString &name)
+{
+    QFile::remove(m_dir.filePath(name));
+    QFile::copy(shippedArchivePath(), m_dir.filePath(name));
+}
+
+void DataFolder::writeFile(const QString &relative, const QByteArray &bytes, bool executable)
+{
+    QFile file(m_dir.filePath(relative));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    file.write(bytes);
+    if (executable)
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
 }
 
 QStringList DataFolder::contents() const

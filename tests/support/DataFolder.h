@@ -13,8 +13,12 @@ public:
     DataFolder();
     ~DataFolder();
 
-    // Copies every picture of the build into "data".
+    // "data" with every picture of the build, as unpacked, plus the marker
+    // "data/z.ico" that skips unpacking and a stand-in "Data.qlx".
     void unpackPictures();
+    // The build's real data archive, under the given name.
+    void installArchive(const QString &name = QStringLiteral("Data.qlx"));
+    void writeFile(const QString &relative, const QByteArray &bytes, bool executable = false);
     QString path() const { return m_dir.path(); }
     QString filePath(const QString &relative) const { return m_dir.filePath(relative); }
     // Sorted names of everything below the folder, "data/x.bmp" style.
@@ -25,5 +29,6 @@ private:
     QString m_previous;
 };
 
-// Where the build put its pictures.
+// Where the build put its pictures, and its data archive.
 QString picturesDirectory();
+QString shippedArchivePath();

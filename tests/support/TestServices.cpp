@@ -3,6 +3,7 @@
 #include "AnimationState.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -28,4 +29,17 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
         QThread::usleep(100);
     }
     return true;
+}
+
+ArchiveFacts::ArchiveFacts(const QByteArray &archive)
+    : m_sha256Hex(QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex())
+    , m_facts{512, int(archive.size() / 512), m_sha256Hex.constData()}
+{
+}
+
+QByteArray standInArchive()
+{
+    QByteArray bytes = "#!/bin/sh\n# a stand-in data archive\nexit 1\n";
+    bytes.append(QByteArray(1024 - bytes.size(), '#'));
+    return bytes;
 }

@@ -3,6 +3,7 @@
 #include "Services.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "platform/ProcessLauncher.h"
 #include "platform/Session.h"
 
 #include <QList>
@@ -45,13 +46,35 @@ public:
     QList<int> endings;
 };
 
+// The facts the program checks an archive against, for any archive's bytes.
+class ArchiveFacts
+{
+public:
+    explicit ArchiveFacts(const QByteArray &archive);
+    const ShippedArchive &facts() const { return m_facts; }
+
+private:
+    QByteArray m_sha256Hex;
+    ShippedArchive m_facts;
+};
+
+// A stand-in archive that is never meant to run: the folders of most tests
+// hold unpacked pictures and the marker that skips unpacking.
+QByteArray standInArchive();
+
 struct TestServices
 {
     FakeClock clock;
     TestFileSystem files;
     RecordingSession session;
+    ProcessLauncher launcher;
+    ArchiveFacts archive{standInArchive()};
+    int unpackTimeoutMs = 20000;
 
-    Services services() { return Services{&clock, &files, &session}; }
+    Services services()
+    {
+        return Services{&clock, &files, &session, &launcher, archive.facts(), unpackTimeoutMs};
+    }
 };
 
 // All of the shared animation state back to its start-up values.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Services.h"
+
+#include <QString>
+
+// The data archive beside the program, and the "data" directory it unpacks
+// into: found, checked and run at start-up, cleaned away at exit.
+class DataPackage
+{
+public:
+    // Bytes the unpacked data may take at most.
+    static constexpr qint64 requiredSpace = 7940898;
+
+    explicit DataPackage(const Services &services);
+
+    // Finds and checks the archive and, unless "data\z.ico" says the data is
+    // already there, unpacks it (showing the splash meanwhile), then checks
+    // that the icons and the help picture are present. Returns the message to
+    // report, or an empty string when the pictures are ready to load.
+    QString prepare();
+
+    // Deletes the unpacked files, removes "data" when that leaves it empty,
+    // and gives the archive its resting name again. Checks nothing.
+    void cleanUp() const;
+
+private:
+    bool isOriginal(const QString &archive) const;
+    void waitForUnpacking(qint64 pid);
+
+    const Services &m_services;
+};

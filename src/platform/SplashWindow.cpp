@@ -1,0 +1,26 @@
+#include "SplashWindow.h"
+#include "PictureBox.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+SplashWindow::SplashWindow()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_picture(new PictureBox(this))
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+bool SplashWindow::showPicture(const QByteArray &path)
+{
+    if (!m_picture->loadFromFile(path))
+        return false;
+    const QSize size = m_picture->image().size();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    m_picture->resize(size);
+    setGeometry(screen.x() + (screen.width() - size.width()) / 2, screen.y() + (screen.height() - size.height()) / 2,
+                size.width(), size.height());
+    if (!isVisible())
+        show();
+    return true;
+}

@@ -1,0 +1,101 @@
+"""The data package on a real display: the folder before and after a run."""
+
+import os
+import subprocess
+import tempfile
+
+import harness
+from harness import text_of, wait_for
+
+HEADER = "\"It is a good day to die.\" (\u0441)\n\r"
+CLOSING = " The program will be closed."
+AT_REST = ["Data.qlx", "zavirel"]
+
+
+class DataPackageTest(harness.DesktopTest):
+    def swing(self, program):
+        window = program.main_window()
+        readout = program.named("The true deviation (degrees)")
+        self.desktop.press(window, "Return")
+        wait_for(lambda: text_of(readout) != "0°", what="the pendulum to swing")
+        return window
+
+    def test_a_normal_run_leaves_only_the_archive(self):
+        self.install()
+        program = self.start()
+        window = program.main_window()
+        self.assertIn("data/Kadr40.bmp", self.folder())
+        self.assertIn("Data.exe", self.folder())
+
+        self.desktop.press(window, "Escape")
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(self.folder(), AT_REST)
+        self.assertEqual(program.stderr, b"")
+
+    def test_escape_while_swinging(self):
+        self.install()
+        program = self.start()
+        window = self.swing(program)
+        self.desktop.press(window, "Escape")
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(self.folder(), AT_REST)
+        self.assertEqual(program.stderr, b"")
+
+    def test_closing_the_window_while_swinging(self):
+        self.install()
+        program = self.start()
+        window = self.swing(program)
+        self.desktop.close_window(window)
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(self.folder(), AT_REST)
+        self.assertEqual(program.stderr, b"")
+
+    def test_a_frame_removed_while_swinging(self):
+        self.install()
+        program = self.start()
+        self.swing(program)
+        os.remove(os.path.join(self.workdir, "data", "Kadr20.bmp"))  # the pendulum passes it twice a swing
+
+        box = wait_for(lambda: self.desktop.windows("Error"), what="the error box")[0]
+        self.desktop.press(box, "Return")
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(program.stderr.decode(),
+                         HEADER + "Graphic files of movement of a pendulum are not found." + CLOSING + "\n")
+        self.assertEqual(self.folder(), AT_REST)
+
+    def test_the_marker_keeps_the_directory(self):
+        self.install()
+        self.unpack_pictures()
+        open(os.path.join(self.workdir, "data", "z.ico"), "wb").close()
+        program = self.start()
+        window = program.main_window()
+        self.assertNotIn("Data.exe", self.folder())  # nothing unpacked, nothing renamed
+
+        self.desktop.press(window, "Escape")
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(self.folder(), ["Data.qlx", "data", "data/z.ico", "zavirel"])
+
+    def test_too_little_disk_space(self):
+        if os.geteuid() != 0:
+            self.skipTest("mounting a small file system needs root")
+        mount_point = tempfile.mkdtemp(prefix="zavirel-small-")
+        self.addCleanup(os.rmdir, mount_point)
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=4m", "tmpfs", mount_point], check=True)
+        self.addCleanup(subprocess.run, ["umount", mount_point], check=True)
+        self.workdir = mount_point
+        self.install(program=False)  # the program itself may lie anywhere
+        stats = os.statvfs(mount_point)
+        shortfall = 7940898 - stats.f_bavail * stats.f_frsize
+
+        program = self.start([os.path.abspath(harness.ARGS.program)])
+        box = wait_for(lambda: self.desktop.windows("Error"), what="the error box")[0]
+        self.desktop.press(box, "Return")
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(program.stderr.decode(),
+                         HEADER + "It is not enough space for unpacking of data"
+                         f"(It is necessary {shortfall} more byte)." + CLOSING + "\n")
+        self.assertEqual(self.folder(), ["Data.qlx"])  # a report at start-up changes nothing
+
+
+if __name__ == "__main__":
+    harness.main()

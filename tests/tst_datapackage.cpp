@@ -1,0 +1,185 @@
+// Start-up with the data archive: the folder as the user left it, and what
+// the program makes of it. The real archive of this build unpacks for real.
+
+#include "AnimationState.h"
+#include "DataFolder.h"
+#include "FatalReport.h"
+#include "Main.h"
+#include "TestServices.h"
+
+#include <QtTest>
+
+#include <limits>
+
+namespace {
+
+constexpr qint64 kRealFreeSpace = std::numeric_limits<qint64>::min();
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList everyPicture()
+{
+    QStringList names = QDir(picturesDirectory()).entryList(QDir::Files);
+    for (QString &name : names)
+        name.prepend(QStringLiteral("data/"));
+    return names;
+}
+
+} // namespace
+
+class DataPackageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void startUp_data();
+    void startUp();
+
+private:
+    QByteArray prepareFolder(DataFolder &folder, const QStringList &setup);
+};
+
+void DataPackageTest::init()
+{
+    resetAnimationState();
+}
+
+// Builds the folder a row asks for; returns the bytes of the archive the
+// program should accept (empty: the build's own archive).
+QByteArray DataPackageTest::prepareFolder(DataFolder &folder, const QStringList &setup)
+{
+    QByteArray accepted;
+    const QByteArray shipped = readAll(shippedArchivePath());
+    for (const QString &step : setup) {
+        const QString name = step.section(':', 0, 0) == QLatin1String("exe") ? QStringLiteral("Data.exe")
+                                                                             : QStringLiteral("Data.qlx");
+        const QString what = step.section(':', 1);
+        if (step == QLatin1String("pictures")) {
+            QDir(folder.path()).mkpath("data");
+            for (const QString &picture : everyPicture())
+                QFile::copy(QDir(picturesDirectory()).filePath(picture.mid(5)), folder.filePath(picture));
+        } else if (step == QLatin1String("marker")) {
+            QDir(folder.path()).mkpath("data");
+            folder.writeFile("data/z.ico", QByteArray());
+        } else if (what.isEmpty()) {
+            folder.installArchive(name);
+        } else if (what == QLatin1String("other")) {
+            folder.writeFile(name, "not the archive");
+        } else if (what == QLatin1String("longer")) {
+            folder.writeFile(name, shipped + QByteArray(512, '\0'), true);
+        } else if (what == QLatin1String("shorter")) {
+            folder.writeFile(name, shipped.left(shipped.size() - 512), true);
+        } else if (what == QLatin1String("flipped")) {
+            QByteArray changed = shipped;
+            changed[changed.size() / 2] = char(changed[changed.size() / 2] ^ 0x01);
+            folder.writeFile(name, changed, true);
+        } else if (what == QLatin1String("unpacks-nothing") || what == QLatin1String("hangs")) {
+            QByteArray script = what == QLatin1String("hangs") ? "#!/bin/sh\nexec sleep 3\n"
+                                                               : "#!/bin/sh\nmkdir -p data\nexit 0\n";
+            script.append(QByteArray(512 - script.size(), '#'));
+            folder.writeFile(name, script, true);
+            accepted = script;
+        } else {
+            qFatal("unknown step %s", qPrintable(step));
+        }
+    }
+    return accepted;
+}
+
+void DataPackageTest::startUp_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<qint64>("freeSpace");
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<QString>("message");      // empty: the window comes up
+    QTest::addColumn<QStringList>("archives"); // what lies beside "data" afterwards
+    QTest::addColumn<bool>("unpacked");        // "data" holds every picture afterwards
+
+    const QString notOriginalQlx = QStringLiteral("The file Data.qlx is not original.");
+    const QString shortfall = QStringLiteral("It is not enough space for unpacking of data(It is necessary %1 more byte).");
+    const QStringList exe{"Data.exe"};
+    const QStringList qlx{"Data.qlx"};
+    const QStringList both{"Data.exe", "Data.qlx"};
+
+    QTest::newRow("only Data.qlx: unpacked and renamed") << QStringList{"qlx"} << kRealFreeSpace << 20000
+        << QString() << exe << true;
+    QTest::newRow("both names: Data.exe runs, Data.qlx untouched") << QStringList{"qlx:other", "exe"}
+        << kRealFreeSpace << 20000 << QString() << both << true;
+    QTest::newRow("neither name") << QStringList{} << kRealFreeSpace << 20000
+        << Messages::systemFilesMissing << QStringList{} << false;
+    QTest::newRow("one record longer") << QStringList{"qlx:longer"} << kRealFreeSpace << 20000
+        << notOriginalQlx << qlx << false;
+    QTest::newRow("one record shorter") << QStringList{"qlx:shorter"} << kRealFreeSpace << 20000
+        << notOriginalQlx << qlx << false;
+    QTest::newRow("same length, one byte changed") << QStringList{"qlx:flipped"} << kRealFreeSpace << 20000
+        << notOriginalQlx << qlx << false;
+    QTest::newRow("the name found is the one reported") << QStringList{"qlx", "exe:longer"} << kRealFreeSpace
+        << 20000 << QStringLiteral("The file Data.exe is not original.") << both << false;
+    QTest::newRow("marker with the pictures: no rename, no run") << QStringList{"qlx", "pictures", "marker"}
+        << qint64(0) << 20000 << QString() << qlx << true;
+    QTest::newRow("marker without the pictures") << QStringList{"qlx", "marker"} << kRealFreeSpace << 20000
+        << Messages::picturesMissing << qlx << false;
+    QTest::newRow("free space exactly enough") << QStringList{"qlx"} << qint64(7940898) << 20000
+        << QString() << exe << true;
+    QTest::newRow("free space one byte short") << QStringList{"qlx"} << qint64(7940897) << 20000
+        << shortfall.arg(1) << qlx << false;
+    QTest::newRow("free space unknown") << QStringList{"qlx"} << qint64(-1) << 20000
+        << shortfall.arg(7940899) << qlx << false;
+    QTest::newRow("archive ends without unpacking") << QStringList{"qlx:unpacks-nothing"} << kRealFreeSpace
+        << 20000 << Messages::picturesMissing << exe << false;
+    QTest::newRow("archive never finishes: the wait is bounded") << QStringList{"qlx:hangs"} << kRealFreeSpace
+        << 300 << Messages::picturesMissing << exe << false;
+}
+
+void DataPackageTest::startUp()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(qint64, freeSpace);
+    QFETCH(int, timeoutMs);
+    QFETCH(QString, message);
+    QFETCH(QStringList, archives);
+    QFETCH(bool, unpacked);
+
+    DataFolder folder;
+    const QByteArray accepted = prepareFolder(folder, setup);
+    const QByteArray qlxBefore = readAll(folder.filePath("Data.qlx"));
+
+    TestServices services;
+    std::optional<ArchiveFacts> fake;
+    if (!accepted.isEmpty())
+        fake.emplace(accepted);
+    services.unpackTimeoutMs = timeoutMs;
+    if (freeSpace != kRealFreeSpace)
+        services.files.setFreeSpace(freeSpace);
+    Services real = services.services();
+    real.archive = fake ? fake->facts() : kShippedArchive;
+
+    TfrmMain window(real);
+
+    if (message.isEmpty()) {
+        QCOMPARE(services.session.errors, QStringList());
+        QVERIFY(animationState.MoveThread);
+        QVERIFY(window.imgBackGround->fileName().endsWith("data/bg.bmp"));
+        QVERIFY(!window.imgTormKoeff->image().isNull());
+    } else {
+        QCOMPARE(services.session.errors, QStringList{FatalReportText(message)});
+        QCOMPARE(services.session.endings, QList<int>{0}); // at once, nothing cleaned up
+        QVERIFY(!animationState.MoveThread);
+    }
+
+    QStringList besideData = QDir(folder.path()).entryList(QDir::Files);
+    QCOMPARE(besideData, archives);
+    if (archives.contains("Data.qlx") && !qlxBefore.isEmpty() && archives.contains("Data.exe"))
+        QCOMPARE(readAll(folder.filePath("Data.qlx")), qlxBefore); // the resting copy is left alone
+    const QStringList contents = folder.contents();
+    for (const QString &picture : everyPicture())
+        QVERIFY2(contents.contains(picture) == unpacked, qPrintable(picture));
+}
+
+QTEST_MAIN(DataPackageTest)
+#include "tst_datapackage.moc"
