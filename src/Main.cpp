@@ -89,6 +89,11 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     connect(itmStart, &QAction::triggered, this, &TfrmMain::btnPlayStopClick);
     connect(btnExit, &QPushButton::clicked, this, &TfrmMain::btnExitClick);
     connect(itmQuit, &QAction::triggered, this, &TfrmMain::btnExitClick);
+    connect(itmStartCounter, &QAction::triggered, this, &TfrmMain::itmStartCounterClick);
+    for (QSlider *slider : {trbUgol, trbSpeed, trbFPS, trbTormKoeff}) {
+        connect(slider, &QSlider::valueChanged, this, &TfrmMain::trbUgolChange);
+        slider->installEventFilter(this);
+    }
     mirrorControls();
     qApp->installEventFilter(this);
 
@@ -145,6 +150,8 @@ void TfrmMain::FormCreate()
         icon.addFile(QStringLiteral(":/icons/zavirel-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
 
+    setInitialHints();
+
     animationState.MoveThread = new TMove;
 }
 
@@ -170,6 +177,66 @@ bool TfrmMain::prepareDataPackage()
         }
     }
     return true;
+}
+
+void TfrmMain::setInitialHints()
+{
+    trbUgol->setToolTip(NumberText::whole(trbUgol->value()) + QStringLiteral("\u00b0"));
+    trbSpeed->setToolTip(NumberText::whole(trbSpeed->value()));
+    trbFPS->setToolTip(NumberText::real(1000.0 / trbFPS->value()));
+    trbTormKoeff->setToolTip(NumberText::whole(trbTormKoeff->value()));
+}
+
+// Shared by the four sliders: the one with the keyboard focus tells its new
+// value in its tooltip and in the status bar.
+void TfrmMain::trbUgolChange()
+{
+    if (m_movingFpsForWorker)
+        return; // the search reports for itself
+    const auto tell = [this](QSlider *slider, const QString &tooltip, const QString &caption) {
+        slider->setToolTip(tooltip);
+        setStatusText(caption + slider->toolTip());
+    };
+    if (trbUgol->hasFocus())
+        tell(trbUgol, NumberText::whole(trbUgol->value()) + QStringLiteral("\u00b0"), QStringLiteral("Corner: "));
+    if (trbSpeed->hasFocus())
+        tell(trbSpeed, NumberText::whole(trbSpeed->value()) + QStringLiteral(" (rec. 28)"), QStringLiteral("Speed: "));
+    if (trbFPS->hasFocus())
+        tell(trbFPS, NumberText::whole(1000 / trbFPS->value()) + QStringLiteral(" (rec. 25)"), QStringLiteral("FPS: "));
+    if (trbTormKoeff->hasFocus())
+        tell(trbTormKoeff, NumberText::whole(trbTormKoeff->value()) + QStringLiteral(" (rec. 20)"),
+             QStringLiteral("Factor of attenuation: "));
+}
+
+// "r" puts the focused slider back to its recommended value.
+void TfrmMain::trbUgolKeyPress(QChar key)
+{
+    if (key != QLatin1Char('r'))
+        return;
+    const std::pair<QSlider *, int> recommended[] = {{trbSpeed, 28}, {trbUgol, 20}, {trbFPS, 40}, {trbTormKoeff, 20}};
+    for (const auto &[slider, value] : recommended) {
+        if (slider->hasFocus())
+            slider->setValue(value);
+    }
+}
+
+// The period counter: a stopwatch in units of 1/100000 day.
+void TfrmMain::itmStartCounterClick()
+{
+    if (CounterStart != 0) {
+        edtPeriod->setEnabled(true);
+        double period = m_services.clock->now() * 100000 - CounterStart;
+        if (period < 0)
+            period += 100000; // counted across midnight, where the clock starts again at 0
+        edtPeriod->setText(NumberText::real(period));
+        itmStartCounter->setText(QStringLiteral("To start the counter"));
+        CounterStart = 0;
+    } else {
+        edtPeriod->setText(QStringLiteral("Calc."));
+        CounterStart = m_services.clock->now() * 100000;
+        itmStartCounter->setText(QStringLiteral("To stop the counter"));
+        edtPeriod->setEnabled(false);
+    }
 }
 
 void TfrmMain::showCentred()
@@ -273,6 +340,12 @@ void TfrmMain::FatalReport(const QString &message)
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && (watched == trbUgol || watched == trbSpeed || watched == trbFPS
+                                              || watched == trbTormKoeff)) {
+        const QString text = static_cast<QKeyEvent *>(event)->text();
+        if (text.size() == 1)
+            trbUgolKeyPress(text.front());
+    }
     if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()
         && static_cast<QWidget *>(watched)->window() == this && isHotKey(static_cast<QKeyEvent *>(event))) {
         event->ignore(); // let the window's shortcut have it

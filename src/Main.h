@@ -36,7 +36,13 @@ public:
     void FormClose();
     void btnPlayStopClick();
     void btnExitClick();
+    void trbUgolChange();
+    void trbUgolKeyPress(QChar key);
+    void itmStartCounterClick();
     void FatalReport(const QString &message);
+
+    // The sliders' tooltips as they read at start-up.
+    void setInitialHints();
 
     // Shows the window centred on the desktop.
     void showCentred();
@@ -65,6 +71,7 @@ private:
     QLabel *m_statusMessages = nullptr;
     QLabel *m_statusText = nullptr;
     bool m_movingFpsForWorker = false;
+    double CounterStart = 0; // the clock x 100000 when the period counter started; 0 while idle
 };
 
 // The one main window, for the worker.

@@ -84,9 +84,11 @@ void SearchTest::step()
     TfrmMain window(services.services());
     QCOMPARE(services.session.errors, QStringList());
     window.show();
-    window.activateWindow();
-    window.trbFPS->setFocus(); // a user's change would now report "FPS: ..."; the worker's must not
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     window.trbFPS->setValue(position);
+    window.trbFPS->setFocus(); // a user's change would now report "FPS: ..."; the worker's must not
+    QVERIFY(window.trbFPS->hasFocus());
     window.chbAutoFPS->setChecked(searching);
     const QString startTooltip = window.trbFPS->toolTip();
     const QString startStatus = window.statusText();

@@ -1,0 +1,245 @@
+// What the sliders tell about themselves, the reset key, and the period
+// counter, on the real widgets with the keyboard focus where a user puts it.
+
+#include "AnimationState.h"
+#include "DataFolder.h"
+#include "Main.h"
+#include "TestServices.h"
+
+#include <QtTest>
+
+class FeedbackTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startUpTooltips_data();
+    void startUpTooltips();
+    void focusedChange_data();
+    void focusedChange();
+    void resetKey_data();
+    void resetKey();
+    void sliderWithoutFocusIsLeftAlone();
+    void counter_data();
+    void counter();
+    void spaceDrivesTheCounterFromAnyControl_data();
+    void spaceDrivesTheCounterFromAnyControl();
+
+private:
+    QSlider *slider(const QString &name) const { return m_window->findChild<QSlider *>(name); }
+    bool focus(QWidget *widget);
+
+    std::unique_ptr<DataFolder> m_folder;
+    std::unique_ptr<TestServices> m_services;
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+void FeedbackTest::initTestCase()
+{
+    m_folder = std::make_unique<DataFolder>();
+    m_folder->unpackPictures();
+}
+
+void FeedbackTest::init()
+{
+    resetAnimationState();
+    m_services = std::make_unique<TestServices>();
+    m_window = std::make_unique<TfrmMain>(m_services->services());
+    QCOMPARE(m_services->session.errors, QStringList());
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void FeedbackTest::cleanup()
+{
+    m_window.reset();
+    m_services.reset();
+}
+
+bool FeedbackTest::focus(QWidget *widget)
+{
+    widget->setFocus(Qt::TabFocusReason);
+    return widget->hasFocus();
+}
+
+void FeedbackTest::startUpTooltips_data()
+{
+    QTest::addColumn<int>("fpsPosition");
+    QTest::addColumn<QStringList>("tooltips"); // trbUgol, trbSpeed, trbFPS, trbTormKoeff
+
+    QTest::newRow("start values") << 40 << QStringList{"20°", "28", "25", "20"};
+    QTest::newRow("a real quotient") << 30 << QStringList{"20°", "28", "33.3333333333333", "20"};
+}
+
+void FeedbackTest::startUpTooltips()
+{
+    QFETCH(int, fpsPosition);
+    QFETCH(QStringList, tooltips);
+
+    m_window->trbFPS->setValue(fpsPosition); // nothing has the focus: no feedback
+    m_window->setInitialHints();
+    const QStringList shown{m_window->trbUgol->toolTip(), m_window->trbSpeed->toolTip(),
+                            m_window->trbFPS->toolTip(), m_window->trbTormKoeff->toolTip()};
+    QCOMPARE(shown, tooltips);
+}
+
+void FeedbackTest::focusedChange_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");    // 0: dragged to `to`
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("deviation stepped to 0") << "trbUgol" << 1 << int(Qt::Key_Left) << 0 << "0°" << "Corner: 0°";
+    QTest::newRow("deviation dragged") << "trbUgol" << 20 << 0 << 12 << "12°" << "Corner: 12°";
+    QTest::newRow("speed stepped") << "trbSpeed" << 59 << int(Qt::Key_Right) << 60 << "60 (rec. 28)"
+                                   << "Speed: 60 (rec. 28)";
+    QTest::newRow("interval 30: whole quotient") << "trbFPS" << 31 << int(Qt::Key_Left) << 30 << "33 (rec. 25)"
+                                                 << "FPS: 33 (rec. 25)";
+    QTest::newRow("interval 200") << "trbFPS" << 150 << int(Qt::Key_End) << 200 << "5 (rec. 25)"
+                                  << "FPS: 5 (rec. 25)";
+    QTest::newRow("interval 1") << "trbFPS" << 50 << int(Qt::Key_Home) << 1 << "1000 (rec. 25)"
+                                << "FPS: 1000 (rec. 25)";
+    QTest::newRow("attenuation dragged") << "trbTormKoeff" << 20 << 0 << 700 << "700 (rec. 20)"
+                                         << "Factor of attenuation: 700 (rec. 20)";
+}
+
+void FeedbackTest::focusedChange()
+{
+    QFETCH(QString, name);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    QFETCH(QString, tooltip);
+    QFETCH(QString, status);
+
+    QSlider *target = slider(name);
+    target->setValue(from);
+    QVERIFY(focus(target));
+    if (key) {
+        QTest::keyClick(target, Qt::Key(key));
+    } else {
+        target->setSliderDown(true);
+        target->setSliderPosition(to);
+        target->setSliderDown(false);
+    }
+
+    QCOMPARE(target->value(), to);
+    QCOMPARE(target->toolTip(), tooltip);
+    QCOMPARE(m_window->statusText(), status);
+}
+
+void FeedbackTest::resetKey_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("status"); // empty: the status text stays as it was
+
+    QTest::newRow("speed") << "trbSpeed" << 60 << "r" << 28 << "Speed: 28 (rec. 28)";
+    QTest::newRow("deviation") << "trbUgol" << 5 << "r" << 20 << "Corner: 20°";
+    QTest::newRow("interval") << "trbFPS" << 100 << "r" << 40 << "FPS: 25 (rec. 25)";
+    QTest::newRow("attenuation") << "trbTormKoeff" << 500 << "r" << 20 << "Factor of attenuation: 20 (rec. 20)";
+    QTest::newRow("upper case does nothing") << "trbSpeed" << 60 << "R" << 60 << "";
+    QTest::newRow("already recommended changes nothing") << "trbSpeed" << 28 << "r" << 28 << "";
+}
+
+void FeedbackTest::resetKey()
+{
+    QFETCH(QString, name);
+    QFETCH(int, from);
+    QFETCH(QString, typed);
+    QFETCH(int, to);
+    QFETCH(QString, status);
+
+    QSlider *target = slider(name);
+    target->setValue(from);
+    const QString tooltipBefore = target->toolTip();
+    const QString statusBefore = m_window->statusText();
+    QVERIFY(focus(target));
+    QTest::keyClicks(target, typed);
+
+    QCOMPARE(target->value(), to);
+    QCOMPARE(m_window->statusText(), status.isEmpty() ? statusBefore : status);
+    if (status.isEmpty())
+        QCOMPARE(target->toolTip(), tooltipBefore);
+}
+
+void FeedbackTest::sliderWithoutFocusIsLeftAlone()
+{
+    // The shared handler asks which slider has the focus, not which one moved.
+    QVERIFY(focus(m_window->trbUgol));
+    m_window->trbSpeed->setValue(60);
+    QCOMPARE(m_window->trbSpeed->toolTip(), QStringLiteral("28"));
+    QCOMPARE(m_window->trbUgol->toolTip(), QStringLiteral("20°"));
+    QCOMPARE(m_window->statusText(), QStringLiteral("Corner: 20°"));
+}
+
+void FeedbackTest::counter_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("stop");
+    QTest::addColumn<double>("period"); // in counter units of 1/100000 day
+
+    QTest::newRow("0.864 s is one unit") << 0.5 << 0.5 + 864.0 / 86400000 << 1.0;
+    QTest::newRow("one second") << 0.5 << 0.5 + 1000.0 / 86400000 << 1.1574074074074;
+    QTest::newRow("stopped at once") << 0.25 << 0.25 << 0.0;
+    QTest::newRow("across midnight") << 1.0 - 1000.0 / 86400000 << 1000.0 / 86400000 << 2.3148148148148;
+}
+
+void FeedbackTest::counter()
+{
+    QFETCH(double, start);
+    QFETCH(double, stop);
+    QFETCH(double, period);
+
+    m_services->clock.set(start);
+    m_window->itmStartCounterClick();
+    QCOMPARE(m_window->edtPeriod->text(), QStringLiteral("Calc."));
+    QVERIFY(!m_window->edtPeriod->isEnabled());
+    QCOMPARE(m_window->itmStartCounter->text(), QStringLiteral("To stop the counter"));
+
+    m_services->clock.set(stop);
+    m_window->itmStartCounterClick();
+    QVERIFY(m_window->edtPeriod->isEnabled());
+    QCOMPARE(m_window->itmStartCounter->text(), QStringLiteral("To start the counter"));
+    bool isNumber = false;
+    const double shown = m_window->edtPeriod->text().toDouble(&isNumber);
+    QVERIFY2(isNumber, qPrintable(m_window->edtPeriod->text()));
+    QVERIFY2(std::abs(shown - period) < 1e-6, qPrintable(m_window->edtPeriod->text()));
+}
+
+void FeedbackTest::spaceDrivesTheCounterFromAnyControl_data()
+{
+    QTest::addColumn<QString>("focused");
+
+    for (const char *name : {"chbAutoFPS", "trbSpeed", "btnPlayStop", "edtNastUgol"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void FeedbackTest::spaceDrivesTheCounterFromAnyControl()
+{
+    QFETCH(QString, focused);
+
+    auto *target = m_window->findChild<QWidget *>(focused);
+    QVERIFY(focus(target));
+    QTest::keyClick(target, Qt::Key_Space);
+    QCOMPARE(m_window->edtPeriod->text(), QStringLiteral("Calc."));
+    QTest::keyClick(target, Qt::Key_Space);
+    QVERIFY(m_window->edtPeriod->isEnabled());
+    QCOMPARE(m_window->itmStartCounter->text(), QStringLiteral("To start the counter"));
+
+    // The focused control itself saw nothing, and the pendulum did not start.
+    QVERIFY(m_window->chbAutoFPS->isChecked());
+    QCOMPARE(animationState.Playing, std::uint8_t(0));
+}
+
+QTEST_MAIN(FeedbackTest)
+#include "tst_feedback.moc"
