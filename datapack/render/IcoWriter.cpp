@@ -1,26 +1,12 @@
 #include "IcoWriter.h"
 
-#include <QtEndian>
+#include "LittleEndian.h"
 
 namespace {
 
 constexpr int kDirSize = 6;
 constexpr int kDirEntrySize = 16;
 constexpr int kInfoHeaderSize = 40;
-
-void appendLe16(QByteArray &out, quint16 value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void appendLe32(QByteArray &out, quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
 
 } // namespace
 

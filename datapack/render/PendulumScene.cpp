@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <functional>
+
 namespace {
 
 const QPointF kPivot(250, 46);
@@ -39,6 +41,20 @@ QColor withAlpha(QColor color, int alpha)
 {
     color.setAlpha(alpha);
     return color;
+}
+
+// Casts the soft shadow of whatever `shape` paints onto the scene.
+void castShadow(QPainter &painter, QPointF offset, int radius, int alpha,
+                const std::function<void(QPainter &)> &shape)
+{
+    QImage silhouette(PendulumScene::kWidth, PendulumScene::kHeight, QImage::Format_ARGB32_Premultiplied);
+    silhouette.fill(Qt::transparent);
+    {
+        QPainter s(&silhouette);
+        s.setRenderHint(QPainter::Antialiasing);
+        shape(s);
+    }
+    painter.drawImage(offset, softShadow(silhouette, radius, withAlpha(Look::shadow, alpha)));
 }
 
 QRectF circleBounds(double radius)
@@ -101,14 +117,9 @@ void PendulumScene::paintScale(QPainter &painter) const
     ring.arcTo(circleBounds(kScaleInner), 270 + kScaleReach, -2 * kScaleReach);
     ring.closeSubpath();
 
-    QImage silhouette(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    silhouette.fill(Qt::transparent);
-    {
-        QPainter s(&silhouette);
-        s.setRenderHint(QPainter::Antialiasing);
+    castShadow(painter, QPointF(2, 3), 4, 40, [&](QPainter &s) {
         s.fillPath(ring, Qt::black);
-    }
-    painter.drawImage(QPointF(2, 3), softShadow(silhouette, 4, withAlpha(Look::shadow, 40)));
+    });
 
     painter.setPen(QPen(withAlpha(Look::ink, 110), 1.0));
     painter.setBrush(withAlpha(Look::card, 200));
@@ -159,17 +170,12 @@ void PendulumScene::paintMount(QPainter &painter) const
     tongue = tongue.simplified();
 
     // Soft shadow of plate and tongue on the wall.
-    QImage silhouette(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    silhouette.fill(Qt::transparent);
-    {
-        QPainter s(&silhouette);
-        s.setRenderHint(QPainter::Antialiasing);
+    castShadow(painter, kShadowOffset * 0.7, 5, 70, [&](QPainter &s) {
         s.setPen(Qt::NoPen);
         s.setBrush(Qt::black);
         s.drawRoundedRect(plate, 4, 4);
         s.drawPath(tongue);
-    }
-    painter.drawImage(kShadowOffset * 0.7, softShadow(silhouette, 5, withAlpha(Look::shadow, 70)));
+    });
 
     QLinearGradient tongueShade(240, 0, 260, 0);
     tongueShade.setColorAt(0.0, Look::brassDark);
@@ -203,14 +209,9 @@ QImage PendulumScene::frame(double degrees) const
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    QImage silhouette(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    silhouette.fill(Qt::transparent);
-    {
-        QPainter s(&silhouette);
-        s.setRenderHint(QPainter::Antialiasing);
+    castShadow(painter, kShadowOffset, 6, 75, [&](QPainter &s) {
         m_pendulum.paintSilhouette(s, degrees);
-    }
-    painter.drawImage(kShadowOffset, softShadow(silhouette, 6, withAlpha(Look::shadow, 75)));
+    });
 
     m_pendulum.paint(painter, degrees);
     PendulumPainter::paintAxle(painter, kPivot, 4.5);
@@ -220,16 +221,11 @@ QImage PendulumScene::frame(double degrees) const
 
 void PendulumScene::paintHelpCard(QPainter &painter) const
 {
-    QImage silhouette(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    silhouette.fill(Qt::transparent);
-    {
-        QPainter s(&silhouette);
-        s.setRenderHint(QPainter::Antialiasing);
+    castShadow(painter, QPointF(0, 3), 8, 45, [&](QPainter &s) {
         s.setPen(Qt::NoPen);
         s.setBrush(Qt::black);
         s.drawRoundedRect(kHelpCard, 12, 12);
-    }
-    painter.drawImage(QPointF(0, 3), softShadow(silhouette, 8, withAlpha(Look::shadow, 45)));
+    });
 
     painter.setPen(QPen(withAlpha(Look::brassDark, 70), 1.0));
     painter.setBrush(withAlpha(Look::card, 238));

@@ -1,6 +1,6 @@
 #include "Rle8BmpWriter.h"
 
-#include <QtEndian>
+#include "LittleEndian.h"
 
 namespace {
 
@@ -10,20 +10,6 @@ constexpr int kMaxRun = 255;
 // Literal stretches shorter than this cannot use absolute mode (counts 1 and 2
 // are the end-of-bitmap and delta escapes).
 constexpr int kMinAbsolute = 3;
-
-void appendLe16(QByteArray &out, quint16 value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void appendLe32(QByteArray &out, quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
 
 int runLength(const uchar *row, int start, int width)
 {
