@@ -90,11 +90,10 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     connect(btnExit, &QPushButton::clicked, this, &TfrmMain::btnExitClick);
     connect(itmQuit, &QAction::triggered, this, &TfrmMain::btnExitClick);
     connect(itmStartCounter, &QAction::triggered, this, &TfrmMain::itmStartCounterClick);
-    for (QSlider *slider : {trbUgol, trbSpeed, trbFPS, trbTormKoeff}) {
+    for (QSlider *slider : {trbUgol, trbSpeed, trbFPS, trbTormKoeff})
         connect(slider, &QSlider::valueChanged, this, &TfrmMain::trbUgolChange);
-        slider->installEventFilter(this);
-    }
     mirrorControls();
+    // Sees the hot keys before any control does, and the sliders' typed keys.
     qApp->installEventFilter(this);
 
     FormCreate();
