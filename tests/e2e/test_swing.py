@@ -1,5 +1,8 @@
 """The swinging pendulum, driven by its hot keys on a real display."""
 
+import os
+import subprocess
+
 import harness
 from harness import text_of, wait_for
 
@@ -45,6 +48,17 @@ class SwingTest(harness.DesktopTest):
         readout = first.named("The true deviation (degrees)")
         self.desktop.press(first_window, "Return")
         wait_for(lambda: text_of(readout) != "0°", what="the first copy to swing")
+
+
+    def test_without_a_display_it_says_so(self):
+        env = dict(self.desktop.env())
+        del env["DISPLAY"]
+        env.pop("WAYLAND_DISPLAY", None)
+        result = subprocess.run([os.path.abspath(harness.ARGS.program)], cwd=self.workdir, env=env,
+                                capture_output=True, text=True, timeout=30)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+        self.assertIn("X11 display", result.stderr)
 
 
 if __name__ == "__main__":
