@@ -2,16 +2,18 @@
 // with the clock at several frame intervals, what one frame costs to show,
 // and what the frame-interval search settles on.
 //
-//   bench_pacing [seconds per interval, default 10]
+//   bench_pacing [seconds per interval, default 10] [positions, default 1 2 5 40]
 //
 // Runs on the X display when there is one, otherwise on the offscreen platform.
 
 #include "AnimationState.h"
+#include "DataPackage.h"
 #include "Main.h"
 #include "Move.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/PictureBox.h"
+#include "platform/ProcessLauncher.h"
 #include "platform/Session.h"
 
 #include <QApplication>
@@ -222,18 +224,22 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    std::vector<int> positions;
+    for (int i = 2; i < argc; ++i)
+        positions.push_back(std::clamp(atoi(argv[i]), 1, 200));
+    if (positions.empty())
+        positions = {1, 2, 5, 40};
 
+    // A folder as the user has it: the archive, unpacked by the real start-up.
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
-    QDir().mkdir(QStringLiteral("data"));
-    const QDir pictures(QStringLiteral(ZAVIREL_PICTURES_DIR));
-    for (const QString &name : pictures.entryList(QDir::Files))
-        QFile::copy(pictures.filePath(name), QStringLiteral("data/") + name);
+    QFile::copy(QStringLiteral(ZAVIREL_ARCHIVE), QStringLiteral("Data.qlx"));
 
     CountingClock clock;
     FileSystem files;
     QuietSession session;
-    TfrmMain window(Services{&clock, &files, &session});
+    ProcessLauncher launcher;
+    TfrmMain window(Services{&clock, &files, &session, &launcher, kShippedArchive});
     window.showCentred();
     processFor(300);
 
@@ -243,10 +249,11 @@ int main(int argc, char *argv[])
     std::printf("                                                   lateness by the clock    after due (precise)\n");
     std::printf("position interval    due/s  shown/s  ratio delays     p50     p99     max      p50      p99  passes/s UI us/fr\n");
     std::printf("             (ms)                                    (ms)    (ms)    (ms)     (ms)     (ms)\n");
-    for (int position : {1, 2, 5, 40})
+    for (int position : positions)
         pacing(window, clock, position, seconds);
 
     frameCost(window);
     searches(window, 5);
+    DataPackage(window.services()).cleanUp();
     return 0;
 }

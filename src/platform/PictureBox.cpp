@@ -20,6 +20,9 @@ bool PictureBox::loadFromFile(const QByteArray &path)
     if (!ok)
         return false;
     m_image.swap(m_decoded);
+    // A picture that covers the box hides whatever lies behind it: skip painting that.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_image.hasAlphaChannel() && m_image.width() >= width()
+                                              && m_image.height() >= height());
     m_fileName = path;
     ++m_loadCount;
     update();
