@@ -28,6 +28,11 @@ DataPackage::DataPackage(const Services &services)
 {
 }
 
+QString DataPackage::frameFile(const char *directory, std::int32_t frameNo)
+{
+    return QLatin1String(directory) + QStringLiteral("\\Kadr") + NumberText::whole(frameNo) + QStringLiteral(".bmp");
+}
+
 QString DataPackage::prepare()
 {
     const FileSystem &files = *m_services.files;
@@ -37,7 +42,7 @@ QString DataPackage::prepare()
         archive = kResting;
     if (files.exists(kInUse))
         archive = kInUse;
-    if (archive.isEmpty() || !files.exists(archive))
+    if (archive.isEmpty())
         return Messages::systemFilesMissing;
 
     if (!isOriginal(archive))
@@ -108,7 +113,7 @@ void DataPackage::cleanUp() const
 {
     const FileSystem &files = *m_services.files;
     for (int n = 0; n <= 40; ++n)
-        files.remove(QStringLiteral("data\\Kadr") + NumberText::whole(n) + QStringLiteral(".bmp"));
+        files.remove(frameFile("data", n));
     for (const char *name : {"bg.bmp", "fps.ico", "tormkoeff.ico", "maxugol.ico", "period.ico", "speed.ico",
                              "ugol.ico", "1.bmp", "zloaded.qlx"})
         files.remove(QStringLiteral("data\\") + QLatin1String(name));

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // The data archive beside the program, and the "data" directory it unpacks
 // into: found, checked and run at start-up, cleaned away at exit.
 class DataPackage
@@ -13,6 +15,10 @@ public:
     static constexpr qint64 requiredSpace = 7940898;
 
     explicit DataPackage(const Services &services);
+
+    // The frame file for a frame number, under the given spelling of the
+    // directory ("Data" or "data": the same directory).
+    static QString frameFile(const char *directory, std::int32_t frameNo);
 
     // Finds and checks the archive and, unless "data\z.ico" says the data is
     // already there, unpacks it (showing the splash meanwhile), then checks

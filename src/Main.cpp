@@ -26,12 +26,6 @@ const QString kCaption = QStringLiteral("Zavirel");
 const QByteArray kWindowClass = QByteArrayLiteral("TfrmMain");
 const QString kCredit = QStringLiteral("Zavirel 1.0 \u2014 a damped pendulum, drawn frame by frame");
 
-QString frameName(const char *directory, std::int32_t frameNo)
-{
-    return QLatin1String(directory) + QStringLiteral("\\Kadr") + NumberText::whole(frameNo)
-           + QStringLiteral(".bmp");
-}
-
 // The hot keys are plain keys; they must reach the menu before a focused
 // control (a check box takes Space, an edit box takes any printable key).
 bool isHotKey(const QKeyEvent *key)
@@ -278,8 +272,8 @@ void TfrmMain::btnPlayStopClick()
 
 bool TfrmMain::showFrame(std::int32_t frameNo)
 {
-    if (!m_services.files->exists(frameName("Data", frameNo))
-        || !imgBackGround->loadFromFile(FileSystem::nativePath(frameName("data", frameNo)))) {
+    if (!m_services.files->exists(DataPackage::frameFile("Data", frameNo))
+        || !imgBackGround->loadFromFile(FileSystem::nativePath(DataPackage::frameFile("data", frameNo)))) {
         animationState.Playing = 0;
         FatalReport(Messages::framesMissing);
         return false;

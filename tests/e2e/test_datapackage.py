@@ -20,6 +20,12 @@ class DataPackageTest(harness.DesktopTest):
         wait_for(lambda: text_of(readout) != "0°", what="the pendulum to swing")
         return window
 
+    def assert_ended_cleanly(self, program):
+        """Exit status 0, nothing on stderr, and only the program and the archive left."""
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(program.stderr, b"")
+        self.assertEqual(self.folder(), AT_REST)
+
     def test_a_normal_run_leaves_only_the_archive(self):
         self.install()
         program = self.start()
@@ -28,27 +34,21 @@ class DataPackageTest(harness.DesktopTest):
         self.assertIn("Data.exe", self.folder())
 
         self.desktop.press(window, "Escape")
-        self.assertEqual(program.wait_exit(), 0)
-        self.assertEqual(self.folder(), AT_REST)
-        self.assertEqual(program.stderr, b"")
+        self.assert_ended_cleanly(program)
 
     def test_escape_while_swinging(self):
         self.install()
         program = self.start()
         window = self.swing(program)
         self.desktop.press(window, "Escape")
-        self.assertEqual(program.wait_exit(), 0)
-        self.assertEqual(self.folder(), AT_REST)
-        self.assertEqual(program.stderr, b"")
+        self.assert_ended_cleanly(program)
 
     def test_closing_the_window_while_swinging(self):
         self.install()
         program = self.start()
         window = self.swing(program)
         self.desktop.close_window(window)
-        self.assertEqual(program.wait_exit(), 0)
-        self.assertEqual(self.folder(), AT_REST)
-        self.assertEqual(program.stderr, b"")
+        self.assert_ended_cleanly(program)
 
     def test_a_frame_removed_while_swinging(self):
         self.install()
