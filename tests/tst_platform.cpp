@@ -6,8 +6,12 @@
 #include "NumberText.h"
 #include "platform/BmpDecoder.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderLock.h"
+#include "platform/PictureBox.h"
 
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -64,6 +68,12 @@ private slots:
     void windowsNames();
     void renameNeverReplaces();
     void removeDirectoryOnlyWhenEmpty();
+    void removingFilesNeverLeavesTheRealDirectory_data();
+    void removingFilesNeverLeavesTheRealDirectory();
+    void verifiedFileBecomesRunnable();
+    void oneLockPerFolder();
+    void absurdPictureSizes_data();
+    void absurdPictureSizes();
     void bitmaps_data();
     void bitmaps();
     void decoderMatchesQtOnThePictures();
@@ -136,6 +146,99 @@ void PlatformTest::removeDirectoryOnlyWhenEmpty()
     QVERIFY(folder.contents().isEmpty());
 }
 
+void PlatformTest::removingFilesNeverLeavesTheRealDirectory_data()
+{
+    QTest::addColumn<bool>("symlink");
+    QTest::addColumn<QStringList>("left");
+
+    QTest::newRow("real directory") << false << QStringList{"data", "data/z.ico", "elsewhere", "elsewhere/Kadr5.bmp"};
+    QTest::newRow("symbolic link to another folder")
+        << true << QStringList{"data", "elsewhere", "elsewhere/Kadr5.bmp", "elsewhere/bg.bmp", "elsewhere/z.ico"};
+}
+
+void PlatformTest::removingFilesNeverLeavesTheRealDirectory()
+{
+    QFETCH(bool, symlink);
+    QFETCH(QStringList, left);
+
+    DataFolder folder;
+    QDir().mkdir("elsewhere");
+    writeFile("elsewhere/Kadr5.bmp");
+    if (symlink) {
+        writeFile("elsewhere/bg.bmp");
+        writeFile("elsewhere/z.ico");
+        QVERIFY(QFile::link("elsewhere", "data"));
+    } else {
+        QDir().mkdir("data");
+        writeFile("data/KADR5.BMP");
+        writeFile("data/bg.bmp");
+        writeFile("data/z.ico");
+    }
+
+    const FileSystem files;
+    QCOMPARE(files.removeFilesIn("Data", {"Kadr5.bmp", "bg.bmp", "missing.ico"}), symlink ? 0 : 2);
+    QVERIFY(!files.removeDirectory("data"));
+    QCOMPARE(folder.contents(), left);
+}
+
+void PlatformTest::verifiedFileBecomesRunnable()
+{
+    DataFolder folder;
+    writeFile("Data.qlx", "#!/bin/sh\n");
+    QVERIFY(QFile::setPermissions("Data.qlx", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+
+    const std::unique_ptr<OpenFile> file = FileSystem().openForReading("DATA.QLX");
+    QVERIFY(file);
+    QCOMPARE(file->size(), qint64(10));
+    QByteArray read;
+    QVERIFY(file->readAll([&read](const char *data, qsizetype size) { read.append(data, size); }));
+    QCOMPARE(read, QByteArray("#!/bin/sh\n"));
+    QVERIFY(file->makeRunnableByOwner());
+    struct stat st;
+    QCOMPARE(::stat("Data.qlx", &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0740)); // the owner may run it; nobody else gained anything
+    QVERIFY(!FileSystem().openForReading("missing"));
+}
+
+void PlatformTest::oneLockPerFolder()
+{
+    DataFolder first;
+    auto lock = std::make_unique<FolderLock>();
+    QVERIFY(lock->acquire());
+    QVERIFY(!FolderLock().acquire()); // a second copy in the same folder, even in this process
+    {
+        DataFolder other;
+        QVERIFY(FolderLock().acquire());
+    }
+    lock.reset();
+    QVERIFY(FolderLock().acquire());
+}
+
+void PlatformTest::absurdPictureSizes_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("loads");
+
+    const QByteArray endOfBitmap = bytes({0, 1});
+    QTest::newRow("a small picture") << bmp8(3, 2, 1, endOfBitmap) << true;
+    QTest::newRow("8 bits, 16384 x 16384 claimed") << bmp8(16384, 16384, 1, endOfBitmap) << false;
+    QTest::newRow("8 bits, too wide") << bmp8(2001, 1, 1, endOfBitmap) << false;
+    QTest::newRow("8 bits, too tall") << bmp8(1, 1501, 1, endOfBitmap) << false;
+    QTest::newRow("24 bits, 16384 x 16384 claimed") << bmp8(16384, 16384, 0, QByteArray(1000, '\0'), 24) << false;
+}
+
+void PlatformTest::absurdPictureSizes()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, loads);
+
+    DataFolder folder;
+    writeFile("picture.bmp", file);
+    PictureBox box;
+    QCOMPARE(box.loadFromFile("picture.bmp"), loads);
+    QCOMPARE(box.image().isNull(), !loads);
+}
+
 void PlatformTest::bitmaps_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -168,6 +271,8 @@ void PlatformTest::bitmaps_data()
         << int(R::Damaged) << QList<int>{};
     QTest::newRow("24 bits left to Qt") << bmp8(1, 1, 0, bytes({1, 2, 3, 0}), 24) << int(R::Unsupported)
         << QList<int>{};
+    QTest::newRow("larger than any picture of ours, in a tiny file")
+        << bmp8(16384, 16384, rle, bytes({0, 1})) << int(R::Damaged) << QList<int>{};
 }
 
 void PlatformTest::bitmaps()
@@ -178,7 +283,7 @@ void PlatformTest::bitmaps()
 
     QImage image;
     const auto data = reinterpret_cast<const unsigned char *>(file.constData());
-    QCOMPARE(int(BmpDecoder::decode8Bit(data, std::size_t(file.size()), image)), result);
+    QCOMPARE(int(BmpDecoder::decode8Bit(data, std::size_t(file.size()), image, QSize(64, 64))), result);
     if (result != int(BmpDecoder::Result::Decoded))
         return;
     const QList<QRgb> palette{qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
@@ -203,7 +308,7 @@ void PlatformTest::decoderMatchesQtOnThePictures()
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QCOMPARE(BmpDecoder::decode8Bit(reinterpret_cast<const unsigned char *>(bytes.constData()),
-                                        std::size_t(bytes.size()), ours),
+                                        std::size_t(bytes.size()), ours, PictureBox::kLargestPicture),
                  BmpDecoder::Result::Decoded);
         const QImage qt = QImage::fromData(bytes, "BMP");
         QVERIFY2(ours.convertToFormat(QImage::Format_RGB32) == qt.convertToFormat(QImage::Format_RGB32),
@@ -252,5 +357,5 @@ void PlatformTest::realNumbers()
     QCOMPARE(NumberText::real(value), text);
 }
 
-QTEST_GUILESS_MAIN(PlatformTest)
+QTEST_MAIN(PlatformTest)
 #include "tst_platform.moc"

@@ -152,7 +152,7 @@ bool decodeRle8(const unsigned char *p, const unsigned char *end, Canvas &canvas
 
 namespace BmpDecoder {
 
-Result decode8Bit(const unsigned char *data, std::size_t size, QImage &image)
+Result decode8Bit(const unsigned char *data, std::size_t size, QImage &image, QSize largest)
 {
     constexpr std::size_t fileHeader = 14;
     if (size < fileHeader + 40 || data[0] != 'B' || data[1] != 'M')
@@ -175,6 +175,8 @@ Result decode8Bit(const unsigned char *data, std::size_t size, QImage &image)
         return Result::Damaged;
     const bool bottomUp = rawHeight > 0;
     const int height = bottomUp ? rawHeight : -rawHeight;
+    if (width > largest.width() || height > largest.height())
+        return Result::Damaged;
     if (compression == kRle8 && !bottomUp)
         return Result::Damaged;
     if (colours == 0)

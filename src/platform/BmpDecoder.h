@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 
 #include <cstddef>
 
@@ -11,6 +12,8 @@ namespace BmpDecoder {
 
 enum class Result { Decoded, Unsupported, Damaged };
 
-Result decode8Bit(const unsigned char *data, std::size_t size, QImage &image);
+// A picture wider or taller than `largest` is Damaged, found out before
+// anything is allocated for it.
+Result decode8Bit(const unsigned char *data, std::size_t size, QImage &image, QSize largest);
 
 } // namespace BmpDecoder

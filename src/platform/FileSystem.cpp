@@ -19,11 +19,11 @@ bool pathExists(const QByteArray &path)
     return ::lstat(path.constData(), &st) == 0;
 }
 
-// The entry of directory `dir` whose name equals `component` ignoring case;
-// the lowest in byte order when several do, empty when none does.
-QByteArray findIgnoringCase(const QByteArray &dir, const QString &component)
+// The entry of an open directory whose name equals `component` ignoring
+// case; the lowest in byte order when several do, empty when none does.
+// Takes ownership of `d`.
+QByteArray findIgnoringCase(DIR *d, const QString &component)
 {
-    DIR *d = ::opendir(dir.isEmpty() ? "." : dir.constData());
     if (!d)
         return {};
     QByteArray best;
@@ -36,6 +36,31 @@ QByteArray findIgnoringCase(const QByteArray &dir, const QString &component)
     }
     ::closedir(d);
     return best;
+}
+
+QByteArray findIgnoringCase(const QByteArray &dir, const QString &component)
+{
+    return findIgnoringCase(::opendir(dir.isEmpty() ? "." : dir.constData()), component);
+}
+
+// The name of an entry of the open directory `dirFd`, mapped like a path
+// component: as written, then in lower case, then by reading the directory.
+QByteArray entryIn(int dirFd, const QString &name)
+{
+    struct stat st;
+    const QByteArray written = QFile::encodeName(name);
+    if (::fstatat(dirFd, written.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        return written;
+    const QByteArray lower = QFile::encodeName(name.toLower());
+    if (lower != written && ::fstatat(dirFd, lower.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        return lower;
+    const int copy = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (copy < 0)
+        return {};
+    DIR *d = ::fdopendir(copy);
+    if (!d)
+        ::close(copy);
+    return findIgnoringCase(d, name);
 }
 
 } // namespace
@@ -83,6 +108,21 @@ bool FileSystem::remove(const QString &name) const
     return ::unlink(nativePath(name).constData()) == 0;
 }
 
+int FileSystem::removeFilesIn(const QString &directory, const QStringList &names) const
+{
+    const int dirFd = ::open(nativePath(directory).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dirFd < 0)
+        return 0;
+    int removed = 0;
+    for (const QString &name : names) {
+        const QByteArray entry = entryIn(dirFd, name);
+        if (!entry.isEmpty() && ::unlinkat(dirFd, entry.constData(), 0) == 0)
+            ++removed;
+    }
+    ::close(dirFd);
+    return removed;
+}
+
 bool FileSystem::rename(const QString &from, const QString &to) const
 {
     const QByteArray source = nativePath(from);
@@ -104,15 +144,10 @@ bool FileSystem::removeDirectory(const QString &name) const
     return ::rmdir(nativePath(name).constData()) == 0;
 }
 
-qint64 FileSystem::size(const QString &name) const
+std::unique_ptr<OpenFile> FileSystem::openForReading(const QString &name) const
 {
     const int fd = ::open(nativePath(name).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat st;
-    const qint64 result = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? qint64(st.st_size) : -1;
-    ::close(fd);
-    return result;
+    return fd < 0 ? nullptr : std::make_unique<OpenFile>(fd);
 }
 
 qint64 FileSystem::freeSpace() const
@@ -121,4 +156,48 @@ qint64 FileSystem::freeSpace() const
     if (::statvfs(".", &fs) != 0)
         return -1;
     return qint64(fs.f_bavail) * qint64(fs.f_frsize);
+}
+
+OpenFile::OpenFile(int fd)
+    : m_fd(fd)
+{
+}
+
+OpenFile::~OpenFile()
+{
+    ::close(m_fd);
+}
+
+qint64 OpenFile::size() const
+{
+    struct stat st;
+    return ::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode) ? qint64(st.st_size) : -1;
+}
+
+bool OpenFile::readAll(const std::function<void(const char *, qsizetype)> &consume) const
+{
+    char block[64 * 1024];
+    off_t offset = 0;
+    for (;;) {
+        const ssize_t n = ::pread(m_fd, block, sizeof block, offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        consume(block, qsizetype(n));
+        offset += n;
+    }
+}
+
+bool OpenFile::makeRunnableByOwner() const
+{
+    struct stat st;
+    if (::fstat(m_fd, &st) != 0)
+        return false;
+    if (st.st_mode & S_IXUSR)
+        return true;
+    // Only our own file: another user's copy is theirs to change.
+    return st.st_uid == ::geteuid() && ::fchmod(m_fd, (st.st_mode & 07777) | S_IXUSR) == 0;
 }

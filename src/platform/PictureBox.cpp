@@ -1,6 +1,8 @@
 #include "PictureBox.h"
 #include "BmpDecoder.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
@@ -55,7 +57,7 @@ bool PictureBox::readFile(const QByteArray &path)
 
 bool PictureBox::decodeBitmap()
 {
-    switch (BmpDecoder::decode8Bit(m_bytes.data(), m_bytes.size(), m_decoded)) {
+    switch (BmpDecoder::decode8Bit(m_bytes.data(), m_bytes.size(), m_decoded, kLargestPicture)) {
     case BmpDecoder::Result::Decoded:
         return true;
     case BmpDecoder::Result::Damaged:
@@ -63,18 +65,32 @@ bool PictureBox::decodeBitmap()
     case BmpDecoder::Result::Unsupported:
         break;
     }
-    m_decoded = QImage::fromData(m_bytes.data(), int(m_bytes.size()), "BMP");
-    return !m_decoded.isNull();
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(m_bytes.data()), qsizetype(m_bytes.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "BMP");
+    return readWithinLimits(reader, m_decoded);
 }
 
 bool PictureBox::decodeIcon(const QByteArray &path)
 {
-    QImageReader reader(QString::fromLocal8Bit(path), "ico");
-    QImage icon = reader.read();
-    if (icon.isNull())
+    QImageReader reader(QFile::decodeName(path), "ico");
+    QImage icon;
+    if (!readWithinLimits(reader, icon))
         return false;
     m_decoded = icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return true;
+}
+
+bool PictureBox::readWithinLimits(QImageReader &reader, QImage &image)
+{
+    const QSize size = reader.size();
+    if (size.width() > kLargestPicture.width() || size.height() > kLargestPicture.height())
+        return false;
+    // Where the header does not tell, the allocation limit still holds.
+    reader.setAllocationLimit(int(qsizetype(kLargestPicture.width()) * kLargestPicture.height() * 4 / (1024 * 1024)) + 1);
+    image = reader.read();
+    return !image.isNull() && image.width() <= kLargestPicture.width() && image.height() <= kLargestPicture.height();
 }
 
 void PictureBox::paintEvent(QPaintEvent *)

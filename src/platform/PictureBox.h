@@ -7,12 +7,19 @@
 
 // A picture control: shows a picture loaded from a file at its top-left
 // corner, unscaled. ".ico" files load as icons, everything else as bitmaps.
+class QImageReader;
+
 class PictureBox : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit PictureBox(QWidget *parent = nullptr);
+
+    // Nothing the program shows is larger than four times its picture area
+    // in either side: a file that claims more is not one of its pictures,
+    // and is refused before memory is taken for it.
+    static constexpr QSize kLargestPicture{4 * 500, 4 * 375};
 
     // Reads and decodes the file afresh. False when it cannot be read as a
     // picture; the picture shown before is then kept.
@@ -34,6 +41,7 @@ private:
     bool readFile(const QByteArray &path);
     bool decodeBitmap();
     bool decodeIcon(const QByteArray &path);
+    static bool readWithinLimits(QImageReader &reader, QImage &image);
 
     QImage m_image;
     QImage m_decoded; // reused between loads of the same size

@@ -1,13 +1,64 @@
 #include "ProcessLauncher.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 extern char **environ;
+
+namespace {
+
+// The file actions and attributes of one start, released however it goes.
+class SpawnSetup
+{
+public:
+    SpawnSetup()
+    {
+        m_error = posix_spawn_file_actions_init(&actions);
+        m_haveActions = m_error == 0;
+        if (!m_error)
+            m_error = posix_spawnattr_init(&attributes);
+        m_haveAttributes = m_haveActions && m_error == 0;
+        // Nothing to read, and its chatter on standard output is not ours to show.
+        if (!m_error)
+            m_error = posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        if (!m_error)
+            m_error = posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        // A session of its own: no controlling terminal, untouched by our terminal's signals.
+        if (!m_error)
+            m_error = posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    }
+
+    ~SpawnSetup()
+    {
+        if (m_haveAttributes)
+            posix_spawnattr_destroy(&attributes);
+        if (m_haveActions)
+            posix_spawn_file_actions_destroy(&actions);
+    }
+
+    SpawnSetup(const SpawnSetup &) = delete;
+    SpawnSetup &operator=(const SpawnSetup &) = delete;
+
+    // 0, or the error that kept the set-up from being complete.
+    int error() const { return m_error; }
+
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+
+private:
+    int m_error = 0;
+    bool m_haveActions = false;
+    bool m_haveAttributes = false;
+};
+
+} // namespace
 
 qint64 ProcessLauncher::startDetached(const QByteArray &program, const QList<QByteArray> &arguments)
 {
@@ -17,20 +68,16 @@ qint64 ProcessLauncher::startDetached(const QByteArray &program, const QList<QBy
         argv.push_back(const_cast<char *>(argument.constData()));
     argv.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
-        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    // A session of its own: no controlling terminal, untouched by our terminal's signals.
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
-
+    SpawnSetup setup;
     pid_t pid = -1;
-    const int error = posix_spawn(&pid, program.constData(), &actions, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    return error == 0 ? qint64(pid) : -1;
+    int error = setup.error();
+    if (!error)
+        error = posix_spawn(&pid, program.constData(), &setup.actions, &setup.attributes, argv.data(), environ);
+    if (error) {
+        std::fprintf(stderr, "zavirel: cannot start %s: %s\n", program.constData(), std::strerror(error));
+        return -1;
+    }
+    return qint64(pid);
 }
 
 bool ProcessLauncher::hasEnded(qint64 pid)
@@ -38,6 +85,17 @@ bool ProcessLauncher::hasEnded(qint64 pid)
     if (pid <= 0)
         return true;
     int status = 0;
-    const pid_t result = ::waitpid(pid_t(pid), &status, WNOHANG);
+    pid_t result;
+    do
+        result = ::waitpid(pid_t(pid), &status, WNOHANG);
+    while (result < 0 && errno == EINTR);
     return result == pid_t(pid) || (result < 0 && errno == ECHILD);
+}
+
+int ProcessLauncher::endNotification(qint64 pid)
+{
+    if (pid <= 0)
+        return -1;
+    // A process descriptor turns readable when the process ends (Linux 5.3).
+    return int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
 }

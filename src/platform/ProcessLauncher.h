@@ -4,16 +4,22 @@
 #include <QList>
 
 // Starts a program on its own: directly (no shell, nothing in the arguments is
-// interpreted), in the current directory, with no terminal and its output
-// discarded, and without waiting for it.
+// interpreted), in the current directory, with no terminal and without
+// waiting for it. Its standard error is ours, so what it has to say about a
+// failure reaches whoever reads ours; its other output is discarded.
 class ProcessLauncher
 {
 public:
     virtual ~ProcessLauncher() = default;
 
-    // The process id, or -1 when the program could not be started.
+    // The process id, or -1 when the program could not be started; the reason
+    // is then written to standard error.
     virtual qint64 startDetached(const QByteArray &program, const QList<QByteArray> &arguments);
 
     // True once the started process has ended; collects it.
     virtual bool hasEnded(qint64 pid);
+
+    // A descriptor that becomes readable when the process ends, for an event
+    // loop to wait on; -1 when the system offers none. The caller closes it.
+    virtual int endNotification(qint64 pid);
 };

@@ -1,4 +1,5 @@
 #include "SplashWindow.h"
+#include "DesktopWindows.h"
 #include "PictureBox.h"
 
 #include <QGuiApplication>
@@ -20,7 +21,7 @@ bool SplashWindow::showPicture(const QByteArray &path)
     m_picture->resize(size);
     setGeometry(screen.x() + (screen.width() - size.width()) / 2, screen.y() + (screen.height() - size.height()) / 2,
                 size.width(), size.height());
-    if (!isVisible())
-        show();
+    DesktopWindows::setBackgroundPicture(this, m_picture->image());
+    show();
     return true;
 }

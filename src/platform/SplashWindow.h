@@ -11,7 +11,9 @@ class SplashWindow : public QWidget
 public:
     SplashWindow();
 
-    // Loads the picture afresh and shows it; false when it cannot be read.
+    // Reads and decodes the picture, once, and shows it. The picture is in
+    // place before the window maps, so the window never shows blank. False
+    // when the file cannot be read as a picture.
     bool showPicture(const QByteArray &path);
 
 private:

@@ -1,11 +1,13 @@
 #include "DesktopWindows.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -124,6 +126,45 @@ void setWindowClass(QWidget *widget, const QByteArray &instance, const QByteArra
     value.append('\0').append(windowClass).append('\0');
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
                         uint32_t(value.size()), value.constData());
+    xcb_flush(c);
+}
+
+void setBackgroundPicture(QWidget *widget, const QImage &picture)
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c || picture.isNull())
+        return;
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(setup).data;
+    // A 32-bit image is laid out as the usual 24-bit TrueColor pixmap of a
+    // little-endian server; anything else is left to the first paint.
+    bool fits = screen->root_depth == 24 && setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+    for (auto format = xcb_setup_pixmap_formats_iterator(setup); fits && format.rem; xcb_format_next(&format)) {
+        if (format.data->depth == 24)
+            fits = format.data->bits_per_pixel == 32;
+    }
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    if (!fits || image.isNull())
+        return;
+
+    const auto window = xcb_window_t(widget->winId());
+    const xcb_pixmap_t pixmap = xcb_generate_id(c);
+    xcb_create_pixmap(c, 24, pixmap, window, uint16_t(image.width()), uint16_t(image.height()));
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    xcb_create_gc(c, gc, pixmap, 0, nullptr);
+    // A request has a size limit; send the picture in bands of whole rows.
+    const std::size_t limit = std::size_t(xcb_get_maximum_request_length(c)) * 4 - 64;
+    const std::size_t rowBytes = std::size_t(image.bytesPerLine());
+    const int band = int(std::max<std::size_t>(1, limit / rowBytes));
+    for (int y = 0; y < image.height(); y += band) {
+        const int rows = std::min(band, image.height() - y);
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, uint16_t(image.width()), uint16_t(rows), 0,
+                      int16_t(y), 0, 24, uint32_t(rowBytes * std::size_t(rows)), image.constScanLine(y));
+    }
+    xcb_change_window_attributes(c, window, XCB_CW_BACK_PIXMAP, &pixmap);
+    // The window keeps the background; our names for it can go.
+    xcb_free_gc(c, gc);
+    xcb_free_pixmap(c, pixmap);
     xcb_flush(c);
 }
 
