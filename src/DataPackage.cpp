@@ -7,12 +7,17 @@
 #include "platform/ProcessLauncher.h"
 #include "platform/SplashWindow.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QSocketNotifier>
+#include <QStringList>
+#include <QTimer>
 
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -28,9 +33,14 @@ DataPackage::DataPackage(const Services &services)
 {
 }
 
+QString DataPackage::frameName(std::int32_t frameNo)
+{
+    return QStringLiteral("Kadr") + NumberText::whole(frameNo) + QStringLiteral(".bmp");
+}
+
 QString DataPackage::frameFile(const char *directory, std::int32_t frameNo)
 {
-    return QLatin1String(directory) + QStringLiteral("\\Kadr") + NumberText::whole(frameNo) + QStringLiteral(".bmp");
+    return QLatin1String(directory) + QLatin1Char('\\') + frameName(frameNo);
 }
 
 QString DataPackage::prepare()
@@ -70,53 +80,93 @@ QString DataPackage::prepare()
 }
 
 // The archive counts in whole records, and since the program is about to run
-// it, its checksum must be the one this build shipped as well.
+// it, its checksum must be the one this build shipped as well. A verified
+// archive is ours, so it may run even when a copy dropped its execute bit.
 bool DataPackage::isOriginal(const QString &archive) const
 {
     const ShippedArchive &shipped = m_services.archive;
-    QFile file(QString::fromLocal8Bit(FileSystem::nativePath(archive)));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::unique_ptr<OpenFile> file = m_services.files->openForReading(archive);
+    if (!file)
         return false;
-    const qint64 size = file.size();
+    const qint64 size = file->size();
     if (size < 0 || shipped.recordSize <= 0 || std::int32_t(size / shipped.recordSize) != shipped.recordCount)
         return false;
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    return hash.addData(&file) && hash.result().toHex() == QByteArray(shipped.sha256Hex);
+    const bool read = file->readAll([&hash](const char *data, qsizetype size) { hash.addData({data, size}); });
+    if (!read || hash.result().toHex() != QByteArray(shipped.sha256Hex))
+        return false;
+    file->makeRunnableByOwner(); // when it still cannot run, starting it says why
+    return true;
 }
 
-// The archive writes "ugol.ico" last; until then keep the window system
-// served and show the splash once its picture and the help picture are out.
-// The wait ends early when the archive program has ended (or never started)
-// without it, or after the time limit.
+// The archive writes "ugol.ico" last. Until it is there, or the archive
+// program has ended (or never started), or the time limit is up, the event
+// loop serves the window system and sleeps between the unpacker's renames:
+// this program keeps out of the way of the unpacking. The splash comes up,
+// decoded once, when its picture and the help picture are out.
 void DataPackage::waitForUnpacking(qint64 pid)
 {
     const FileSystem &files = *m_services.files;
     ProcessLauncher &launcher = *m_services.launcher;
+    if (files.exists(kLastUnpacked) || launcher.hasEnded(pid))
+        return;
+
+    QEventLoop loop;
     std::unique_ptr<SplashWindow> splash;
-    QElapsedTimer waited;
-    waited.start();
-    while (!files.exists(kLastUnpacked)) {
-        QCoreApplication::processEvents();
-        if (files.exists(QStringLiteral("data\\1.bmp")) && files.exists(QStringLiteral("data\\bg.bmp"))) {
-            if (!splash)
-                splash = std::make_unique<SplashWindow>();
+    QFileSystemWatcher watcher;
+    bool watchingData = false;
+    const auto look = [&] {
+        // "data" may only now have been made: watch it as well.
+        if (!watchingData) {
+            const QString dataDir = QFile::decodeName(FileSystem::nativePath(QStringLiteral("data")));
+            watchingData = QFileInfo(dataDir).isDir() && watcher.addPath(dataDir);
+        }
+        if (files.exists(kLastUnpacked)) {
+            loop.quit();
+            return;
+        }
+        if (!splash && files.exists(QStringLiteral("data\\1.bmp")) && files.exists(QStringLiteral("data\\bg.bmp"))) {
+            splash = std::make_unique<SplashWindow>();
             splash->showPicture(FileSystem::nativePath(QStringLiteral("data\\1.bmp")));
         }
-        if (launcher.hasEnded(pid) && !files.exists(kLastUnpacked))
-            break;
-        if (waited.elapsed() > m_services.unpackTimeoutMs)
-            break;
+    };
+    watcher.addPath(QStringLiteral("."));
+    QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, &loop, look);
+
+    const int endedFd = launcher.endNotification(pid);
+    std::unique_ptr<QSocketNotifier> ended;
+    QTimer poll; // only where the system cannot tell us when a process ends
+    const auto checkEnded = [&] {
+        if (launcher.hasEnded(pid))
+            loop.quit();
+    };
+    if (endedFd >= 0) {
+        ended = std::make_unique<QSocketNotifier>(endedFd, QSocketNotifier::Read);
+        QObject::connect(ended.get(), &QSocketNotifier::activated, &loop, checkEnded);
+    } else {
+        QObject::connect(&poll, &QTimer::timeout, &loop, checkEnded);
+        poll.start(10);
     }
+    QTimer::singleShot(m_services.unpackTimeoutMs, &loop, &QEventLoop::quit);
+
+    look();
+    if (!files.exists(kLastUnpacked) && !launcher.hasEnded(pid))
+        loop.exec();
+    ended.reset();
+    if (endedFd >= 0)
+        ::close(endedFd);
 }
 
 void DataPackage::cleanUp() const
 {
     const FileSystem &files = *m_services.files;
+    QStringList names;
     for (int n = 0; n <= 40; ++n)
-        files.remove(frameFile("data", n));
+        names.append(frameName(n));
     for (const char *name : {"bg.bmp", "fps.ico", "tormkoeff.ico", "maxugol.ico", "period.ico", "speed.ico",
                              "ugol.ico", "1.bmp", "zloaded.qlx"})
-        files.remove(QStringLiteral("data\\") + QLatin1String(name));
+        names.append(QLatin1String(name));
+    files.removeFilesIn(QStringLiteral("data"), names);
     files.removeDirectory(QStringLiteral("data"));
     files.rename(kInUse, kResting);
 }

@@ -16,6 +16,8 @@ public:
 
     explicit DataPackage(const Services &services);
 
+    // The file name of a frame, without its directory.
+    static QString frameName(std::int32_t frameNo);
     // The frame file for a frame number, under the given spelling of the
     // directory ("Data" or "data": the same directory).
     static QString frameFile(const char *directory, std::int32_t frameNo);

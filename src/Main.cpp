@@ -9,6 +9,7 @@
 #include "platform/DesktopWindows.h"
 #include "platform/FileSystem.h"
 #include "platform/Session.h"
+#include "platform/TerminationSignals.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -86,6 +87,8 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     connect(itmStartCounter, &QAction::triggered, this, &TfrmMain::itmStartCounterClick);
     for (QSlider *slider : {trbUgol, trbSpeed, trbFPS, trbTormKoeff})
         connect(slider, &QSlider::valueChanged, this, &TfrmMain::trbUgolChange);
+    if (m_services.termination)
+        connect(m_services.termination, &TerminationSignals::received, this, &TfrmMain::endOnRequest);
     mirrorControls();
     // Sees the hot keys before any control does, and the sliders' typed keys.
     qApp->installEventFilter(this);
@@ -125,9 +128,10 @@ void TfrmMain::mirrorControls()
 
 void TfrmMain::FormCreate()
 {
-    // A running copy already shows a window of our class and caption; ours
-    // still reads "zvr", so it cannot find itself.
-    if (DesktopWindows::topLevelWindowExists(kWindowClass, kCaption)) {
+    // One copy per folder: the folder lock settles two copies started at the
+    // same instant. Across folders a running copy shows a window of our class
+    // and caption; ours still reads "zvr", so it cannot find itself.
+    if (!m_folderLock.acquire() || DesktopWindows::topLevelWindowExists(kWindowClass, kCaption)) {
         FatalReport(Messages::alreadyRunning);
         return;
     }
@@ -146,6 +150,20 @@ void TfrmMain::FormCreate()
     setInitialHints();
 
     animationState.MoveThread = new TMove;
+
+    m_startedUp = true;
+    if (m_endRequested)
+        btnExitClick();
+}
+
+void TfrmMain::endOnRequest()
+{
+    if (m_startedUp)
+        btnExitClick();
+    else if (m_reportingStartUp)
+        m_services.session->end(0);
+    else
+        m_endRequested = true;
 }
 
 bool TfrmMain::prepareDataPackage()
@@ -323,6 +341,7 @@ void TfrmMain::btnExitClick()
 void TfrmMain::FatalReport(const QString &message)
 {
     const bool shown = isVisible();
+    m_reportingStartUp = !shown;
     m_services.session->showError(shown ? this : nullptr, FatalReportText(message));
     // Once the window is up, ending the program goes through Exit.
     if (shown)

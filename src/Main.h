@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Services.h"
+#include "platform/FolderLock.h"
 #include "ui_TfrmMain.h"
 
 #include <QMainWindow>
@@ -41,6 +42,12 @@ public:
     void itmStartCounterClick();
     void FatalReport(const QString &message);
 
+    // Ending asked for from outside (a termination signal, the display gone):
+    // runs Exit once start-up is complete. A start-up that is still under way
+    // finishes first; one that is reporting its failure ends without clean-up,
+    // as such a report does.
+    void endOnRequest();
+
     // The sliders' tooltips as they read at start-up.
     void setInitialHints();
 
@@ -70,7 +77,11 @@ private:
     ControlValues m_controls;
     QLabel *m_statusMessages = nullptr;
     QLabel *m_statusText = nullptr;
+    FolderLock m_folderLock;
     bool m_movingFpsForWorker = false;
+    bool m_startedUp = false;       // start-up complete: Exit may clean up
+    bool m_endRequested = false;    // an end asked for while starting up
+    bool m_reportingStartUp = false; // a start-up failure's box is up
     double CounterStart = 0; // the clock x 100000 when the period counter started; 0 while idle
 };
 

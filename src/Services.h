@@ -6,6 +6,7 @@ class Clock;
 class FileSystem;
 class ProcessLauncher;
 class Session;
+class TerminationSignals;
 
 // What the window and the worker need from the system; tests hand in their own.
 struct Services
@@ -16,4 +17,5 @@ struct Services
     ProcessLauncher *launcher = nullptr;
     ShippedArchive archive{};    // the data archive this build ships
     int unpackTimeoutMs = 60000; // how long start-up waits for the archive to unpack
+    TerminationSignals *termination = nullptr; // the signals that ask the program to end, if watched
 };

@@ -4,8 +4,11 @@
 #include "platform/FileSystem.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/Session.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
+
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -19,7 +22,16 @@ int main(int argc, char *argv[])
     FileSystem files;
     Session session;
     ProcessLauncher launcher;
-    TfrmMain window(Services{&clock, &files, &session, &launcher, kShippedArchive});
+    TerminationSignals termination;
+    Services services{&clock, &files, &session, &launcher, kShippedArchive};
+    services.termination = &termination;
+    TfrmMain window(services);
     window.showCentred();
+    // Qt ends the process through exit() when the display goes away; Exit
+    // still cleans up then. Registered last, so it runs before Qt's own.
+    std::atexit([] {
+        if (frmMain)
+            frmMain->endOnRequest();
+    });
     return app.exec();
 }

@@ -6,9 +6,11 @@
 #include "FatalReport.h"
 #include "Main.h"
 #include "TestServices.h"
+#include "platform/TerminationSignals.h"
 
 #include <QtTest>
 
+#include <csignal>
 #include <limits>
 
 namespace {
@@ -39,6 +41,8 @@ private slots:
     void init();
     void startUp_data();
     void startUp();
+    void everyEndingCleansUp_data();
+    void everyEndingCleansUp();
 
 private:
     QByteArray prepareFolder(DataFolder &folder, const QStringList &setup);
@@ -68,6 +72,10 @@ QByteArray DataPackageTest::prepareFolder(DataFolder &folder, const QStringList 
             folder.writeFile("data/z.ico", QByteArray());
         } else if (what.isEmpty()) {
             folder.installArchive(name);
+        } else if (what == QLatin1String("not-runnable")) {
+            folder.installArchive(name);
+            QFile::setPermissions(folder.filePath(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                             | QFileDevice::ReadGroup | QFileDevice::ReadOther);
         } else if (what == QLatin1String("other")) {
             folder.writeFile(name, "not the archive");
         } else if (what == QLatin1String("longer")) {
@@ -78,9 +86,11 @@ QByteArray DataPackageTest::prepareFolder(DataFolder &folder, const QStringList 
             QByteArray changed = shipped;
             changed[changed.size() / 2] = char(changed[changed.size() / 2] ^ 0x01);
             folder.writeFile(name, changed, true);
-        } else if (what == QLatin1String("unpacks-nothing") || what == QLatin1String("hangs")) {
-            QByteArray script = what == QLatin1String("hangs") ? "#!/bin/sh\nexec sleep 3\n"
-                                                               : "#!/bin/sh\nmkdir -p data\nexit 0\n";
+        } else if (what == QLatin1String("unpacks-nothing") || what == QLatin1String("hangs")
+                   || what == QLatin1String("cannot-start")) {
+            QByteArray script = what == QLatin1String("hangs")          ? "#!/bin/sh\nexec sleep 3\n"
+                                : what == QLatin1String("cannot-start") ? "#!/nonexistent/interpreter\n"
+                                                                        : "#!/bin/sh\nmkdir -p data\nexit 0\n";
             script.append(QByteArray(512 - script.size(), '#'));
             folder.writeFile(name, script, true);
             accepted = script;
@@ -132,6 +142,10 @@ void DataPackageTest::startUp_data()
         << shortfall.arg(7940899) << qlx << false;
     QTest::newRow("archive ends without unpacking") << QStringList{"qlx:unpacks-nothing"} << kRealFreeSpace
         << 20000 << Messages::picturesMissing << exe << false;
+    QTest::newRow("archive without its execute bit still runs") << QStringList{"qlx:not-runnable"}
+        << kRealFreeSpace << 20000 << QString() << exe << true;
+    QTest::newRow("archive that cannot start: no waiting") << QStringList{"qlx:cannot-start"} << kRealFreeSpace
+        << 60000 << Messages::picturesMissing << exe << false;
     QTest::newRow("archive never finishes: the wait is bounded") << QStringList{"qlx:hangs"} << kRealFreeSpace
         << 300 << Messages::picturesMissing << exe << false;
 }
@@ -179,6 +193,62 @@ void DataPackageTest::startUp()
     const QStringList contents = folder.contents();
     for (const QString &picture : everyPicture())
         QVERIFY2(contents.contains(picture) == unpacked, qPrintable(picture));
+}
+
+void DataPackageTest::everyEndingCleansUp_data()
+{
+    QTest::addColumn<int>("signalNumber"); // 0: the Exit button
+    QTest::addColumn<bool>("swinging");
+    QTest::addColumn<bool>("duringStartUp"); // the signal comes while the archive unpacks
+
+    QTest::newRow("Exit button") << 0 << false << false;
+    QTest::newRow("Exit button while swinging") << 0 << true << false;
+    QTest::newRow("SIGTERM while swinging") << SIGTERM << true << false;
+    QTest::newRow("SIGTERM while stopped") << SIGTERM << false << false;
+    QTest::newRow("SIGHUP while swinging") << SIGHUP << true << false;
+    QTest::newRow("SIGINT while stopped") << SIGINT << false << false;
+    QTest::newRow("SIGTERM while unpacking") << SIGTERM << false << true;
+}
+
+// Whatever ends the program once it is up, only the archive under its
+// resting name is left, and nothing is reported.
+void DataPackageTest::everyEndingCleansUp()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(bool, swinging);
+    QFETCH(bool, duringStartUp);
+
+    DataFolder folder;
+    folder.installArchive();
+    TestServices services;
+    services.clock.set(0.5);
+    TerminationSignals termination;
+    Services real = services.services();
+    real.archive = kShippedArchive;
+    real.termination = &termination;
+
+    if (duringStartUp)
+        std::raise(signalNumber);
+    TfrmMain window(real);
+    QCOMPARE(services.session.errors, QStringList());
+    if (!duringStartUp) {
+        QVERIFY(folder.contents().contains("data/Kadr20.bmp"));
+        window.show();
+        if (swinging) {
+            window.btnPlayStopClick();
+            services.clock.set(0.6); // frames are due
+            QTRY_VERIFY(window.imgBackGround->fileName().contains("Kadr"));
+        }
+        if (signalNumber == 0)
+            window.btnExit->click();
+        else
+            std::raise(signalNumber);
+    }
+
+    QTRY_COMPARE(services.session.endings, QList<int>{0});
+    QCOMPARE(animationState.Playing, std::uint8_t(0));
+    QCOMPARE(services.session.errors, QStringList());
+    QCOMPARE(folder.contents(), QStringList{"Data.qlx"});
 }
 
 QTEST_MAIN(DataPackageTest)

@@ -25,6 +25,7 @@ private slots:
     void hotKeysBeatTheFocusedControl();
     void closingWhileSwingingStopsFirst();
     void minimizingEndsNothing();
+    void secondCopyInTheSameFolder();
 
 private:
     bool createWindow();
@@ -203,6 +204,17 @@ void WindowTest::minimizingEndsNothing()
     m_window->showMinimized();
     QTest::qWait(20);
     QVERIFY(m_services->session.endings.isEmpty());
+}
+
+void WindowTest::secondCopyInTheSameFolder()
+{
+    QVERIFY(createWindow());
+    TestServices second;
+    TfrmMain refused(second.services());
+    QCOMPARE(second.session.errors, QStringList{FatalReportText(Messages::alreadyRunning)});
+    QCOMPARE(second.session.endings, QList<int>{0});
+    QVERIFY(m_services->session.errors.isEmpty());
+    QVERIFY(QFile::exists("data/Kadr20.bmp")); // a refused copy cleans nothing away
 }
 
 QTEST_MAIN(WindowTest)
