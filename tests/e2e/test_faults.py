@@ -1,0 +1,228 @@
+"""The data folder on a real desktop when things go wrong: a full disk, signals, a lost display,
+a symbolic link, an archive without its execute bit, two copies started together, the splash."""
+
+import os
+import shutil
+import signal
+import stat
+import struct
+import subprocess
+import tempfile
+import time
+
+import harness
+from harness import text_of, wait_for
+
+HEADER = "\"It is a good day to die.\" (\u0441)\n\r"
+CLOSING = " The program will be closed."
+AT_REST = ["Data.qlx", "zavirel"]
+
+
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def decode_rle8(bmp):
+    """Our own pictures are 8-bit run-length encoded bitmaps: rows of (r, g, b), top row first."""
+    offset, = struct.unpack_from("<I", bmp, 10)
+    header, width, height = struct.unpack_from("<Iii", bmp, 14)
+    colours, = struct.unpack_from("<I", bmp, 46)
+    palette = [bmp[14 + header + 4 * i:14 + header + 4 * i + 3][::-1] for i in range(colours or 256)]
+    rows, row, p = [], [], offset
+    while p + 2 <= len(bmp):
+        count, value = bmp[p], bmp[p + 1]
+        p += 2
+        if count:
+            row += [palette[value]] * count
+        elif value == 0:
+            rows.append(row[:width])
+            row = []
+        elif value == 1:
+            break
+        elif value == 2:
+            raise ValueError("delta is not used by our pictures")
+        else:
+            row += [palette[i] for i in bmp[p:p + value]]
+            p += (value + 1) & ~1
+    if row:
+        rows.append(row[:width])
+    rows += [[palette[0]] * width] * (height - len(rows))
+    return width, height, [tuple(pixel) for r in reversed(rows) for pixel in r]
+
+
+class FaultTest(harness.DesktopTest):
+    def swing(self, program):
+        window = program.main_window()
+        readout = program.named("The true deviation (degrees)")
+        self.desktop.press(window, "Return")
+        wait_for(lambda: text_of(readout) != "0°", what="the pendulum to swing")
+        return window
+
+    def dismiss_error(self):
+        box = wait_for(lambda: self.desktop.windows("Error"), what="the error box")[0]
+        self.desktop.press(box, "Return")
+
+    def test_termination_signals_run_exit(self):
+        for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            for swinging in (True, False):
+                with self.subTest(signal=number.name, swinging=swinging):
+                    self.install()
+                    program = self.start()
+                    if swinging:
+                        self.swing(program)
+                    else:
+                        program.main_window()
+                    program.process.send_signal(number)
+                    self.assertEqual(program.wait_exit(), 0)
+                    self.assertEqual(program.stderr, b"")
+                    self.assertEqual(self.folder(), AT_REST)
+
+    def test_losing_the_display_while_swinging_runs_exit(self):
+        self.install()
+        program = self.start()
+        self.swing(program)
+        self.desktop.server.kill()
+        self.desktop.server.wait(10)
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(self.folder(), AT_REST)
+
+    def test_data_as_a_symbolic_link_is_never_cleaned_through(self):
+        self.install()
+        elsewhere = tempfile.mkdtemp(prefix="zavirel-elsewhere-")
+        self.addCleanup(subprocess.run, ["rm", "-rf", elsewhere])
+        for name in os.listdir(harness.ARGS.pictures):
+            shutil.copy(os.path.join(harness.ARGS.pictures, name), elsewhere)
+        open(os.path.join(elsewhere, "z.ico"), "wb").close()
+        before = sorted(os.listdir(elsewhere))
+        os.symlink(elsewhere, os.path.join(self.workdir, "data"))
+
+        program = self.start()
+        window = program.main_window()
+        self.desktop.press(window, "Escape")
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(sorted(os.listdir(elsewhere)), before)
+        self.assertTrue(os.path.islink(os.path.join(self.workdir, "data")))
+
+    def test_an_archive_without_its_execute_bit_starts(self):
+        self.install()
+        archive = os.path.join(self.workdir, "Data.qlx")
+        os.chmod(archive, 0o644)
+        program = self.start()
+        window = program.main_window()
+        self.assertIn("data/Kadr40.bmp", self.folder())
+        self.desktop.press(window, "Escape")
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(self.folder(), AT_REST)
+        self.assertTrue(os.stat(archive).st_mode & stat.S_IXUSR)
+
+    def test_unpacking_that_runs_out_of_space(self):
+        if os.geteuid() != 0:
+            self.skipTest("mounting a small file system needs root")
+        self.install()
+        data = os.path.join(self.workdir, "data")
+        os.mkdir(data)
+        # The working folder has room to spare; "data" itself is full long before the end.
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=600k", "tmpfs", data], check=True)
+        self.addCleanup(subprocess.run, ["umount", data], check=True)
+
+        program = self.start()
+        self.dismiss_error()
+        self.assertEqual(program.wait_exit(), 0)
+        stderr = program.stderr.decode()
+        self.assertTrue(stderr.endswith(HEADER + "Files of graphic images are not found." + CLOSING + "\n"), stderr)
+        reason = stderr[:-len(HEADER + "Files of graphic images are not found." + CLOSING + "\n")]
+        self.assertIn("No space left on device", reason)
+        self.assertEqual(len(reason.splitlines()), 1, reason)
+        # Whatever is there under a final name is the whole picture; the completion mark never came.
+        self.assertNotIn("ugol.ico", os.listdir(data))
+        for name in os.listdir(data):
+            if not name.startswith("."):
+                self.assertEqual(read_bytes(os.path.join(data, name)),
+                                 read_bytes(os.path.join(harness.ARGS.pictures, name)), name)
+
+    def test_two_copies_started_together(self):
+        tries, both_ran = 20, 0
+        self.install()
+        frames = ["data/Kadr%d.bmp" % n for n in range(41)]
+        for _ in range(tries):
+            first, second = self.start(), self.start()
+
+            def settled():
+                if self.desktop.windows("Error"):
+                    return "refused"
+                return "both" if len(self.desktop.windows("Zavirel")) == 2 else None
+            outcome = wait_for(settled, what="one copy to refuse")
+            if outcome == "both":
+                both_ran += 1
+                for program in (first, second):
+                    program.kill()
+                continue
+            self.dismiss_error()
+            refused = wait_for(lambda: [p for p in (first, second) if p.process.poll() is not None],
+                               what="the refused copy to end")[0]
+            running = second if refused is first else first
+            self.assertEqual(refused.wait_exit(), 0)
+            self.assertEqual(refused.stderr.decode(), HEADER + "The program is already running.\n")
+            self.assertTrue(set(frames) <= set(self.folder()), "a frame went missing under the running copy")
+            window = self.swing(running)
+            self.desktop.press(window, "Escape")
+            self.assertEqual(running.wait_exit(), 0)
+            self.assertEqual(self.folder(), AT_REST)
+        print(f"\ntwo copies started together: {tries} tries, both ran {both_ran} times")
+        self.assertEqual(both_ran, 0)
+
+    def test_the_splash_shows_its_picture_the_moment_it_maps(self):
+        """Caught mapped, with the program frozen at once so it can paint nothing more."""
+        from Xlib import X, display, error
+        width, height, expected = decode_rle8(read_bytes(os.path.join(harness.ARGS.pictures, "1.bmp")))
+        connection = display.Display(self.desktop.display)
+        root = connection.screen().root
+        root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        connection.sync()
+        caught = 0
+        for _ in range(10):
+            self.install()
+            program = self.start()
+            pixels = None
+            deadline = time.monotonic() + 20
+            while pixels is None and time.monotonic() < deadline:
+                if not connection.pending_events():
+                    time.sleep(0.0002)
+                    continue
+                event = connection.next_event()
+                if event.type != X.MapNotify:
+                    continue
+                try:
+                    geometry = event.window.get_geometry()
+                except error.XError:
+                    continue
+                if (geometry.width, geometry.height) != (width, height):
+                    break  # the main window: the splash has come and gone unseen
+                os.kill(program.process.pid, signal.SIGSTOP)
+                try:
+                    image = event.window.get_image(0, 0, width, height, X.ZPixmap, 0xffffffff)
+                    pixels = [(image.data[i + 2], image.data[i + 1], image.data[i])
+                              for i in range(0, len(image.data), 4)]
+                except error.XError:
+                    break  # unmapped before we got there: try again
+                finally:
+                    os.kill(program.process.pid, signal.SIGCONT)
+            window = program.main_window()
+            self.desktop.press(window, "Escape")
+            self.assertEqual(program.wait_exit(), 0)
+            while connection.pending_events():
+                connection.next_event()
+            if pixels is not None:
+                caught += 1
+                self.assertEqual(len(pixels), len(expected))
+                wrong = sum(1 for a, b in zip(pixels, expected) if a != b)
+                self.assertEqual(wrong, 0, f"{wrong} of {len(expected)} pixels are not the picture's")
+            if caught >= 3:
+                break
+        connection.close()
+        self.assertGreater(caught, 0, "the splash was never seen mapped")
+
+
+if __name__ == "__main__":
+    harness.main()
