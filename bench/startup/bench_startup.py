@@ -1,25 +1,32 @@
 #!/usr/bin/python3
-"""Start-up and exit of the real program on an X display of its own.
+"""Start-up of the program against a minimal Qt Widgets window, on an X display of its own.
 
-Prints, over several runs in a fresh folder holding the program and Data.qlx:
-the time from starting the process to its window being shown (unpacking
-included), and from pressing Escape to the process having ended, clean-up
-included. For comparison, the same start-up with the data already unpacked
-and marked (data/z.ico), which skips the archive.
+Each round runs every variant once, in an order that rotates from round to round:
+  anchor      the minimal Qt program (one empty QMainWindow), same Qt and build type;
+  unpacking   the program in a fresh folder holding only itself and Data.qlx;
+  unpacked    the program with the data already unpacked and marked (data/z.ico);
+and, with --before, the same two program variants of another build (an older commit).
 
-    bench_startup.py <zavirel> <Data.qlx> [runs]
+For every start it takes the time from starting the process to the map event of its main
+window (found by the window's process id, so a window left open elsewhere cannot confuse it),
+the processor time the process has used by then (all its threads, not the unpacker), and its
+peak resident memory once the window is up. It prints medians and the ratios to the anchor.
+
+    bench_startup.py --program zavirel --archive Data.qlx --anchor bench_startup_anchor
+                     [--before OLD_ZAVIREL OLD_DATA_QLX] [--runs 15]
 """
 
+import argparse
+import glob
 import os
 import shutil
+import signal
 import statistics
 import subprocess
-import sys
 import tempfile
 import time
 
-from Xlib import X, XK, display
-from Xlib.ext import xtest
+from Xlib import X, Xatom, display, error
 
 
 def start_xvfb():
@@ -32,72 +39,160 @@ def start_xvfb():
         return server, ":" + pipe.readline().strip()
 
 
-def shown_window(connection, title):
-    for window in connection.screen().root.query_tree().children:
+def cpu_seconds(pid):
+    """Processor time of every thread of the process so far, to the nanosecond."""
+    total = 0
+    for path in glob.glob(f"/proc/{pid}/task/*/schedstat"):
         try:
-            if window.get_wm_name() == title and window.get_attributes().map_state == X.IsViewable:
-                return window
-        except Exception:
-            continue
-    return None
+            with open(path) as f:
+                total += int(f.read().split()[0])
+        except (OSError, ValueError, IndexError):
+            pass
+    return total / 1e9
 
 
-def run(program, archive, env, connection, runs, unpacked_from=None):
-    startups, exits = [], []
-    for _ in range(runs):
+def peak_rss_kib(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+class Variant:
+    def __init__(self, label, command, archive=None, unpacked_from=None, window_class=None):
+        self.label = label
+        self.command = command
+        self.archive = archive
+        self.unpacked_from = unpacked_from
+        self.window_class = window_class
+        self.wall, self.cpu, self.rss = [], [], []
+
+    def prepare(self):
         folder = tempfile.mkdtemp(prefix="zavirel-bench-")
-        shutil.copy2(program, os.path.join(folder, "zavirel"))
-        shutil.copy2(archive, os.path.join(folder, "Data.qlx"))
-        if unpacked_from:
-            shutil.copytree(unpacked_from, os.path.join(folder, "data"))
+        if self.archive:
+            shutil.copy2(self.command, os.path.join(folder, "zavirel"))
+            shutil.copy2(self.archive, os.path.join(folder, "Data.qlx"))
+        if self.unpacked_from:
+            shutil.copytree(self.unpacked_from, os.path.join(folder, "data"))
             open(os.path.join(folder, "data", "z.ico"), "wb").close()
+        return folder
+
+
+class Screen:
+    def __init__(self, name):
+        self.connection = display.Display(name)
+        self.root = self.connection.screen().root
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.pid_atom = self.connection.intern_atom("_NET_WM_PID")
+        self.connection.sync()
+
+    def drain(self):
+        while self.connection.pending_events():
+            self.connection.next_event()
+
+    def wait_for_map(self, pid, window_class, timeout=30):
+        """Seconds on the perf_counter clock when a window of the process maps."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if not self.connection.pending_events():
+                time.sleep(0.0001)
+                continue
+            event = self.connection.next_event()
+            if event.type != X.MapNotify:
+                continue
+            at = time.perf_counter()
+            try:
+                owner = event.window.get_full_property(self.pid_atom, Xatom.CARDINAL)
+                if not owner or owner.value[0] != pid:
+                    continue
+                if window_class and (event.window.get_wm_class() or ("", ""))[1] != window_class:
+                    continue
+            except error.XError:
+                continue
+            return at
+        raise RuntimeError("no window mapped within %d s" % timeout)
+
+
+def run_once(variant, screen, env):
+    folder = variant.prepare()
+    try:
+        screen.drain()
         began = time.perf_counter()
-        process = subprocess.Popen(["./zavirel"], cwd=folder, env=env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        window = None
-        while window is None:
-            window = shown_window(connection, "Zavirel")
-            if window is None:
-                time.sleep(0.0005)
-        startups.append(time.perf_counter() - began)
+        process = subprocess.Popen([variant.command if not variant.archive else "./zavirel"], cwd=folder,
+                                   env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        mapped = screen.wait_for_map(process.pid, variant.window_class)
+        cpu = cpu_seconds(process.pid)
+        variant.wall.append(mapped - began)
+        variant.cpu.append(cpu)
         time.sleep(0.3)
-        subprocess.run(["xdotool", "windowfocus", "--sync", str(window.id)], env=env, check=True)
-        escape = connection.keysym_to_keycode(XK.string_to_keysym("Escape"))
-        pressed = time.perf_counter()
-        xtest.fake_input(connection, X.KeyPress, escape)
-        xtest.fake_input(connection, X.KeyRelease, escape)
-        connection.flush()
-        process.wait(10)
-        exits.append(time.perf_counter() - pressed)
-        left = sorted(os.listdir(folder))
-        assert left == ["Data.qlx", "zavirel"] or unpacked_from, left
-        shutil.rmtree(folder)
-    return startups, exits
+        variant.rss.append(peak_rss_kib(process.pid))
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+    finally:
+        shutil.rmtree(folder, True)
 
 
 def main():
-    program, archive = sys.argv[1], sys.argv[2]
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 10
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--archive", required=True)
+    parser.add_argument("--anchor", required=True)
+    parser.add_argument("--before", nargs=2, metavar=("PROGRAM", "ARCHIVE"))
+    parser.add_argument("--runs", type=int, default=15)
+    args = parser.parse_args()
+
     server, name = start_xvfb()
-    env = dict(os.environ, DISPLAY=name, XDG_RUNTIME_DIR=tempfile.mkdtemp())
+    runtime = tempfile.mkdtemp(prefix="zavirel-bench-runtime-")
+    env = dict(os.environ, DISPLAY=name, XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8", LC_ALL="C.UTF-8")
     env.pop("QT_QPA_PLATFORM", None)
-    connection = display.Display(name)
+    env.pop("WAYLAND_DISPLAY", None)
+    unpacked = {}
     try:
-        startups, exits = run(program, archive, env, connection, runs)
-        with tempfile.TemporaryDirectory() as unpacked:
-            subprocess.run([os.path.abspath(archive), "-y"], cwd=unpacked, check=True)
-            prepared, _ = run(program, archive, env, connection, runs, os.path.join(unpacked, "data"))
+        builds = [("", args.program, args.archive)]
+        if args.before:
+            builds.append(("before: ", args.before[0], args.before[1]))
+        variants = [Variant("anchor (minimal Qt window)", os.path.abspath(args.anchor))]
+        for prefix, program, archive in builds:
+            scratch = tempfile.mkdtemp(prefix="zavirel-bench-data-")
+            subprocess.run([os.path.abspath(archive), "-y"], cwd=scratch, check=True,
+                           stdout=subprocess.DEVNULL)
+            unpacked[prefix] = scratch
+            variants.append(Variant(prefix + "program, unpacking", os.path.abspath(program),
+                                    os.path.abspath(archive), window_class="TfrmMain"))
+            variants.append(Variant(prefix + "program, already unpacked", os.path.abspath(program),
+                                    os.path.abspath(archive), os.path.join(scratch, "data"), "TfrmMain"))
+        screen = Screen(name)
+        for variant in variants:  # one start each to warm the caches
+            run_once(variant, screen, env)
+            variant.wall.clear(), variant.cpu.clear(), variant.rss.clear()
+        for round_ in range(args.runs):
+            shift = round_ % len(variants)
+            for variant in variants[shift:] + variants[:shift]:
+                run_once(variant, screen, env)
     finally:
         server.terminate()
+        shutil.rmtree(runtime, True)
+        for scratch in unpacked.values():
+            shutil.rmtree(scratch, True)
 
-    def line(label, values):
-        ms = [v * 1000 for v in values]
-        print(f"  {label:<40} median {statistics.median(ms):7.1f} ms   min {min(ms):7.1f}   max {max(ms):7.1f}")
-
-    print(f"Start-up and exit, {runs} runs, each in a fresh folder with only zavirel and Data.qlx:")
-    line("process start -> window shown", startups)
-    line("  the same, data already unpacked", prepared)
-    line("Escape pressed -> process ended", exits)
+    anchor = variants[0]
+    a_wall, a_cpu, a_rss = (statistics.median(v) for v in (anchor.wall, anchor.cpu, anchor.rss))
+    print(f"Start-up, {args.runs} interleaved rounds, medians (ratio to the anchor):")
+    print(f"  {'':<40} {'start -> mapped':>22} {'CPU up to mapped':>22} {'peak RSS':>20}")
+    for v in variants:
+        wall, cpu, rss = statistics.median(v.wall), statistics.median(v.cpu), statistics.median(v.rss)
+        print(f"  {v.label:<40} {wall * 1000:9.1f} ms ({wall / a_wall:4.2f}x)"
+              f"   {cpu * 1000:9.1f} ms ({cpu / a_cpu:4.2f}x)   {rss / 1024:7.1f} MiB ({rss / a_rss:4.2f}x)")
+    by_label = {v.label: v for v in variants}
+    for prefix in unpacked:
+        unpack, ready = by_label[prefix + "program, unpacking"], by_label[prefix + "program, already unpacked"]
+        extra = statistics.median(unpack.cpu) - statistics.median(ready.cpu)
+        print(f"  {prefix}program CPU spent on the unpacking (median difference): {extra * 1000:.1f} ms")
 
 
 if __name__ == "__main__":
