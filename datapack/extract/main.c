@@ -239,7 +239,6 @@ static int unpack(void)
 
     struct archive *reader = archive_read_new();
     archive_read_support_filter_zstd(reader);
-    archive_read_support_filter_gzip(reader);
     archive_read_support_format_tar(reader);
     int status;
     if (archive_read_open_memory(reader, payload, trailer.payload_size) != ARCHIVE_OK) {

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QUuid>
 
+#include <elf.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -178,6 +179,7 @@ private slots:
     void refusesADataThatIsNoFolder();
     void failsSafely_data();
     void failsSafely();
+    void standsOnItsOwn();
     void explainsItselfWithoutYes_data();
     void explainsItselfWithoutYes();
 
@@ -492,6 +494,36 @@ void TestExtract::failsSafely()
     for (const SampleFile &file : files) {
         if (unpacked.contains(file.name))
             QVERIFY2(m_workspace.readFile(folder + "/data/" + file.name) == file.contents, qPrintable(file.name));
+    }
+}
+
+// The stub is the first thing to run and must run anywhere: no loader, no
+// shared library, whatever is installed.
+void TestExtract::standsOnItsOwn()
+{
+    QFile stub(PackageWorkspace::stubPath());
+    QVERIFY(stub.open(QIODevice::ReadOnly));
+    const QByteArray elf = stub.readAll();
+    QVERIFY(elf.size() >= qsizetype(sizeof(Elf64_Ehdr)));
+    Elf64_Ehdr header;
+    std::memcpy(&header, elf.constData(), sizeof header);
+    QVERIFY(std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0);
+    QCOMPARE(header.e_ident[EI_CLASS], ELFCLASS64);
+
+    for (int i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment;
+        const qsizetype at = qsizetype(header.e_phoff) + i * qsizetype(header.e_phentsize);
+        QVERIFY(at + qsizetype(sizeof segment) <= elf.size());
+        std::memcpy(&segment, elf.constData() + at, sizeof segment);
+        QVERIFY2(segment.p_type != PT_INTERP, "the stub asks for a program loader");
+        if (segment.p_type != PT_DYNAMIC)
+            continue;
+        QVERIFY(qsizetype(segment.p_offset + segment.p_filesz) <= elf.size());
+        for (Elf64_Xword offset = 0; offset + sizeof(Elf64_Dyn) <= segment.p_filesz; offset += sizeof(Elf64_Dyn)) {
+            Elf64_Dyn entry;
+            std::memcpy(&entry, elf.constData() + segment.p_offset + offset, sizeof entry);
+            QVERIFY2(entry.d_tag != DT_NEEDED, "the stub needs a shared library");
+        }
     }
 }
 
