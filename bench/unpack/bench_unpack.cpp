@@ -15,6 +15,7 @@
 #include <fstream>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -76,16 +77,20 @@ Summary summarise(std::vector<double> ms)
     return {median, std::accumulate(ms.begin(), ms.end(), 0.0) / double(n), ms.front()};
 }
 
-double sha256MegabytesPerSecond()
+double sha256MegabytesPerSecond(zv_sha256_engine engine)
 {
     std::vector<unsigned char> data(16 << 20);
     for (size_t i = 0; i < data.size(); ++i)
         data[i] = static_cast<unsigned char>(i * 2654435761u >> 13);
-    unsigned char digest[ZV_SHA256_DIGEST_SIZE];
     double best = 0;
     for (int round = 0; round < 5; ++round) {
         const Clock::time_point start = Clock::now();
-        zv_sha256_digest(data.data(), data.size(), digest);
+        zv_sha256 ctx;
+        zv_sha256_init(&ctx);
+        ctx.engine = engine;
+        zv_sha256_update(&ctx, data.data(), data.size());
+        unsigned char digest[ZV_SHA256_DIGEST_SIZE];
+        zv_sha256_final(&ctx, digest);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         best = std::max(best, double(data.size()) / 1e6 / seconds);
     }
@@ -148,7 +153,7 @@ int main(int argc, char **argv)
     fs::remove_all(scratch);
 
     const Summary s = summarise(stub), b = summarise(bsdtar);
-    const double shaRate = sha256MegabytesPerSecond();
+
     std::printf("package            %s: %zu bytes (stub %llu, payload %llu, trailer %d)\n", archive.c_str(),
                 package.size(), static_cast<unsigned long long>(trailer.payload_offset),
                 static_cast<unsigned long long>(trailer.payload_size), ZV_TRAILER_SIZE);
@@ -156,7 +161,12 @@ int main(int argc, char **argv)
     std::printf("Data.exe -y        median %.2f ms  mean %.2f ms  min %.2f ms\n", s.median, s.mean, s.min);
     std::printf("bsdtar -xf payload median %.2f ms  mean %.2f ms  min %.2f ms\n", b.median, b.mean, b.min);
     std::printf("ratio              median %.2f  mean %.2f\n", s.median / b.median, s.mean / b.mean);
-    std::printf("sha-256            %.0f MB/s, %.3f ms for this payload\n", shaRate,
-                double(trailer.payload_size) / 1e6 / shaRate * 1e3);
+    for (const auto &[name, engine] : {std::pair{"C", ZV_SHA256_PORTABLE}, std::pair{"x86 SHA", ZV_SHA256_X86_SHA}}) {
+        if (!zv_sha256_engine_available(engine))
+            continue;
+        const double rate = sha256MegabytesPerSecond(engine);
+        std::printf("sha-256 %-10s %.0f MB/s, %.3f ms for this payload\n", name, rate,
+                    double(trailer.payload_size) / 1e6 / rate * 1e3);
+    }
     return 0;
 }
