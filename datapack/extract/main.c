@@ -221,17 +221,25 @@ static int unpack(void)
     const uint64_t file_size = (uint64_t)st.st_size;
     if (file_size < ZV_TRAILER_SIZE)
         return fail("damaged package: file too short to hold a trailer");
-    const unsigned char *file = mmap(NULL, file_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-    close(fd);
-    if (file == MAP_FAILED)
-        return fail("cannot map own file: %s", strerror(errno));
 
     /* Everything is checked before the first byte is written. */
+    unsigned char trailer_bytes[ZV_TRAILER_SIZE];
+    const ssize_t got = pread(fd, trailer_bytes, sizeof trailer_bytes, (off_t)(file_size - ZV_TRAILER_SIZE));
+    if (got != ZV_TRAILER_SIZE)
+        return fail("cannot read own file: %s", got < 0 ? strerror(errno) : "it shrank while being read");
     zv_trailer trailer;
-    const char *why = zv_trailer_decode(file + file_size - ZV_TRAILER_SIZE, file_size, &trailer);
+    const char *why = zv_trailer_decode(trailer_bytes, file_size, &trailer);
     if (why)
         return fail("damaged package: %s", why);
-    const unsigned char *payload = file + trailer.payload_offset;
+    /* Only the payload is mapped (and read in at once): the program before it
+     * is most of the file. */
+    const uint64_t map_start = trailer.payload_offset & ~(uint64_t)(sysconf(_SC_PAGESIZE) - 1);
+    const unsigned char *mapped = mmap(NULL, (size_t)(file_size - map_start), PROT_READ, MAP_PRIVATE | MAP_POPULATE,
+                                       fd, (off_t)map_start);
+    close(fd);
+    if (mapped == MAP_FAILED)
+        return fail("cannot map own file: %s", strerror(errno));
+    const unsigned char *payload = mapped + (trailer.payload_offset - map_start);
     unsigned char digest[ZV_SHA256_DIGEST_SIZE];
     zv_sha256_digest(payload, trailer.payload_size, digest);
     if (memcmp(digest, trailer.payload_sha256, sizeof digest) != 0)
