@@ -161,7 +161,8 @@ static int unpack_entries(struct archive *reader)
         const int r = archive_read_next_header(reader, &entry);
         if (r == ARCHIVE_EOF)
             break;
-        if (r != ARCHIVE_OK) {
+        /* A warning (a name in another charset, say) leaves the entry readable. */
+        if (r < ARCHIVE_WARN) {
             status = fail("damaged payload: %s", archive_error_string(reader));
             break;
         }
