@@ -13,9 +13,9 @@ namespace {
 constexpr int kZstdLevel = 19;
 // The unpacker's decoder fills a window-sized buffer of fresh memory, and
 // fresh pages are dear: with the default 8 MiB window every picture passes
-// through a new one. Consecutive frames are alike, so a window of a few
-// frames (64 KiB) costs about a tenth in size and saves a third of the
-// unpacking time.
+// through new ones. Consecutive frames are alike, so a window of a few frames
+// (64 KiB) makes the payload about a tenth larger, halves the unpacker's page
+// faults and takes about a quarter off its time.
 constexpr int kZstdWindowLog = 16;
 
 } // namespace
