@@ -422,7 +422,8 @@ void TestExtract::failsSafely_data()
     QTest::addColumn<QByteArray>("error"); // expected in the one line on stderr; empty: success
     QTest::addColumn<QStringList>("unpacked");
 
-    // The samples take 18 + 75 + 1 + 1 + 1 pages of 4 KiB.
+    // The samples take 18 + 75 + 1 + 1 + 1 pages of 4 KiB and six inodes; the
+    // tmpfs's own folder takes one more.
     QTest::newRow("disk full inside a picture") << Payload::Samples << "size=200k" << QList<SampleFile>()
                                                 << QByteArray("cannot write bg.bmp: No space left on device")
                                                 << QStringList{"1.bmp"};
