@@ -1,6 +1,7 @@
 // Prints how long the data package takes to unpack itself (./Data.exe -y in a
-// fresh folder) against bsdtar -xf on the same payload, and the speed of the
-// SHA-256 the stub checks the payload with.
+// fresh folder) against bsdtar -xf on the same payload, in wall and processor
+// time, and the speed of the SHA-256 the stub checks the payload with (each
+// block function this processor can run).
 //
 //   bench_unpack [Data.qlx] [runs]
 
@@ -15,9 +16,11 @@
 #include <fstream>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,9 +40,16 @@ void writeFile(const fs::path &path, const char *data, size_t size)
     std::ofstream(path, std::ios::binary).write(data, static_cast<std::streamsize>(size));
 }
 
+struct Timing
+{
+    double wall = -1; // milliseconds, -1 when the run failed
+    double cpu = -1;  // user + system milliseconds of the child
+};
+
 // Runs argv in folder with all standard streams on /dev/null, as the program
-// starts the package; returns the wall time in milliseconds, or -1 on failure.
-double timedRun(const fs::path &folder, const std::vector<std::string> &argv)
+// starts the package. The processor time is steadier than the wall time on a
+// shared machine, where the child may wait for a core.
+Timing timedRun(const fs::path &folder, const std::vector<std::string> &argv)
 {
     std::vector<char *> args;
     for (const std::string &arg : argv)
@@ -58,9 +68,13 @@ double timedRun(const fs::path &folder, const std::vector<std::string> &argv)
         _exit(127);
     }
     int status = 0;
-    waitpid(child, &status, 0);
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+    struct rusage usage = {};
+    wait4(child, &status, 0, &usage);
+    const double wall = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return {wall, ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 struct Summary
@@ -76,16 +90,20 @@ Summary summarise(std::vector<double> ms)
     return {median, std::accumulate(ms.begin(), ms.end(), 0.0) / double(n), ms.front()};
 }
 
-double sha256MegabytesPerSecond()
+double sha256MegabytesPerSecond(zv_sha256_engine engine)
 {
     std::vector<unsigned char> data(16 << 20);
     for (size_t i = 0; i < data.size(); ++i)
         data[i] = static_cast<unsigned char>(i * 2654435761u >> 13);
-    unsigned char digest[ZV_SHA256_DIGEST_SIZE];
     double best = 0;
     for (int round = 0; round < 5; ++round) {
         const Clock::time_point start = Clock::now();
-        zv_sha256_digest(data.data(), data.size(), digest);
+        zv_sha256 ctx;
+        zv_sha256_init(&ctx);
+        ctx.engine = engine;
+        zv_sha256_update(&ctx, data.data(), data.size());
+        unsigned char digest[ZV_SHA256_DIGEST_SIZE];
+        zv_sha256_final(&ctx, digest);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         best = std::max(best, double(data.size()) / 1e6 / seconds);
     }
@@ -124,7 +142,7 @@ int main(int argc, char **argv)
     const fs::path payload = scratch / "payload";
     writeFile(payload, package.data() + trailer.payload_offset, trailer.payload_size);
 
-    std::vector<double> stub, bsdtar;
+    std::vector<Timing> stub, bsdtar;
     for (int i = 0; i < runs; ++i) {
         // Interleaved, so drift in the machine's load hits both alike.
         const fs::path stubFolder = scratch / ("stub" + std::to_string(i));
@@ -139,24 +157,35 @@ int main(int argc, char **argv)
 
         fs::remove_all(stubFolder);
         fs::remove_all(tarFolder);
-        if (stub.back() < 0 || bsdtar.back() < 0) {
-            std::fprintf(stderr, "run %d failed (%s)\n", i, stub.back() < 0 ? "Data.exe -y" : "bsdtar -xf");
+        if (stub.back().wall < 0 || bsdtar.back().wall < 0) {
+            std::fprintf(stderr, "run %d failed (%s)\n", i, stub.back().wall < 0 ? "Data.exe -y" : "bsdtar -xf");
             fs::remove_all(scratch);
             return 1;
         }
     }
     fs::remove_all(scratch);
 
-    const Summary s = summarise(stub), b = summarise(bsdtar);
-    const double shaRate = sha256MegabytesPerSecond();
     std::printf("package            %s: %zu bytes (stub %llu, payload %llu, trailer %d)\n", archive.c_str(),
                 package.size(), static_cast<unsigned long long>(trailer.payload_offset),
                 static_cast<unsigned long long>(trailer.payload_size), ZV_TRAILER_SIZE);
     std::printf("runs               %d each, interleaved, fresh folder per run\n", runs);
-    std::printf("Data.exe -y        median %.2f ms  mean %.2f ms  min %.2f ms\n", s.median, s.mean, s.min);
-    std::printf("bsdtar -xf payload median %.2f ms  mean %.2f ms  min %.2f ms\n", b.median, b.mean, b.min);
-    std::printf("ratio              median %.2f  mean %.2f\n", s.median / b.median, s.mean / b.mean);
-    std::printf("sha-256            %.0f MB/s, %.3f ms for this payload\n", shaRate,
-                double(trailer.payload_size) / 1e6 / shaRate * 1e3);
+    for (const auto &[what, field] : {std::pair{"wall", &Timing::wall}, std::pair{"cpu", &Timing::cpu}}) {
+        std::vector<double> s, b;
+        for (const Timing &t : stub)
+            s.push_back(t.*field);
+        for (const Timing &t : bsdtar)
+            b.push_back(t.*field);
+        const Summary sm = summarise(s), bm = summarise(b);
+        std::printf("%-4s Data.exe -y   median %.2f ms  mean %.2f ms  min %.2f ms\n", what, sm.median, sm.mean, sm.min);
+        std::printf("%-4s bsdtar -xf    median %.2f ms  mean %.2f ms  min %.2f ms\n", what, bm.median, bm.mean, bm.min);
+        std::printf("%-4s ratio         median %.2f  mean %.2f\n", what, sm.median / bm.median, sm.mean / bm.mean);
+    }
+    for (const auto &[name, engine] : {std::pair{"C", ZV_SHA256_PORTABLE}, std::pair{"x86 SHA", ZV_SHA256_X86_SHA}}) {
+        if (!zv_sha256_engine_available(engine))
+            continue;
+        const double rate = sha256MegabytesPerSecond(engine);
+        std::printf("sha-256 %-10s %.0f MB/s, %.3f ms for this payload\n", name, rate,
+                    double(trailer.payload_size) / 1e6 / rate * 1e3);
+    }
     return 0;
 }

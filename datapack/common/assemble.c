@@ -90,6 +90,11 @@ int zv_assemble(const char *stub_path, const void *payload, size_t payload_size,
 
     const size_t tmp_size = strlen(out_path) + sizeof ".XXXXXX";
     char *tmp_path = malloc(tmp_size);
+    if (!tmp_path) {
+        snprintf(error, error_size, "cannot write %s: out of memory", out_path);
+        free(stub);
+        return -1;
+    }
     snprintf(tmp_path, tmp_size, "%s.XXXXXX", out_path);
     const int fd = mkstemp(tmp_path);
     int status = -1;

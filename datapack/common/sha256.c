@@ -2,6 +2,11 @@
 
 #include <string.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define ZV_HAVE_X86_SHA 1
+#endif
+
 static const uint32_t kRoundConstants[64] = {
     0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
     0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
@@ -31,7 +36,7 @@ static inline void store_be32(unsigned char *p, uint32_t v)
     p[3] = (unsigned char)v;
 }
 
-static void compress_blocks(uint32_t state[8], const unsigned char *data, size_t blocks)
+static void compress_blocks_portable(uint32_t state[8], const unsigned char *data, size_t blocks)
 {
     uint32_t w[64];
     while (blocks--) {
@@ -70,8 +75,81 @@ static void compress_blocks(uint32_t state[8], const unsigned char *data, size_t
     }
 }
 
+#ifdef ZV_HAVE_X86_SHA
+/* Four rounds per step; the state is kept as ABEF and CDGH, the layout the
+ * sha256rnds2 instruction works on. */
+__attribute__((target("sha,sse4.1"))) static void compress_blocks_x86(uint32_t state[8], const unsigned char *data,
+                                                                      size_t blocks)
+{
+    const __m128i big_endian = _mm_set_epi64x(0x0c0d0e0f08090a0bLL, 0x0405060700010203LL);
+    /* Lanes named from the highest down. */
+    const __m128i cdab = _mm_shuffle_epi32(_mm_loadu_si128((const __m128i *)&state[0]), 0xB1);
+    const __m128i efgh = _mm_shuffle_epi32(_mm_loadu_si128((const __m128i *)&state[4]), 0x1B);
+    __m128i abef = _mm_alignr_epi8(cdab, efgh, 8);
+    __m128i cdgh = _mm_blend_epi16(efgh, cdab, 0xF0);
+
+    while (blocks--) {
+        const __m128i abef_before = abef;
+        const __m128i cdgh_before = cdgh;
+        __m128i w[4]; /* message words 4i..4i+3 of the last four steps */
+#pragma GCC unroll 16
+        for (int i = 0; i < 16; ++i) {
+            __m128i *words = &w[i & 3];
+            if (i < 4) {
+                *words = _mm_shuffle_epi8(_mm_loadu_si128((const __m128i *)(data + 16 * i)), big_endian);
+            } else {
+                const __m128i previous = w[(i + 3) & 3];
+                const __m128i older = _mm_alignr_epi8(previous, w[(i + 2) & 3], 4);
+                *words = _mm_sha256msg2_epu32(_mm_add_epi32(_mm_sha256msg1_epu32(*words, w[(i + 1) & 3]), older),
+                                              previous);
+            }
+            __m128i schedule = _mm_add_epi32(*words, _mm_loadu_si128((const __m128i *)&kRoundConstants[4 * i]));
+            cdgh = _mm_sha256rnds2_epu32(cdgh, abef, schedule);
+            schedule = _mm_shuffle_epi32(schedule, 0x0E);
+            abef = _mm_sha256rnds2_epu32(abef, cdgh, schedule);
+        }
+        abef = _mm_add_epi32(abef, abef_before);
+        cdgh = _mm_add_epi32(cdgh, cdgh_before);
+        data += 64;
+    }
+
+    const __m128i feba = _mm_shuffle_epi32(abef, 0x1B);
+    const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xB1);
+    _mm_storeu_si128((__m128i *)&state[0], _mm_blend_epi16(feba, dchg, 0xF0));
+    _mm_storeu_si128((__m128i *)&state[4], _mm_alignr_epi8(dchg, feba, 8));
+}
+#endif
+
+static void compress_blocks(zv_sha256 *ctx, const unsigned char *data, size_t blocks)
+{
+#ifdef ZV_HAVE_X86_SHA
+    if (ctx->engine == ZV_SHA256_X86_SHA) {
+        compress_blocks_x86(ctx->state, data, blocks);
+        return;
+    }
+#endif
+    compress_blocks_portable(ctx->state, data, blocks);
+}
+
+int zv_sha256_engine_available(zv_sha256_engine engine)
+{
+    switch (engine) {
+    case ZV_SHA256_PORTABLE:
+        return 1;
+    case ZV_SHA256_X86_SHA:
+#ifdef ZV_HAVE_X86_SHA
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1");
+#else
+        return 0;
+#endif
+    }
+    return 0;
+}
+
 void zv_sha256_init(zv_sha256 *ctx)
 {
+    ctx->engine = zv_sha256_engine_available(ZV_SHA256_X86_SHA) ? ZV_SHA256_X86_SHA : ZV_SHA256_PORTABLE;
     static const uint32_t initial[8] = {
         0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19,
     };
@@ -95,12 +173,12 @@ void zv_sha256_update(zv_sha256 *ctx, const void *data, size_t size)
         size -= take;
         if (ctx->fill < 64)
             return;
-        compress_blocks(ctx->state, ctx->block, 1);
+        compress_blocks(ctx, ctx->block, 1);
         ctx->fill = 0;
     }
 
     /* Whole blocks straight from the caller's buffer, no copy. */
-    compress_blocks(ctx->state, in, size / 64);
+    compress_blocks(ctx, in, size / 64);
     in += size & ~(size_t)63;
     size &= 63;
 
@@ -115,13 +193,13 @@ void zv_sha256_final(zv_sha256 *ctx, unsigned char digest[ZV_SHA256_DIGEST_SIZE]
     ctx->block[ctx->fill++] = 0x80;
     if (ctx->fill > 56) {
         memset(ctx->block + ctx->fill, 0, 64 - ctx->fill);
-        compress_blocks(ctx->state, ctx->block, 1);
+        compress_blocks(ctx, ctx->block, 1);
         ctx->fill = 0;
     }
     memset(ctx->block + ctx->fill, 0, 56 - ctx->fill);
     store_be32(ctx->block + 56, (uint32_t)(bits >> 32));
     store_be32(ctx->block + 60, (uint32_t)bits);
-    compress_blocks(ctx->state, ctx->block, 1);
+    compress_blocks(ctx, ctx->block, 1);
 
     for (int i = 0; i < 8; ++i)
         store_be32(digest + 4 * i, ctx->state[i]);

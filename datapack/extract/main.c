@@ -7,8 +7,10 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <inttypes.h>
 #include <limits.h>
 #include <stdarg.h>
 #include <stdio.h>
@@ -24,6 +26,13 @@ static const char *program = "zavirel_extract";
  * anyone polling for a picture never sees it half-written. libarchive's own
  * safe writes only do that when the file already exists. */
 static const char kPartialSuffix[] = ".unpacking";
+
+/* What the unpacked pictures may take together: the free space the program
+ * asks for before it starts this stub. */
+#ifndef ZAVIREL_DATA_BUDGET
+#error "ZAVIREL_DATA_BUDGET must be defined by the build"
+#endif
+static const uint64_t kBudget = ZAVIREL_DATA_BUDGET;
 
 static int fail(const char *format, ...)
 {
@@ -65,6 +74,16 @@ static const char *printable(const char *name)
     return text;
 }
 
+/* Why libarchive failed: the system's word for it where there is one
+ * ("No space left on device"), else libarchive's own. */
+static const char *reason(struct archive *a)
+{
+    if (archive_errno(a) > 0)
+        return strerror(archive_errno(a));
+    const char *text = archive_error_string(a);
+    return text ? text : "unknown error";
+}
+
 /* Only plain regular files named without any path may come out of the package. */
 static const char *refusal_reason(struct archive_entry *entry)
 {
@@ -80,28 +99,61 @@ static const char *refusal_reason(struct archive_entry *entry)
     return NULL;
 }
 
-static int copy_entry_data(struct archive *reader, struct archive *writer, const char *name)
+/* Every status but ARCHIVE_OK from the disk writer is a failure: a failed
+ * write() comes back as ARCHIVE_WARN, and the file would be padded to its
+ * full size with zeros when finished. */
+static int copy_entry_data(struct archive *reader, struct archive *writer, const char *name, uint64_t *written)
 {
     const void *block;
     size_t size;
     la_int64_t offset;
     int r;
     while ((r = archive_read_data_block(reader, &block, &size, &offset)) == ARCHIVE_OK) {
-        if (archive_write_data_block(writer, block, size, offset) < ARCHIVE_WARN)
-            return fail("cannot write %s: %s", printable(name), archive_error_string(writer));
+        if (size > kBudget - *written)
+            return fail("refusing %s: the pictures would take more than %" PRIu64 " bytes", printable(name), kBudget);
+        *written += size;
+        if (archive_write_data_block(writer, block, size, offset) != ARCHIVE_OK)
+            return fail("cannot write %s: %s", printable(name), reason(writer));
     }
     if (r != ARCHIVE_EOF)
         return fail("damaged payload at %s: %s", printable(name), archive_error_string(reader));
     return 0;
 }
 
+/* What a killed run left under temporary names is of no use to anyone and
+ * may be what fills the disk. */
+static int sweep_leftovers(void)
+{
+    DIR *dir = opendir(".");
+    if (!dir)
+        return fail("cannot read data: %s", strerror(errno));
+    const size_t suffix = sizeof kPartialSuffix - 1;
+    int status = 0;
+    const struct dirent *found;
+    while (status == 0 && (found = readdir(dir)) != NULL) {
+        const char *name = found->d_name;
+        const size_t length = strlen(name);
+        if (name[0] != '.' || length <= suffix + 1 || strcmp(name + length - suffix, kPartialSuffix) != 0)
+            continue;
+        if (unlink(name) != 0 && errno != ENOENT && errno != EISDIR)
+            status = fail("cannot remove %s: %s", printable(name), strerror(errno));
+    }
+    closedir(dir);
+    return status;
+}
+
 static int unpack_entries(struct archive *reader)
 {
+    if (sweep_leftovers() != 0)
+        return 1;
+
     struct archive *writer = archive_write_disk_new();
     archive_write_disk_set_options(writer, ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT
                                                | ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS
                                                | ARCHIVE_EXTRACT_SAFE_WRITES);
     char partial[NAME_MAX + 1];
+    uint64_t declared = 0; /* sizes in the headers so far */
+    uint64_t written = 0;  /* bytes handed to the disk writer so far */
     int status = 0;
 
     for (;;) {
@@ -109,6 +161,7 @@ static int unpack_entries(struct archive *reader)
         const int r = archive_read_next_header(reader, &entry);
         if (r == ARCHIVE_EOF)
             break;
+        /* A warning (a name in another charset, say) leaves the entry readable. */
         if (r < ARCHIVE_WARN) {
             status = fail("damaged payload: %s", archive_error_string(reader));
             break;
@@ -120,6 +173,13 @@ static int unpack_entries(struct archive *reader)
         }
 
         const char *name = archive_entry_pathname(entry);
+        const la_int64_t size = archive_entry_size(entry);
+        if (size < 0 || (uint64_t)size > kBudget - declared) {
+            status = fail("refusing %s: the pictures would take more than %" PRIu64 " bytes", printable(name),
+                          kBudget);
+            break;
+        }
+        declared += (uint64_t)size;
         if ((size_t)snprintf(partial, sizeof partial, ".%s%s", name, kPartialSuffix) >= sizeof partial) {
             status = fail("refusing entry \"%s\": name too long", printable(name));
             break;
@@ -130,13 +190,18 @@ static int unpack_entries(struct archive *reader)
         archive_entry_set_pathname(entry, partial);
         archive_entry_set_perm(entry, 0644);
 
-        if (archive_write_header(writer, entry) < ARCHIVE_WARN) {
-            status = fail("cannot create %s: %s", printable(final_name), archive_error_string(writer));
-        } else if ((status = copy_entry_data(reader, writer, final_name)) == 0) {
-            if (archive_write_finish_entry(writer) < ARCHIVE_WARN)
-                status = fail("cannot finish %s: %s", printable(final_name), archive_error_string(writer));
-            else if (rename(partial, final_name) != 0)
-                status = fail("cannot rename %s into place: %s", printable(final_name), strerror(errno));
+        if (archive_write_header(writer, entry) != ARCHIVE_OK) {
+            status = fail("cannot create %s: %s", printable(final_name), reason(writer));
+            unlink(partial);
+            break;
+        }
+        if ((status = copy_entry_data(reader, writer, final_name, &written)) != 0) {
+            /* Only closes the file now: it goes anyway. */
+            archive_write_finish_entry(writer);
+        } else if (archive_write_finish_entry(writer) != ARCHIVE_OK) {
+            status = fail("cannot finish %s: %s", printable(final_name), reason(writer));
+        } else if (rename(partial, final_name) != 0) {
+            status = fail("cannot rename %s into place: %s", printable(final_name), strerror(errno));
         }
         if (status != 0) {
             unlink(partial);
@@ -157,17 +222,25 @@ static int unpack(void)
     const uint64_t file_size = (uint64_t)st.st_size;
     if (file_size < ZV_TRAILER_SIZE)
         return fail("damaged package: file too short to hold a trailer");
-    const unsigned char *file = mmap(NULL, file_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-    close(fd);
-    if (file == MAP_FAILED)
-        return fail("cannot map own file: %s", strerror(errno));
 
     /* Everything is checked before the first byte is written. */
+    unsigned char trailer_bytes[ZV_TRAILER_SIZE];
+    const ssize_t got = pread(fd, trailer_bytes, sizeof trailer_bytes, (off_t)(file_size - ZV_TRAILER_SIZE));
+    if (got != ZV_TRAILER_SIZE)
+        return fail("cannot read own file: %s", got < 0 ? strerror(errno) : "it shrank while being read");
     zv_trailer trailer;
-    const char *why = zv_trailer_decode(file + file_size - ZV_TRAILER_SIZE, file_size, &trailer);
+    const char *why = zv_trailer_decode(trailer_bytes, file_size, &trailer);
     if (why)
         return fail("damaged package: %s", why);
-    const unsigned char *payload = file + trailer.payload_offset;
+    /* Only the payload is mapped (and read in at once): the program before it
+     * is most of the file. */
+    const uint64_t map_start = trailer.payload_offset & ~(uint64_t)(sysconf(_SC_PAGESIZE) - 1);
+    const unsigned char *mapped = mmap(NULL, (size_t)(file_size - map_start), PROT_READ, MAP_PRIVATE | MAP_POPULATE,
+                                       fd, (off_t)map_start);
+    close(fd);
+    if (mapped == MAP_FAILED)
+        return fail("cannot map own file: %s", strerror(errno));
+    const unsigned char *payload = mapped + (trailer.payload_offset - map_start);
     unsigned char digest[ZV_SHA256_DIGEST_SIZE];
     zv_sha256_digest(payload, trailer.payload_size, digest);
     if (memcmp(digest, trailer.payload_sha256, sizeof digest) != 0)
@@ -175,7 +248,6 @@ static int unpack(void)
 
     struct archive *reader = archive_read_new();
     archive_read_support_filter_zstd(reader);
-    archive_read_support_filter_gzip(reader);
     archive_read_support_format_tar(reader);
     int status;
     if (archive_read_open_memory(reader, payload, trailer.payload_size) != ARCHIVE_OK) {

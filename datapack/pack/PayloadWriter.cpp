@@ -1,6 +1,7 @@
 #include "PayloadWriter.h"
 
 #include <archive_entry.h>
+#include <zstd.h>
 
 #include <memory>
 #include <stdexcept>
@@ -9,7 +10,13 @@ namespace {
 
 // Decompression speed hardly depends on the level; the smaller payload is
 // checksummed and read faster at every start.
-constexpr const char *kZstdLevel = "19";
+constexpr int kZstdLevel = 19;
+// The unpacker's decoder fills a window-sized buffer of fresh memory, and
+// fresh pages are dear: with the default 8 MiB window every picture passes
+// through new ones. Consecutive frames are alike, so a window of a few frames
+// (64 KiB) makes the payload about a tenth larger, halves the unpacker's page
+// faults and takes about a quarter off its time.
+constexpr int kZstdWindowLog = 16;
 
 } // namespace
 
@@ -17,9 +24,7 @@ PayloadWriter::PayloadWriter()
     : m_archive(archive_write_new())
 {
     if (archive_write_set_format_pax_restricted(m_archive) != ARCHIVE_OK
-        || archive_write_add_filter_zstd(m_archive) != ARCHIVE_OK
-        || archive_write_set_filter_option(m_archive, "zstd", "compression-level", kZstdLevel) != ARCHIVE_OK
-        // No zero padding after the compressed stream.
+        // No zero padding after the tar's end.
         || archive_write_set_bytes_in_last_block(m_archive, 1) != ARCHIVE_OK
         || archive_write_open2(m_archive, this, nullptr, &PayloadWriter::append, nullptr, nullptr) != ARCHIVE_OK)
         throwError("cannot start the payload");
@@ -56,12 +61,25 @@ std::vector<char> PayloadWriter::finish()
 {
     if (archive_write_close(m_archive) != ARCHIVE_OK)
         throwError("cannot finish the payload");
-    return std::move(m_output);
+
+    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), &ZSTD_freeCCtx);
+    if (!context)
+        throw std::runtime_error("cannot compress the payload: out of memory");
+    std::vector<char> payload(ZSTD_compressBound(m_tar.size()));
+    size_t size = ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, kZstdLevel);
+    if (!ZSTD_isError(size))
+        size = ZSTD_CCtx_setParameter(context.get(), ZSTD_c_windowLog, kZstdWindowLog);
+    if (!ZSTD_isError(size))
+        size = ZSTD_compress2(context.get(), payload.data(), payload.size(), m_tar.data(), m_tar.size());
+    if (ZSTD_isError(size))
+        throw std::runtime_error(std::string("cannot compress the payload: ") + ZSTD_getErrorName(size));
+    payload.resize(size);
+    return payload;
 }
 
 la_ssize_t PayloadWriter::append(struct archive *, void *self, const void *buffer, std::size_t length)
 {
-    auto &output = static_cast<PayloadWriter *>(self)->m_output;
+    auto &output = static_cast<PayloadWriter *>(self)->m_tar;
     const auto *bytes = static_cast<const char *>(buffer);
     output.insert(output.end(), bytes, bytes + length);
     return static_cast<la_ssize_t>(length);

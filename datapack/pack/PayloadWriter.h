@@ -8,7 +8,8 @@
 
 // Builds the payload in memory: a zstd-compressed tar whose entries carry
 // nothing but name, size and mode 0644, so the same files always give the
-// same bytes.
+// same bytes. libarchive writes the tar; libzstd compresses it, as
+// libarchive's own zstd filter cannot be given a window size.
 class PayloadWriter
 {
 public:
@@ -26,5 +27,5 @@ private:
     [[noreturn]] void throwError(const char *what) const;
 
     struct archive *m_archive = nullptr;
-    std::vector<char> m_output;
+    std::vector<char> m_tar;
 };

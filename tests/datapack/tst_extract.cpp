@@ -14,9 +14,14 @@
 #include <QTest>
 #include <QUuid>
 
+#include <elf.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -71,6 +76,62 @@ int permissionsOf(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
+constexpr qint64 kBudget = ZAVIREL_DATA_BUDGET;
+
+// What a fault-table run unpacks: the sample pictures as the packer packs
+// them, or hand-made payloads around the budget. Each ends with the
+// completion mark, ugol.ico.
+enum class Payload { Samples, OnePictureOverBudget, PicturesOverBudgetTogether, ExactlyTheBudget };
+
+QList<SampleFile> filesOf(Payload payload)
+{
+    const SampleFile mark{QStringLiteral("ugol.ico"), QByteArray("mark")};
+    switch (payload) {
+    case Payload::Samples: return PackageWorkspace::samplePictures();
+    // Zeros: a few hundred bytes of payload that expand past the budget.
+    case Payload::OnePictureOverBudget:
+        return {{"1.bmp", "small"}, {"huge.bmp", QByteArray(kBudget + 1, '\0')}, mark};
+    case Payload::PicturesOverBudgetTogether:
+        return {{"1.bmp", QByteArray(kBudget - 10, '\0')}, {"Kadr0.bmp", QByteArray(11, 'k')}, mark};
+    case Payload::ExactlyTheBudget:
+        return {{"1.bmp", QByteArray(kBudget - 4, '\0')}, mark};
+    }
+    return {};
+}
+
+// A tmpfs on folder for as long as it lives; empty options mean none.
+class ScratchMount
+{
+public:
+    ScratchMount(const QString &folder, const QString &options)
+        : m_folder(QFile::encodeName(folder))
+    {
+        if (options.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        if (::mount("zavirel-test", m_folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                    QFile::encodeName(options).constData())
+            == 0)
+            m_mounted = true;
+        else
+            m_error = errno;
+    }
+    ~ScratchMount()
+    {
+        if (m_mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    ScratchMount(const ScratchMount &) = delete;
+    ScratchMount &operator=(const ScratchMount &) = delete;
+
+    int error() const { return m_error; }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+    int m_error = 0;
+};
+
 enum class Damage { PayloadFirstByte, PayloadMiddleByte, PayloadLastByte, TrailerMagic, TrailerOffset, TrailerSize, TrailerDigest, CutLastByte, ExtraByte };
 
 QByteArray damaged(QByteArray package, Damage damage)
@@ -95,7 +156,9 @@ QByteArray damaged(QByteArray package, Damage damage)
 } // namespace
 
 Q_DECLARE_METATYPE(Damage)
+Q_DECLARE_METATYPE(Payload)
 Q_DECLARE_METATYPE(HandMadeEntry)
+Q_DECLARE_METATYPE(SampleFile)
 
 class TestExtract : public QObject
 {
@@ -114,6 +177,9 @@ private slots:
     void refusesUnsafeEntries();
     void refusesADataThatIsNoFolder_data();
     void refusesADataThatIsNoFolder();
+    void failsSafely_data();
+    void failsSafely();
+    void standsOnItsOwn();
     void explainsItselfWithoutYes_data();
     void explainsItselfWithoutYes();
 
@@ -219,12 +285,14 @@ void TestExtract::replacesFilesLeftByAnEarlierRun()
     m_workspace.writeFile(folder + "/data/ugol.ico", "stale");
     QFile::setPermissions(m_workspace.path(folder + "/data/ugol.ico"), QFile::ReadOwner);
     m_workspace.writeFile(folder + "/data/.bg.bmp.unpacking", "cut short by a crash");
+    m_workspace.writeFile(folder + "/data/.Kadr7.bmp.unpacking", "killed while the package held Kadr7.bmp");
     m_workspace.writeFile(folder + "/data/notes.txt", "not ours");
+    m_workspace.writeFile(folder + "/data/.notes.txt", "not ours either");
 
     const ToolRun run = m_workspace.runPackage(QStringLiteral("Data.qlx"), folder, {"-y"});
     QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
 
-    QStringList expected{"Data.exe", "data/", "data/notes.txt"};
+    QStringList expected{"Data.exe", "data/", "data/.notes.txt", "data/notes.txt"};
     for (const SampleFile &sample : m_samples) {
         expected.append("data/" + sample.name);
         QCOMPARE(m_workspace.readFile(folder + "/data/" + sample.name), sample.contents);
@@ -342,6 +410,122 @@ void TestExtract::refusesADataThatIsNoFolder()
     QCOMPARE_NE(run.exitCode, 0);
     QCOMPARE(run.err.count('\n'), 1);
     QCOMPARE(m_workspace.tree(folder), expected);
+}
+
+// Whatever stops a run, what lies under a picture's name is that picture,
+// whole; the completion mark never appears; the reason is one line.
+void TestExtract::failsSafely_data()
+{
+    QTest::addColumn<Payload>("payload");
+    QTest::addColumn<QString>("tmpfs"); // mount options for a tmpfs on data; empty: none
+    QTest::addColumn<QList<SampleFile>>("leftovers"); // in data before the run
+    QTest::addColumn<QByteArray>("error"); // expected in the one line on stderr; empty: success
+    QTest::addColumn<QStringList>("unpacked");
+
+    // The samples take 18 + 75 + 1 + 1 + 1 pages of 4 KiB and six inodes; the
+    // tmpfs's own folder takes one more.
+    QTest::newRow("disk full inside a picture") << Payload::Samples << "size=200k" << QList<SampleFile>()
+                                                << QByteArray("cannot write bg.bmp: No space left on device")
+                                                << QStringList{"1.bmp"};
+    QTest::newRow("disk full at the first picture") << Payload::Samples << "size=16k" << QList<SampleFile>()
+                                                    << QByteArray("cannot write 1.bmp: No space left on device")
+                                                    << QStringList();
+    QTest::newRow("no room for another file") << Payload::Samples << "nr_inodes=3" << QList<SampleFile>()
+                                              << QByteArray("cannot create Kadr0.bmp: No space left on device")
+                                              << QStringList{"1.bmp", "bg.bmp"};
+    QTest::newRow("leftover of a killed run fills the disk")
+        << Payload::Samples << "size=600k"
+        << QList<SampleFile>{{".Kadr7.bmp.unpacking", QByteArray(400 * 1024, 'x')}} << QByteArray()
+        << QStringList{"1.bmp", "bg.bmp", "Kadr0.bmp", "Kadr40.bmp", "fps.ico", "ugol.ico"};
+    QTest::newRow("one picture over the budget")
+        << Payload::OnePictureOverBudget << QString() << QList<SampleFile>()
+        << QByteArray("refusing huge.bmp: the pictures would take more than " + QByteArray::number(kBudget) + " bytes")
+        << QStringList{"1.bmp"};
+    QTest::newRow("pictures over the budget together")
+        << Payload::PicturesOverBudgetTogether << QString() << QList<SampleFile>()
+        << QByteArray("refusing Kadr0.bmp: the pictures would take more than " + QByteArray::number(kBudget)
+                      + " bytes")
+        << QStringList{"1.bmp"};
+    QTest::newRow("exactly the budget") << Payload::ExactlyTheBudget << QString() << QList<SampleFile>()
+                                        << QByteArray() << QStringList{"1.bmp", "ugol.ico"};
+}
+
+void TestExtract::failsSafely()
+{
+    QFETCH(Payload, payload);
+    QFETCH(QString, tmpfs);
+    QFETCH(QList<SampleFile>, leftovers);
+    QFETCH(QByteArray, error);
+    QFETCH(QStringList, unpacked);
+    if (!tmpfs.isEmpty() && ::geteuid() != 0)
+        QSKIP("a full disk is made with a tmpfs, and mounting one needs root: run the test as root");
+
+    const QList<SampleFile> files = filesOf(payload);
+    QString package = QStringLiteral("Data.qlx");
+    if (payload != Payload::Samples) {
+        QList<HandMadeEntry> entries;
+        for (const SampleFile &file : files)
+            entries.append({file.name.toUtf8(), AE_IFREG, {}, file.contents});
+        package = packRaw(handMadePayload(entries));
+    }
+    const QString folder = freshFolder();
+    const ScratchMount mount(m_workspace.path(folder + "/data"), tmpfs);
+    if (mount.error() == EPERM)
+        QSKIP("not allowed to mount a tmpfs here (root without CAP_SYS_ADMIN?)");
+    QVERIFY2(mount.error() == 0, std::strerror(mount.error()));
+    for (const SampleFile &leftover : leftovers)
+        m_workspace.writeFile(folder + "/data/" + leftover.name, leftover.contents);
+
+    const ToolRun run = m_workspace.runPackage(package, folder, {"-y"});
+    QVERIFY(run.finished);
+    if (error.isEmpty()) {
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+    } else {
+        QCOMPARE_NE(run.exitCode, 0);
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY2(run.err.contains(error), run.err.constData());
+    }
+
+    QStringList expected{"Data.exe", "data/"};
+    for (const QString &name : unpacked)
+        expected.append("data/" + name);
+    expected.sort();
+    QCOMPARE(m_workspace.tree(folder), expected);
+    for (const SampleFile &file : files) {
+        if (unpacked.contains(file.name))
+            QVERIFY2(m_workspace.readFile(folder + "/data/" + file.name) == file.contents, qPrintable(file.name));
+    }
+}
+
+// The stub is the first thing to run and must run anywhere: no loader, no
+// shared library, whatever is installed.
+void TestExtract::standsOnItsOwn()
+{
+    QFile stub(PackageWorkspace::stubPath());
+    QVERIFY(stub.open(QIODevice::ReadOnly));
+    const QByteArray elf = stub.readAll();
+    QVERIFY(elf.size() >= qsizetype(sizeof(Elf64_Ehdr)));
+    Elf64_Ehdr header;
+    std::memcpy(&header, elf.constData(), sizeof header);
+    QVERIFY(std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0);
+    QCOMPARE(header.e_ident[EI_CLASS], ELFCLASS64);
+
+    for (int i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment;
+        const qsizetype at = qsizetype(header.e_phoff) + i * qsizetype(header.e_phentsize);
+        QVERIFY(at + qsizetype(sizeof segment) <= elf.size());
+        std::memcpy(&segment, elf.constData() + at, sizeof segment);
+        QVERIFY2(segment.p_type != PT_INTERP, "the stub asks for a program loader");
+        if (segment.p_type != PT_DYNAMIC)
+            continue;
+        QVERIFY(qsizetype(segment.p_offset + segment.p_filesz) <= elf.size());
+        for (Elf64_Xword offset = 0; offset + sizeof(Elf64_Dyn) <= segment.p_filesz; offset += sizeof(Elf64_Dyn)) {
+            Elf64_Dyn entry;
+            std::memcpy(&entry, elf.constData() + segment.p_offset + offset, sizeof entry);
+            QVERIFY2(entry.d_tag != DT_NEEDED, "the stub needs a shared library");
+        }
+    }
 }
 
 void TestExtract::explainsItselfWithoutYes_data()

@@ -24,6 +24,17 @@ int permissionsOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
+// The window a zstd frame asks its decoder to keep (its frame header);
+// -1 when the header says none.
+qint64 zstdWindowOf(const QByteArray &frame)
+{
+    if (frame.size() < 6 || !frame.startsWith("\x28\xb5\x2f\xfd") || (frame[4] & 0x20))
+        return -1; // single segment: the window is the whole content
+    const int descriptor = quint8(frame[5]);
+    const qint64 base = qint64(1) << (10 + (descriptor >> 3));
+    return base + base / 8 * (descriptor & 7);
+}
+
 qint64 totalSize(const QList<SampleFile> &samples)
 {
     qint64 total = 0;
@@ -89,6 +100,8 @@ void TestPack::packsFilesInOrderWithNeutralHeaders()
     QCOMPARE(payload.size(), package.size() - stub.size() - ZV_TRAILER_SIZE);
     QCOMPARE(package.right(ZV_TRAILER_SIZE).right(32), QCryptographicHash::hash(payload, QCryptographicHash::Sha256));
     QVERIFY2(payload.startsWith("\x28\xb5\x2f\xfd"), "payload is not zstd");
+    // The unpacker's decoder faults in a buffer of this size page by page.
+    QCOMPARE(zstdWindowOf(payload), 64 * 1024);
 
     const QList<PayloadEntry> entries = PackageWorkspace::entriesOf(payload);
     QCOMPARE(entries.size(), m_samples.size());

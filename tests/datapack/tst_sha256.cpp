@@ -7,10 +7,11 @@
 
 namespace {
 
-QByteArray digestOf(const QByteArray &message, qsizetype chunk)
+QByteArray digestOf(const QByteArray &message, qsizetype chunk, zv_sha256_engine engine)
 {
     zv_sha256 ctx;
     zv_sha256_init(&ctx);
+    ctx.engine = engine;
     for (qsizetype at = 0; at < message.size(); at += chunk)
         zv_sha256_update(&ctx, message.constData() + at, size_t(qMin(chunk, message.size() - at)));
     unsigned char digest[ZV_SHA256_DIGEST_SIZE];
@@ -18,41 +19,69 @@ QByteArray digestOf(const QByteArray &message, qsizetype chunk)
     return QByteArray(reinterpret_cast<const char *>(digest), sizeof digest);
 }
 
+// Every row runs on the plain C block function and on the processor's SHA
+// extensions, whichever this machine has.
+const struct
+{
+    const char *name;
+    zv_sha256_engine engine;
+} kEngines[] = {{"C", ZV_SHA256_PORTABLE}, {"x86 SHA", ZV_SHA256_X86_SHA}};
+
 } // namespace
+
+Q_DECLARE_METATYPE(zv_sha256_engine)
 
 class TestSha256 : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void picksAnEngineTheProcessorHas();
     void matchesPublishedVectors_data();
     void matchesPublishedVectors();
     void matchesAnyWayOfFeeding_data();
     void matchesAnyWayOfFeeding();
 };
 
+void TestSha256::picksAnEngineTheProcessorHas()
+{
+    zv_sha256 ctx;
+    zv_sha256_init(&ctx);
+    QVERIFY(zv_sha256_engine_available(ctx.engine));
+    QCOMPARE(ctx.engine == ZV_SHA256_X86_SHA, bool(zv_sha256_engine_available(ZV_SHA256_X86_SHA)));
+}
+
 void TestSha256::matchesPublishedVectors_data()
 {
+    QTest::addColumn<zv_sha256_engine>("engine");
     QTest::addColumn<QByteArray>("message");
     QTest::addColumn<QByteArray>("hex");
-    QTest::newRow("empty") << QByteArray()
-                           << QByteArray("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    QTest::newRow("abc") << QByteArray("abc")
-                         << QByteArray("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    QTest::newRow("448 bits") << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")
-                              << QByteArray("248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
-    QTest::newRow("million a") << QByteArray(1000000, 'a')
-                               << QByteArray("cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    for (const auto &engine : kEngines) {
+        QTest::addRow("%s: empty", engine.name)
+            << engine.engine << QByteArray()
+            << QByteArray("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+        QTest::addRow("%s: abc", engine.name)
+            << engine.engine << QByteArray("abc")
+            << QByteArray("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+        QTest::addRow("%s: 448 bits", engine.name)
+            << engine.engine << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")
+            << QByteArray("248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+        QTest::addRow("%s: million a", engine.name)
+            << engine.engine << QByteArray(1000000, 'a')
+            << QByteArray("cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    }
 }
 
 void TestSha256::matchesPublishedVectors()
 {
+    QFETCH(zv_sha256_engine, engine);
     QFETCH(QByteArray, message);
     QFETCH(QByteArray, hex);
-    unsigned char digest[ZV_SHA256_DIGEST_SIZE];
-    zv_sha256_digest(message.constData(), size_t(message.size()), digest);
+    if (!zv_sha256_engine_available(engine))
+        QSKIP("this processor has no SHA extensions");
+    const QByteArray digest = digestOf(message, qMax<qsizetype>(message.size(), 1), engine);
     char text[ZV_SHA256_HEX_SIZE];
-    zv_sha256_hex(digest, text);
+    zv_sha256_hex(reinterpret_cast<const unsigned char *>(digest.constData()), text);
     QCOMPARE(QByteArray(text), hex);
 }
 
@@ -60,23 +89,30 @@ void TestSha256::matchesPublishedVectors()
 // and in pieces that straddle blocks, against Qt's SHA-256.
 void TestSha256::matchesAnyWayOfFeeding_data()
 {
+    QTest::addColumn<zv_sha256_engine>("engine");
     QTest::addColumn<QByteArray>("message");
     QTest::addColumn<qsizetype>("chunk");
     QByteArray bytes;
     for (int i = 0; i < 1000; ++i)
         bytes.append(char(i * 131 + 7));
-    for (const int length : {1, 55, 56, 57, 63, 64, 65, 119, 120, 1000}) {
-        for (const int chunk : {1, 7, 64, 1000}) {
-            QTest::addRow("%d bytes by %d", length, chunk) << bytes.left(length) << qsizetype(chunk);
+    for (const auto &engine : kEngines) {
+        for (const int length : {1, 55, 56, 57, 63, 64, 65, 119, 120, 1000}) {
+            for (const int chunk : {1, 7, 64, 1000}) {
+                QTest::addRow("%s: %d bytes by %d", engine.name, length, chunk)
+                    << engine.engine << bytes.left(length) << qsizetype(chunk);
+            }
         }
     }
 }
 
 void TestSha256::matchesAnyWayOfFeeding()
 {
+    QFETCH(zv_sha256_engine, engine);
     QFETCH(QByteArray, message);
     QFETCH(qsizetype, chunk);
-    QCOMPARE(digestOf(message, chunk), QCryptographicHash::hash(message, QCryptographicHash::Sha256));
+    if (!zv_sha256_engine_available(engine))
+        QSKIP("this processor has no SHA extensions");
+    QCOMPARE(digestOf(message, chunk, engine), QCryptographicHash::hash(message, QCryptographicHash::Sha256));
 }
 
 QTEST_GUILESS_MAIN(TestSha256)
