@@ -7,6 +7,7 @@
 #include "platform/BmpDecoder.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderLock.h"
+#include "platform/FrameDecoder.h"
 #include "platform/PictureBox.h"
 
 #include <QtTest>
@@ -77,6 +78,8 @@ private slots:
     void bitmaps_data();
     void bitmaps();
     void decoderMatchesQtOnThePictures();
+    void frameSequences_data();
+    void frameSequences();
     void reportText_data();
     void reportText();
     void realNumbers_data();
@@ -313,6 +316,86 @@ void PlatformTest::decoderMatchesQtOnThePictures()
         const QImage qt = QImage::fromData(bytes, "BMP");
         QVERIFY2(ours.convertToFormat(QImage::Format_RGB32) == qt.convertToFormat(QImage::Format_RGB32),
                  qPrintable(name));
+    }
+}
+
+namespace {
+
+// A picture for the sequences below: a file of the build's pictures, such a
+// file cut short, or one of three small 3 x 2 pictures.
+QByteArray sequencePicture(const QString &name)
+{
+    if (name == QLatin1String("small runs"))
+        return bmp8(3, 2, 1, bytes({3, 1, 0, 0, 2, 2, 1, 3, 0, 1}));
+    if (name == QLatin1String("small delta"))
+        return bmp8(3, 2, 1, bytes({1, 1, 0, 2, 1, 1, 1, 2, 0, 1}));
+    if (name == QLatin1String("small plain"))
+        return bmp8(3, 2, 0, bytes({1, 2, 3, 0, 0, 1, 2, 0}));
+    QFile file(QDir(picturesDirectory()).filePath(name.section(':', 0, 0)));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    const QByteArray bytes = file.readAll();
+    return name.endsWith(QLatin1String(":cut")) ? bytes.left(bytes.size() / 2) : bytes;
+}
+
+// The smallest rectangle holding every pixel in which the two pictures differ.
+QRect difference(const QImage &a, const QImage &b)
+{
+    QRect found;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                found |= QRect(x, y, 1, 1);
+    return found;
+}
+
+} // namespace
+
+void PlatformTest::frameSequences_data()
+{
+    QTest::addColumn<QStringList>("pictures");
+
+    QStringList forward;
+    for (int n = 0; n <= 40; ++n)
+        forward.append(QStringLiteral("Kadr%1.bmp").arg(n));
+    QTest::newRow("a swing from one side to the other") << forward;
+    QTest::newRow("back and forth, jumps, the same frame twice")
+        << QStringList{"Kadr20.bmp", "Kadr21.bmp", "Kadr20.bmp", "Kadr0.bmp", "Kadr40.bmp", "Kadr40.bmp", "Kadr19.bmp"};
+    QTest::newRow("the help picture between frames") << QStringList{"Kadr5.bmp", "bg.bmp", "Kadr6.bmp", "bg.bmp"};
+    QTest::newRow("another size and palette between frames") << QStringList{"Kadr0.bmp", "1.bmp", "Kadr1.bmp"};
+    QTest::newRow("a damaged frame keeps the picture")
+        << QStringList{"Kadr3.bmp", "Kadr4.bmp:cut", "Kadr4.bmp", "bg.bmp:cut", "Kadr5.bmp"};
+    QTest::newRow("jumps and plain rows, decoded whole")
+        << QStringList{"small runs", "small delta", "small runs", "small plain", "small runs"};
+}
+
+// Whatever the order, the picture decoded in place is the picture decoded
+// whole, and every pixel that changed lies in the rectangle reported.
+void PlatformTest::frameSequences()
+{
+    QFETCH(QStringList, pictures);
+
+    FrameDecoder decoder(PictureBox::kLargestPicture);
+    QImage before;
+    for (const QString &name : pictures) {
+        const QByteArray bytes = sequencePicture(name);
+        QImage whole;
+        const auto expected = BmpDecoder::decode8Bit(reinterpret_cast<const unsigned char *>(bytes.constData()),
+                                                     std::size_t(bytes.size()), whole, PictureBox::kLargestPicture);
+        std::vector<unsigned char> file(bytes.begin(), bytes.end());
+        QRect changed(-1, -1, 1, 1);
+        QCOMPARE(decoder.decode(file, changed), expected);
+        if (expected != BmpDecoder::Result::Decoded) {
+            QVERIFY2(decoder.image() == before, qPrintable(name));
+            continue;
+        }
+        QVERIFY2(decoder.image() == whole, qPrintable(name));
+        if (before.size() == whole.size())
+            QVERIFY2(changed.contains(difference(before, whole)) || difference(before, whole).isNull(),
+                     qPrintable(name));
+        else
+            QCOMPARE(changed, whole.rect());
+        before = decoder.image().copy();
     }
 }
 

@@ -10,7 +10,9 @@
 #include "DataPackage.h"
 #include "Main.h"
 #include "Move.h"
+#include "platform/BmpDecoder.h"
 #include "platform/Clock.h"
+#include "platform/FrameDecoder.h"
 #include "platform/FileSystem.h"
 #include "platform/PictureBox.h"
 #include "platform/ProcessLauncher.h"
@@ -28,7 +30,10 @@
 #include <cmath>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <functional>
+#include <map>
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
@@ -56,8 +61,14 @@ private:
 class QuietSession final : public Session
 {
 public:
-    void showError(QWidget *, const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
+    void showError(QWidget *, const QString &text) override
+    {
+        std::fprintf(stderr, "error: %s\n", qPrintable(text));
+        failed = true;
+    }
     void end(int status) override { std::fprintf(stderr, "the program would end (%d)\n", status); }
+
+    bool failed = false;
 };
 
 double threadCpuMs()
@@ -146,53 +157,93 @@ void pacing(TfrmMain &window, CountingClock &clock, int position, int seconds)
     std::fflush(stdout);
 }
 
-// Microseconds per call, best of a few rounds over every frame file.
-template<typename F>
-double perFrameMicros(const QStringList &files, F &&load)
-{
-    double best = 1e18;
-    for (int round = 0; round < 5; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        const int repeats = 20;
-        for (int r = 0; r < repeats; ++r)
-            for (const QString &file : files)
-                load(file);
-        best = std::min(best, timer.nsecsElapsed() / 1e3 / double(repeats * files.size()));
-    }
-    return best;
-}
-
-void frameCost(TfrmMain &window)
+// The frames in the order a swing shows them: out to one side and back.
+QStringList swingOrder()
 {
     QStringList files;
     for (int n = 0; n <= 40; ++n)
         files.append(QStringLiteral("data/Kadr%1.bmp").arg(n));
+    for (int n = 39; n >= 1; --n)
+        files.append(QStringLiteral("data/Kadr%1.bmp").arg(n));
+    return files;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Microseconds per frame of each way of handling one, measured in turns: each
+// round runs every way once over a whole swing, starting with a different way
+// each round, so that the machine's moods fall on all of them alike.
+void frameCost(TfrmMain &window)
+{
+    const QStringList files = swingOrder();
     std::vector<char> buffer(1 << 20);
-    const double read = perFrameMicros(files, [&](const QString &file) {
+    QImage whole;
+    std::vector<unsigned char> bytes;
+    struct Way
+    {
+        const char *label;
+        std::function<void(const QString &)> run;
+        std::vector<double> micros;
+    };
+    std::vector<Way> ways;
+    ways.push_back({"bare read of the file bytes", [&](const QString &file) {
         const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
         while (::read(fd, buffer.data(), buffer.size()) > 0) {
         }
         ::close(fd);
-    });
-    const double show = perFrameMicros(files, [&](const QString &file) {
+    }, {}});
+    ways.push_back({"read + decode the whole picture", [&](const QString &file) {
+        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        ::close(fd);
+        BmpDecoder::decode8Bit(reinterpret_cast<const unsigned char *>(buffer.data()), std::size_t(std::max<ssize_t>(n, 0)),
+                               whole, PictureBox::kLargestPicture);
+    }, {}});
+    // The files' bytes, read once, for the decoders alone.
+    std::map<QString, QByteArray> contents;
+    for (const QString &file : files) {
+        QFile f(file);
+        f.open(QIODevice::ReadOnly);
+        contents[file] = f.readAll();
+    }
+    FrameDecoder inPlace(PictureBox::kLargestPicture);
+    std::vector<unsigned char> frameBytes;
+    ways.push_back({"decode in place only (bytes already read)", [&](const QString &file) {
+        const QByteArray &b = contents[file];
+        frameBytes.assign(b.begin(), b.end());
+        QRect changed;
+        inPlace.decode(frameBytes, changed);
+    }, {}});
+    ways.push_back({"show: read + decode + set the picture", [&](const QString &file) {
         window.imgBackGround->loadFromFile(QFile::encodeName(file));
-    });
-    const double qtDecode = perFrameMicros(files, [&](const QString &file) { QImage image(file, "BMP"); });
-    QImage target(500, 375, QImage::Format_RGB32);
-    const double paint = perFrameMicros(files.mid(0, 1), [&](const QString &) {
-        window.imgBackGround->render(&target);
-    });
-    const double show2 = perFrameMicros(files, [&](const QString &file) {
+    }, {}});
+    ways.push_back({"the window's frame step (file test, show, readout)", [&](const QString &file) {
         window.showFrame(QStringView(file).mid(9).chopped(4).toInt());
-    });
-    std::printf("\nOne frame, microseconds (best of 5 rounds over the 41 frame files):\n");
-    std::printf("  bare read of the file bytes             %8.1f\n", read);
-    std::printf("  show: read + decode + set the picture   %8.1f   (%.2fx the bare read)\n", show, show / read);
-    std::printf("  the window's frame step (test + show +\n"
-                "    readout, with name mapping)           %8.1f   (%.2fx)\n", show2, show2 / read);
-    std::printf("  for comparison: Qt's own BMP reader     %8.1f   (%.2fx)\n", qtDecode, qtDecode / read);
-    std::printf("  painting the picture box once           %8.1f\n", paint);
+    }, {}});
+    ways.push_back({"for comparison: Qt's own BMP reader", [&](const QString &file) { QImage image(file, "BMP"); }, {}});
+
+    const int rounds = 31;
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t i = 0; i < ways.size(); ++i) {
+            Way &way = ways[(i + std::size_t(round)) % ways.size()];
+            QElapsedTimer timer;
+            timer.start();
+            for (const QString &file : files)
+                way.run(file);
+            way.micros.push_back(timer.nsecsElapsed() / 1e3 / double(files.size()));
+        }
+    }
+    const double read = median(ways[0].micros);
+    std::printf("\nOne frame, microseconds (median of %d interleaved rounds over a whole swing, %lld frames):\n",
+                rounds, static_cast<long long>(files.size()));
+    for (const Way &way : ways) {
+        const double us = median(way.micros);
+        std::printf("  %-52s %8.1f   (%.2fx the bare read)\n", way.label, us, us / read);
+    }
 }
 
 void searches(TfrmMain &window, int runs)
@@ -223,12 +274,14 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
     QApplication app(argc, argv);
-    const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    // "frames": only the cost of one frame.
+    const bool framesOnly = argc > 1 && std::strcmp(argv[1], "frames") == 0;
+    const int seconds = argc > 1 && !framesOnly ? std::max(1, atoi(argv[1])) : 10;
     std::vector<int> positions;
     for (int i = 2; i < argc; ++i)
         positions.push_back(std::clamp(atoi(argv[i]), 1, 200));
     if (positions.empty())
-        positions = {1, 2, 5, 40};
+        positions = {40, 2, 1};
 
     // A folder as the user has it: the archive, unpacked by the real start-up.
     QTemporaryDir folder;
@@ -240,9 +293,18 @@ int main(int argc, char *argv[])
     QuietSession session;
     ProcessLauncher launcher;
     TfrmMain window(Services{&clock, &files, &session, &launcher, kShippedArchive});
+    if (session.failed) {
+        std::fprintf(stderr, "bench_pacing: the window did not come up\n");
+        return 1;
+    }
     window.showCentred();
     processFor(300);
 
+    if (framesOnly) {
+        frameCost(window);
+        DataPackage(window.services()).cleanUp();
+        return 0;
+    }
     std::printf("Platform: %s, %d s per interval, %d cores\n", qPrintable(QGuiApplication::platformName()),
                 seconds, QThread::idealThreadCount());
     std::printf("\nPacing with the search off (lateness = clock when shown - time the frame was due):\n");

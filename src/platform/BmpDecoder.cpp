@@ -25,19 +25,8 @@ std::uint16_t u16(const unsigned char *p)
 constexpr std::uint32_t kRgb = 0;
 constexpr std::uint32_t kRle8 = 1;
 
-using Palette = std::array<QRgb, 256>;
-
-// Runs make up nearly all of a frame; fill them eight pixels per step (the
-// compiler turns the block copy into vector stores).
-void fillPixels(QRgb *out, int count, QRgb colour)
-{
-    QRgb block[8];
-    std::fill_n(block, 8, colour);
-    for (; count >= 8; count -= 8, out += 8)
-        std::memcpy(out, block, sizeof block);
-    for (; count > 0; --count)
-        *out++ = colour;
-}
+using BmpDecoder::Palette;
+using BmpDecoder::fillPixels;
 
 // Writes pixels row by row in file order (bottom-up) and fills whatever the
 // runs skip with colour 0, as every BMP reader does.
@@ -152,7 +141,19 @@ bool decodeRle8(const unsigned char *p, const unsigned char *end, Canvas &canvas
 
 namespace BmpDecoder {
 
-Result decode8Bit(const unsigned char *data, std::size_t size, QImage &image, QSize largest)
+// Runs make up nearly all of a frame; fill them eight pixels per step (the
+// compiler turns the block copy into vector stores).
+void fillPixels(QRgb *out, int count, QRgb colour)
+{
+    QRgb block[8];
+    std::fill_n(block, 8, colour);
+    for (; count >= 8; count -= 8, out += 8)
+        std::memcpy(out, block, sizeof block);
+    for (; count > 0; --count)
+        *out++ = colour;
+}
+
+Result readLayout(const unsigned char *data, std::size_t size, QSize largest, Layout &layout)
 {
     constexpr std::size_t fileHeader = 14;
     if (size < fileHeader + 40 || data[0] != 'B' || data[1] != 'M')
@@ -187,33 +188,58 @@ Result decode8Bit(const unsigned char *data, std::size_t size, QImage &image, QS
     if (paletteStart + std::size_t(colours) * 4 > size || pixelOffset > size
         || pixelOffset < paletteStart + std::size_t(colours) * 4)
         return Result::Damaged;
+    if (compression == kRgb) {
+        const std::size_t stride = (std::size_t(width) + 3) & ~std::size_t(3);
+        if (size - pixelOffset < stride * std::size_t(height - 1) + std::size_t(width))
+            return Result::Damaged;
+    }
 
-    // Indices past the palette paint black rather than whatever lies beyond it.
+    layout.width = width;
+    layout.height = height;
+    layout.bottomUp = bottomUp;
+    layout.runLengthEncoded = compression == kRle8;
+    layout.paletteStart = paletteStart;
+    layout.colours = colours;
+    layout.pixelOffset = pixelOffset;
+    return Result::Decoded;
+}
+
+Palette readPalette(const unsigned char *data, const Layout &layout)
+{
     Palette palette;
     palette.fill(qRgb(0, 0, 0));
-    for (std::uint32_t i = 0; i < colours; ++i) {
-        const unsigned char *c = data + paletteStart + i * 4;
+    for (std::size_t i = 0; i < layout.colours; ++i) {
+        const unsigned char *c = data + layout.paletteStart + i * 4;
         palette[i] = qRgb(c[2], c[1], c[0]);
     }
+    return palette;
+}
+
+Result decode8Bit(const unsigned char *data, std::size_t size, QImage &image, QSize largest)
+{
+    Layout layout;
+    if (const Result checked = readLayout(data, size, largest, layout); checked != Result::Decoded)
+        return checked;
+    const Palette palette = readPalette(data, layout);
+    const int width = layout.width;
+    const int height = layout.height;
 
     if (image.width() != width || image.height() != height || image.format() != QImage::Format_RGB32)
         image = QImage(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return Result::Damaged;
 
-    const unsigned char *pixels = data + pixelOffset;
+    const unsigned char *pixels = data + layout.pixelOffset;
     const unsigned char *end = data + size;
-    if (compression == kRle8) {
+    if (layout.runLengthEncoded) {
         Canvas canvas(image, palette);
         return decodeRle8(pixels, end, canvas) ? Result::Decoded : Result::Damaged;
     }
 
     const std::size_t stride = (std::size_t(width) + 3) & ~std::size_t(3);
-    if (std::size_t(end - pixels) < stride * std::size_t(height - 1) + std::size_t(width))
-        return Result::Damaged;
     for (int row = 0; row < height; ++row) {
         const unsigned char *in = pixels + stride * std::size_t(row);
-        auto *out = reinterpret_cast<QRgb *>(image.scanLine(bottomUp ? height - 1 - row : row));
+        auto *out = reinterpret_cast<QRgb *>(image.scanLine(layout.bottomUp ? height - 1 - row : row));
         for (int x = 0; x < width; ++x)
             out[x] = palette[in[x]];
     }

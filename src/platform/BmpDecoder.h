@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 
+#include <array>
 #include <cstddef>
 
 // Decodes 8-bit palette BMPs, plain or run-length encoded (BI_RLE8), straight
@@ -11,6 +12,31 @@
 namespace BmpDecoder {
 
 enum class Result { Decoded, Unsupported, Damaged };
+
+using Palette = std::array<QRgb, 256>;
+
+// Where the parts of an 8-bit BMP lie, read from its headers.
+struct Layout
+{
+    int width = 0;
+    int height = 0;
+    bool bottomUp = true;
+    bool runLengthEncoded = false;
+    std::size_t paletteStart = 0; // the palette: `colours` entries of four bytes
+    std::size_t colours = 0;
+    std::size_t pixelOffset = 0;
+};
+
+// Checks the headers: Decoded when the file is an 8-bit BMP whose every part
+// lies inside the `size` bytes and which is no wider or taller than `largest`.
+Result readLayout(const unsigned char *data, std::size_t size, QSize largest, Layout &layout);
+
+// The colours of the palette; indices past it are black rather than whatever
+// lies beyond it.
+Palette readPalette(const unsigned char *data, const Layout &layout);
+
+// Writes `count` pixels of one colour.
+void fillPixels(QRgb *out, int count, QRgb colour);
 
 // A picture wider or taller than `largest` is Damaged, found out before
 // anything is allocated for it.

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <fcntl.h>
@@ -12,22 +13,35 @@
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
+    , m_frames(kLargestPicture)
 {
+}
+
+const QImage &PictureBox::image() const
+{
+    return m_showsFrames ? m_frames.image() : m_other;
 }
 
 bool PictureBox::loadFromFile(const QByteArray &path)
 {
+    const QSize before = image().size();
+    const bool showedFrames = m_showsFrames;
+    QRect changed;
     const bool icon = path.toLower().endsWith(".ico");
-    const bool ok = icon ? decodeIcon(path) : readFile(path) && decodeBitmap();
+    const bool ok = icon ? decodeIcon(path) : readFile(path) && decodeBitmap(changed);
     if (!ok)
         return false;
-    m_image.swap(m_decoded);
+    const QImage &shown = image();
     // A picture that covers the box hides whatever lies behind it: skip painting that.
-    setAttribute(Qt::WA_OpaquePaintEvent, !m_image.hasAlphaChannel() && m_image.width() >= width()
-                                              && m_image.height() >= height());
+    setAttribute(Qt::WA_OpaquePaintEvent, !shown.hasAlphaChannel() && shown.width() >= width()
+                                              && shown.height() >= height());
     m_fileName = path;
     ++m_loadCount;
-    update();
+    // Only what changed is painted again, unless the picture is another one altogether.
+    if (!m_showsFrames || !showedFrames || shown.size() != before)
+        update();
+    else if (!changed.isEmpty())
+        update(changed);
     Q_EMIT loaded();
     return true;
 }
@@ -55,10 +69,11 @@ bool PictureBox::readFile(const QByteArray &path)
     return ok;
 }
 
-bool PictureBox::decodeBitmap()
+bool PictureBox::decodeBitmap(QRect &changed)
 {
-    switch (BmpDecoder::decode8Bit(m_bytes.data(), m_bytes.size(), m_decoded, kLargestPicture)) {
+    switch (m_frames.decode(m_bytes, changed)) {
     case BmpDecoder::Result::Decoded:
+        m_showsFrames = true;
         return true;
     case BmpDecoder::Result::Damaged:
         return false;
@@ -69,7 +84,12 @@ bool PictureBox::decodeBitmap()
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "BMP");
-    return readWithinLimits(reader, m_decoded);
+    QImage decoded;
+    if (!readWithinLimits(reader, decoded))
+        return false;
+    m_other = std::move(decoded);
+    m_showsFrames = false;
+    return true;
 }
 
 bool PictureBox::decodeIcon(const QByteArray &path)
@@ -78,7 +98,8 @@ bool PictureBox::decodeIcon(const QByteArray &path)
     QImage icon;
     if (!readWithinLimits(reader, icon))
         return false;
-    m_decoded = icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_other = icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_showsFrames = false;
     return true;
 }
 
@@ -93,10 +114,12 @@ bool PictureBox::readWithinLimits(QImageReader &reader, QImage &image)
     return !image.isNull() && image.width() <= kLargestPicture.width() && image.height() <= kLargestPicture.height();
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void PictureBox::paintEvent(QPaintEvent *event)
 {
-    if (m_image.isNull())
+    const QImage &shown = image();
+    if (shown.isNull())
         return;
+    const QRect area = event->rect() & shown.rect();
     QPainter painter(this);
-    painter.drawImage(0, 0, m_image);
+    painter.drawImage(area.topLeft(), shown, area);
 }

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "FrameDecoder.h"
+
 #include <QImage>
 #include <QWidget>
 
 #include <vector>
 
-// A picture control: shows a picture loaded from a file at its top-left
-// corner, unscaled. ".ico" files load as icons, everything else as bitmaps.
 class QImageReader;
 
+// A picture control: shows a picture loaded from a file at its top-left
+// corner, unscaled. ".ico" files load as icons, everything else as bitmaps.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -25,7 +27,7 @@ public:
     // picture; the picture shown before is then kept.
     bool loadFromFile(const QByteArray &path);
 
-    const QImage &image() const { return m_image; }
+    const QImage &image() const;
     // The file of the picture shown, and how many pictures were loaded so far.
     QByteArray fileName() const { return m_fileName; }
     quint64 loadCount() const { return m_loadCount; }
@@ -39,12 +41,13 @@ protected:
 
 private:
     bool readFile(const QByteArray &path);
-    bool decodeBitmap();
+    bool decodeBitmap(QRect &changed);
     bool decodeIcon(const QByteArray &path);
     static bool readWithinLimits(QImageReader &reader, QImage &image);
 
-    QImage m_image;
-    QImage m_decoded; // reused between loads of the same size
+    FrameDecoder m_frames;   // 8-bit bitmaps, rewritten in place picture after picture
+    QImage m_other;          // icons and other bitmaps
+    bool m_showsFrames = false;
     std::vector<unsigned char> m_bytes;
     QByteArray m_fileName;
     quint64 m_loadCount = 0;
