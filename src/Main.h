@@ -64,6 +64,10 @@ protected:
 private:
     bool prepareDataPackage();
     void setHelpVisible(bool visible);
+    void pinLayoutFont();
+    void fitHelpLabels();
+    void describeForScreenReaders();
+    void describeFrameInterval();
     void mirrorControls();
 
     Services m_services;
