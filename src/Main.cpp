@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/DesktopWindows.h"
 #include "platform/FileSystem.h"
+#include "platform/FocusFrameStyle.h"
 #include "platform/Session.h"
 
 #include <QCloseEvent>
@@ -85,6 +86,10 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     }
     fitHelpLabels();
     describeForScreenReaders();
+    auto *buttonStyle = new FocusFrameStyle;
+    buttonStyle->setParent(this);
+    for (QPushButton *button : {btnPlayStop, btnExit})
+        button->setStyle(buttonStyle);
 
     // The menu shows the first of the two: "Enter", as the help text says.
     itmStart->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
@@ -119,12 +124,23 @@ TfrmMain::~TfrmMain()
 // must not reach them, or texts outgrow their controls.
 void TfrmMain::pinLayoutFont()
 {
-    QFont face(font().family(), font().pointSize());
-    face.setResolveMask(QFont::AllPropertiesResolved);
-    setFont(face);
+    m_layoutFace = QFont(font().family(), font().pointSize());
+    m_layoutFace.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(m_layoutFace);
     const QList<QWidget *> widgets = findChildren<QWidget *>();
     for (QWidget *widget : widgets)
-        widget->setFont(face);
+        widget->setFont(m_layoutFace);
+}
+
+// Ours too are the widgets Qt makes later (the menu bar's overflow menu),
+// though a menu's popup is a window of its own.
+bool TfrmMain::isOwnWidget(const QWidget *widget) const
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget == this)
+            return true;
+    }
+    return false;
 }
 
 // A help text gets the room its face needs, at least the layout's.
@@ -406,6 +422,9 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    if (event->type() == QEvent::Polish && watched->isWidgetType() && watched != this
+        && isOwnWidget(static_cast<QWidget *>(watched)))
+        static_cast<QWidget *>(watched)->setFont(m_layoutFace);
     if (event->type() == QEvent::ToolTipChange && watched == trbFPS)
         describeFrameInterval();
     return QMainWindow::eventFilter(watched, event);

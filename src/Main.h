@@ -65,6 +65,7 @@ private:
     bool prepareDataPackage();
     void setHelpVisible(bool visible);
     void pinLayoutFont();
+    bool isOwnWidget(const QWidget *widget) const;
     void fitHelpLabels();
     void describeForScreenReaders();
     void describeFrameInterval();
@@ -72,6 +73,7 @@ private:
 
     Services m_services;
     ControlValues m_controls;
+    QFont m_layoutFace;
     QLabel *m_statusMessages = nullptr;
     QLabel *m_statusText = nullptr;
     bool m_movingFpsForWorker = false;
