@@ -84,8 +84,22 @@ class AccessTest(harness.DesktopTest):
         self.desktop.press(window, "Escape")
         self.assertEqual(program.wait_exit(), 0)
 
-    def test_mnemonics_toggle_the_boxes(self):
+    def test_mnemonics(self):
         program, window = self.start_window()
+        period = program.named("The period (seconds)", role=Atspi.Role.TEXT)
+        # Alt and a menu's letter open it; Escape closes it, a second Escape leaves the menu bar.
+        for title, keys in (("File", "alt+f"), ("Move", "alt+m"), ("Period", "alt+p")):
+            menu = program.named(title, role=Atspi.Role.MENU_ITEM)
+            popup = menu.get_child_at_index(0)
+            self.desktop.press(window, keys)
+            wait_for(lambda: has_state(popup, Atspi.StateType.SHOWING), what=f"the {title} menu to open")
+            self.desktop.xdotool("key", "Escape")
+            wait_for(lambda: not has_state(popup, Atspi.StateType.SHOWING), what=f"the {title} menu to close")
+            self.desktop.xdotool("key", "Escape")
+        self.desktop.xdotool("key", "space")
+        wait_for(lambda: text_of(period) == "Calc.", what="the counter to start")
+
+        # The check boxes, which Space cannot reach, have letters too.
         for caption, keys in (("Set FPS", "alt+s"), ("Delay", "alt+d")):
             box = role_named(program, Atspi.Role.CHECK_BOX, caption)
             self.assertTrue(has_state(box, Atspi.StateType.CHECKED))
