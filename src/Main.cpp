@@ -5,9 +5,11 @@
 #include "FatalReport.h"
 #include "Move.h"
 #include "NumberText.h"
+#include "platform/Accessibility.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindows.h"
 #include "platform/FileSystem.h"
+#include "platform/FocusFrameStyle.h"
 #include "platform/Session.h"
 #include "platform/TerminationSignals.h"
 
@@ -17,6 +19,8 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 
 TfrmMain *frmMain = nullptr;
@@ -52,6 +56,7 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     , m_services(services)
 {
     frmMain = this;
+    Accessibility::install();
     setupUi(this);
 
     // Fixed size, minimize but no maximize.
@@ -63,23 +68,32 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     m_statusMessages = new QLabel(QStringLiteral("Messages"), sbrMain);
     m_statusMessages->setObjectName(QStringLiteral("sbrMainMessages"));
     m_statusMessages->setFixedWidth(65);
-    m_statusText = new QLabel(kCredit, sbrMain);
+    m_statusText = new QLabel(sbrMain);
     m_statusText->setObjectName(QStringLiteral("sbrMainText"));
     m_statusText->setMinimumWidth(50);
+    // Every status message is news: a screen reader should read it out.
+    Accessibility::setRole(m_statusText, QAccessible::Notification);
+    m_statusText->setText(kCredit);
     sbrMain->addWidget(m_statusMessages);
     sbrMain->addWidget(m_statusText, 1);
+
+    pinLayoutFont();
 
     // The help labels sit on our own light picture, whatever the desktop theme.
     for (QLabel *label : {lblHelp1, lblHelp2, lblHelp3, lblHelp4, lblHelp5}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
         label->setPalette(palette);
-        // A face wider than the layout's own must not clip a one-line help text.
-        if (!label->wordWrap())
-            label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     }
+    fitHelpLabels();
+    describeForScreenReaders();
+    auto *buttonStyle = new FocusFrameStyle;
+    buttonStyle->setParent(this);
+    for (QPushButton *button : {btnPlayStop, btnExit})
+        button->setStyle(buttonStyle);
 
-    itmStart->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    // The menu shows the first of the two: "Enter", as the help text says.
+    itmStart->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
     connect(btnPlayStop, &QPushButton::clicked, this, &TfrmMain::btnPlayStopClick);
     connect(itmStart, &QAction::triggered, this, &TfrmMain::btnPlayStopClick);
     connect(btnExit, &QPushButton::clicked, this, &TfrmMain::btnExitClick);
@@ -106,6 +120,59 @@ TfrmMain::~TfrmMain()
     }
     if (frmMain == this)
         frmMain = nullptr;
+}
+
+// The layout places every control to the pixel for its own face; a desktop
+// that hands widgets its fonts (a platform theme sets one per widget class)
+// must not reach them, or texts outgrow their controls.
+void TfrmMain::pinLayoutFont()
+{
+    m_layoutFace = QFont(font().family(), font().pointSize());
+    m_layoutFace.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(m_layoutFace);
+    const QList<QWidget *> widgets = findChildren<QWidget *>();
+    for (QWidget *widget : widgets)
+        widget->setFont(m_layoutFace);
+}
+
+// Ours too are the widgets Qt makes later (the menu bar's overflow menu),
+// though a menu's popup is a window of its own.
+bool TfrmMain::isOwnWidget(const QWidget *widget) const
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget == this)
+            return true;
+    }
+    return false;
+}
+
+// A help text gets the room its face needs, at least the layout's.
+void TfrmMain::fitHelpLabels()
+{
+    for (QLabel *label : {lblHelp1, lblHelp2, lblHelp3, lblHelp4, lblHelp5}) {
+        const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
+                                               : label->sizeHint();
+        label->resize(label->size().expandedTo(needed));
+    }
+}
+
+void TfrmMain::describeForScreenReaders()
+{
+    // Without names of their own the icons would be read by their group's title.
+    for (PictureBox *icon : {imgUgol, imgSpeed, imgFPS, imgTormKoeff, imgNastUgol, imgPeriod})
+        icon->setAccessibleName(icon->toolTip());
+    imgBackGround->setAccessibleName(QStringLiteral("Pendulum"));
+    // A screen reader reads the help in the order of the children: top to bottom.
+    for (QLabel *label : {lblHelp1, lblHelp2, lblHelp3, lblHelp4, lblHelp5})
+        label->raise();
+    describeFrameInterval();
+}
+
+// The slider's position is an interval; what a user knows is frames per
+// second, which its tooltip tells.
+void TfrmMain::describeFrameInterval()
+{
+    trbFPS->setAccessibleDescription(QStringLiteral("Frames per second: ") + trbFPS->toolTip());
 }
 
 void TfrmMain::mirrorControls()
@@ -302,7 +369,11 @@ bool TfrmMain::showFrame(std::int32_t frameNo)
 
 void TfrmMain::setStatusText(const QString &text)
 {
+    if (text == m_statusText->text())
+        return;
     m_statusText->setText(text);
+    if (!text.isEmpty())
+        Accessibility::announce(m_statusText);
 }
 
 void TfrmMain::setFpsPositionForWorker(int position)
@@ -358,10 +429,22 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         if (text.size() == 1)
             trbUgolKeyPress(text.front());
     }
-    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()
-        && static_cast<QWidget *>(watched)->window() == this && isHotKey(static_cast<QKeyEvent *>(event))) {
-        event->ignore(); // let the window's shortcut have it
-        return true;
+    if (event->type() == QEvent::ShortcutOverride && isHotKey(static_cast<QKeyEvent *>(event))) {
+        // The menu bar, once Alt put it in charge, and an open menu keep
+        // their keys: Escape leaves them, Enter and Space open or choose.
+        if (qobject_cast<QMenuBar *>(watched) || qobject_cast<QMenu *>(watched)) {
+            event->accept();
+            return true;
+        }
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this) {
+            event->ignore(); // let the window's shortcut have it
+            return true;
+        }
     }
+    if (event->type() == QEvent::Polish && watched->isWidgetType() && watched != this
+        && isOwnWidget(static_cast<QWidget *>(watched)))
+        static_cast<QWidget *>(watched)->setFont(m_layoutFace);
+    if (event->type() == QEvent::ToolTipChange && watched == trbFPS)
+        describeFrameInterval();
     return QMainWindow::eventFilter(watched, event);
 }

@@ -71,10 +71,16 @@ protected:
 private:
     bool prepareDataPackage();
     void setHelpVisible(bool visible);
+    void pinLayoutFont();
+    bool isOwnWidget(const QWidget *widget) const;
+    void fitHelpLabels();
+    void describeForScreenReaders();
+    void describeFrameInterval();
     void mirrorControls();
 
     Services m_services;
     ControlValues m_controls;
+    QFont m_layoutFace;
     QLabel *m_statusMessages = nullptr;
     QLabel *m_statusText = nullptr;
     FolderLock m_folderLock;

@@ -15,7 +15,9 @@ int main(int argc, char *argv[])
     if (!DesktopDisplay::ensureAvailable())
         return 1;
 
-    QApplication app(argc, argv);
+    // The program takes no arguments, Qt's own (-reverse, -style, -platform...) included.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Zavirel"));
 
     SystemClock clock;

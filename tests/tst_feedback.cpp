@@ -25,6 +25,8 @@ private slots:
     void sliderWithoutFocusIsLeftAlone();
     void counter_data();
     void counter();
+    void readoutShowsItsStart_data();
+    void readoutShowsItsStart();
     void spaceDrivesTheCounterFromAnyControl_data();
     void spaceDrivesTheCounterFromAnyControl();
 
@@ -214,6 +216,47 @@ void FeedbackTest::counter()
     const double shown = m_window->edtPeriod->text().toDouble(&isNumber);
     QVERIFY2(isNumber, qPrintable(m_window->edtPeriod->text()));
     QVERIFY2(std::abs(shown - period) < 1e-6, qPrintable(m_window->edtPeriod->text()));
+}
+
+void FeedbackTest::readoutShowsItsStart_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("tabbedTo");
+
+    QTest::newRow("decimal point") << QLocale::c() << false;
+    QTest::newRow("decimal comma") << QLocale(QLocale::German, QLocale::Germany) << false;
+    QTest::newRow("decimal comma, tabbed to") << QLocale(QLocale::German, QLocale::Germany) << true;
+}
+
+void FeedbackTest::readoutShowsItsStart()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, tabbedTo);
+
+    const QLocale saved;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
+
+    // 1.652 s: a period with all fifteen digits, far wider than the box.
+    m_services->clock.set(0.5);
+    m_window->itmStartCounterClick();
+    m_services->clock.set(0.5 + 1652.0 / 86400000);
+    m_window->itmStartCounterClick();
+    ReadoutBox *readout = m_window->edtPeriod;
+    const QString shown = readout->text();
+    QCOMPARE(shown.left(5), locale.toString(1.912, 'g', 4));
+    QVERIFY2(shown.size() > 12, qPrintable(shown));
+    if (tabbedTo) {
+        QVERIFY(focus(readout));
+        QCOMPARE(readout->selectedText(), shown); // ready to be copied whole
+    }
+
+    // What the box shows starts with the first digit: the caret, and with it
+    // the view, sits at the start.
+    QCOMPARE(readout->cursorPosition(), 0);
+    readout->grab();
+    const int caret = readout->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    QVERIFY2(caret < readout->width() / 2, qPrintable(QStringLiteral("the caret is drawn at x %1").arg(caret)));
 }
 
 void FeedbackTest::spaceDrivesTheCounterFromAnyControl_data()

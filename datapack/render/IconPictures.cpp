@@ -8,6 +8,9 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 constexpr int kSliderIconSize = 32;
@@ -234,6 +237,43 @@ void paintDamping(QPainter &painter)
     painter.drawPath(wave);
 }
 
+// A soft light rim around everything painted, so that slate strokes read on
+// a dark window as well as on a light one, where the rim all but vanishes.
+QImage withHalo(const QImage &icon)
+{
+    struct Reach { int dx; int dy; double weight; };
+    std::vector<Reach> reach;
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            const double distance = std::hypot(dx, dy);
+            if (distance <= 1.5)
+                reach.push_back({dx, dy, 1.0});
+            else if (distance <= 2.3)
+                reach.push_back({dx, dy, 0.45});
+        }
+    }
+    QImage halo(icon.size(), QImage::Format_ARGB32_Premultiplied);
+    const QColor rim = Look::paperTop;
+    for (int y = 0; y < icon.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(halo.scanLine(y));
+        for (int x = 0; x < icon.width(); ++x) {
+            double alpha = 0;
+            for (const Reach &r : reach) {
+                const int sx = x + r.dx;
+                const int sy = y + r.dy;
+                if (sx >= 0 && sy >= 0 && sx < icon.width() && sy < icon.height())
+                    alpha = std::max(alpha, qAlpha(icon.pixel(sx, sy)) / 255.0 * r.weight);
+            }
+            const int a = qRound(alpha * 0.9 * 255);
+            line[x] = qPremultiply(qRgba(rim.red(), rim.green(), rim.blue(), a));
+        }
+    }
+    QPainter painter(&halo);
+    painter.drawImage(0, 0, icon);
+    painter.end();
+    return halo;
+}
+
 } // namespace
 
 QImage paintSliderIcon(SliderIcon icon)
@@ -263,7 +303,7 @@ QImage paintSliderIcon(SliderIcon icon)
         break;
     }
     painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return withHalo(image).convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage paintMainIcon(int size)

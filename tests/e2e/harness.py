@@ -151,8 +151,9 @@ class Program:
             return _find(self.application(), predicate)
         return wait_for(search, timeout, "an accessible")
 
-    def named(self, name, timeout=10):
-        return self.find(lambda a: a.get_name() == name, timeout)
+    def named(self, name, timeout=10, role=None):
+        """The first accessible of that name (an icon shares its name with the control it labels)."""
+        return self.find(lambda a: a.get_name() == name and (role is None or a.get_role() == role), timeout)
 
     def main_window(self, timeout=20):
         return wait_for(lambda: self.desktop.windows("Zavirel"), timeout, "the main window")[0]

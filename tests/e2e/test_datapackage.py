@@ -5,6 +5,7 @@ import subprocess
 import tempfile
 
 import harness
+from gi.repository import Atspi
 from harness import text_of, wait_for
 
 HEADER = "\"It is a good day to die.\" (\u0441)\n\r"
@@ -15,7 +16,7 @@ AT_REST = ["Data.qlx", "zavirel"]
 class DataPackageTest(harness.DesktopTest):
     def swing(self, program):
         window = program.main_window()
-        readout = program.named("The true deviation (degrees)")
+        readout = program.named("The true deviation (degrees)", role=Atspi.Role.TEXT)
         self.desktop.press(window, "Return")
         wait_for(lambda: text_of(readout) != "0°", what="the pendulum to swing")
         return window

@@ -4,6 +4,7 @@ import os
 import subprocess
 
 import harness
+from gi.repository import Atspi
 from harness import text_of, wait_for
 
 HEADER = "\"It is a good day to die.\" (\u0441)\n\r"
@@ -14,7 +15,7 @@ class SwingTest(harness.DesktopTest):
         self.install()
         program = self.start()
         window = program.main_window()
-        readout = program.named("The true deviation (degrees)")
+        readout = program.named("The true deviation (degrees)", role=Atspi.Role.TEXT)
         self.assertEqual(text_of(readout), "0°")
 
         self.desktop.press(window, "Return")
@@ -45,7 +46,7 @@ class SwingTest(harness.DesktopTest):
 
         # The first copy carries on: it still swings on Enter.
         self.assertIsNone(first.process.poll())
-        readout = first.named("The true deviation (degrees)")
+        readout = first.named("The true deviation (degrees)", role=Atspi.Role.TEXT)
         self.desktop.press(first_window, "Return")
         wait_for(lambda: text_of(readout) != "0°", what="the first copy to swing")
 

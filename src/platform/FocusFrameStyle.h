@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The desktop's style, with a focus frame on push buttons: a style that
+// draws the default button and the focused one alike (Fusion does) would
+// leave the keyboard focus unseen on the default button.
+class FocusFrameStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    // Wraps a fresh copy of the application's style.
+    FocusFrameStyle();
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
+};

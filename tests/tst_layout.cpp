@@ -1,0 +1,308 @@
+// What a user sees of the window's controls: every text whole in its control
+// whatever fonts the desktop hands out, the keyboard focus visible on every
+// control, the menus' hot-key texts.
+
+#include "AnimationState.h"
+#include "DataFolder.h"
+#include "Main.h"
+#include "TestServices.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QtTest>
+
+namespace {
+
+// The widget classes a platform theme hands a font of its own (one per
+// QPlatformTheme font type, as QApplication files them by class name).
+const char *const kThemeFontClasses[] = {
+    "QMenu", "QMenuBar", "QMenuItem", "QMessageBox", "QLabel", "QTipLabel", "QStatusBar",
+    "QMdiSubWindowTitleBar", "QDockWidgetTitle", "QPushButton", "QCheckBox", "QRadioButton",
+    "QToolButton", "QAbstractItemView", "QListView", "QHeaderView", "QListBox", "QComboMenuItem",
+    "QComboLineEdit", "QSmallFont", "QMiniFont",
+};
+
+// The desktop's fonts, as a platform theme (qt6ct, KDE's) sets them up: the
+// general font for the application and a font per widget class.
+class DesktopFonts
+{
+public:
+    explicit DesktopFonts(const QFont &font)
+        : m_saved(QApplication::font())
+    {
+        if (font == m_saved)
+            return;
+        m_forced = true;
+        QApplication::setFont(font);
+        for (const char *className : kThemeFontClasses)
+            QApplication::setFont(font, className);
+    }
+    ~DesktopFonts()
+    {
+        if (!m_forced)
+            return;
+        QApplication::setFont(m_saved);
+        for (const char *className : kThemeFontClasses)
+            QApplication::setFont(m_saved, className);
+    }
+
+private:
+    QFont m_saved;
+    bool m_forced = false;
+};
+
+// Where a control draws its text, and the room that text needs.
+struct TextRoom
+{
+    QString what;
+    QRect room;
+    QSize needed;
+};
+
+// One line of text, as the styles measure it: its advance, and the face's
+// full height, descenders included.
+QSize textSize(const QWidget *widget, QString text, bool mnemonic = true)
+{
+    if (mnemonic)
+        text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    const QFontMetrics metrics = widget->fontMetrics();
+    return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+TextRoom labelRoom(const QLabel *label)
+{
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                      -label->margin());
+    if (!label->wordWrap())
+        return {label->objectName(), room, textSize(label, label->text(), false)};
+    const int flags = int(label->alignment()) | Qt::TextWordWrap;
+    return {label->objectName(), room, label->fontMetrics().boundingRect(room, flags, label->text()).size()};
+}
+
+TextRoom checkBoxRoom(const QCheckBox *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    return {box->objectName(), room, textSize(box, box->text())};
+}
+
+TextRoom buttonRoom(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return {button->objectName(), room, textSize(button, button->text())};
+}
+
+TextRoom editRoom(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    // QLineEdit keeps 2 pixels left and right and 1 above and below the text.
+    const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                           .marginsRemoved(edit->textMargins())
+                           .adjusted(2, 1, -2, -1);
+    return {edit->objectName(), room, textSize(edit, edit->text(), false)};
+}
+
+TextRoom groupTitleRoom(const QGroupBox *box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    QRect room = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    // The title sits in the box and clear of the controls below it.
+    int firstChild = box->height();
+    for (const QWidget *child : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        firstChild = std::min(firstChild, child->y());
+    room &= QRect(0, 0, box->width(), firstChild);
+    return {box->objectName(), room, textSize(box, box->title())};
+}
+
+TextRoom menuTitleRoom(const QMenuBar *bar, const QMenu *menu)
+{
+    return {menu->objectName(), bar->actionGeometry(menu->menuAction()), textSize(bar, menu->title())};
+}
+
+} // namespace
+
+class LayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void textsFitTheirControls_data();
+    void textsFitTheirControls();
+    void focusIsVisible_data();
+    void focusIsVisible();
+    void moveMenuSaysEnter();
+
+private:
+    std::unique_ptr<TfrmMain> createWindow();
+
+    std::unique_ptr<DataFolder> m_folder;
+    std::unique_ptr<TestServices> m_services;
+};
+
+void LayoutTest::initTestCase()
+{
+    m_folder = std::make_unique<DataFolder>();
+    m_folder->unpackPictures();
+}
+
+void LayoutTest::init()
+{
+    resetAnimationState();
+    m_services = std::make_unique<TestServices>();
+}
+
+void LayoutTest::cleanup()
+{
+    m_services.reset();
+}
+
+std::unique_ptr<TfrmMain> LayoutTest::createWindow()
+{
+    auto window = std::make_unique<TfrmMain>(m_services->services());
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    return window;
+}
+
+void LayoutTest::textsFitTheirControls_data()
+{
+    QTest::addColumn<QFont>("desktopFont");
+
+    QTest::newRow("default") << QApplication::font();
+    for (int points : {10, 11, 14})
+        QTest::addRow("desktop font %d pt", points) << QFont(QStringLiteral("DejaVu Sans"), points);
+}
+
+void LayoutTest::textsFitTheirControls()
+{
+    QFETCH(QFont, desktopFont);
+
+    const DesktopFonts desktop(desktopFont);
+    const auto window = createWindow();
+    QVERIFY(window);
+    const QFont face(QStringLiteral("Liberation Sans"), 8);
+
+    QList<TextRoom> rooms;
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.append(window.get());
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (!widget->isVisible())
+            continue; // the menus' popups, closed
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            rooms.append(labelRoom(label));
+        else if (auto *box = qobject_cast<QCheckBox *>(widget))
+            rooms.append(checkBoxRoom(box));
+        else if (auto *button = qobject_cast<QPushButton *>(widget))
+            rooms.append(buttonRoom(button));
+        else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            rooms.append(editRoom(edit));
+        else if (auto *group = qobject_cast<QGroupBox *>(widget))
+            rooms.append(groupTitleRoom(group));
+    }
+    for (QMenu *menu : {window->itmFile, window->itmMove, window->itmPeriod})
+        rooms.append(menuTitleRoom(window->menTop, menu));
+
+    // Every text of the layout is in: the status panels and the help lines too.
+    QCOMPARE(rooms.size(), 5 + 2 + 2 + 2 + 2 + 2 + 3);
+    QStringList clipped;
+    for (const TextRoom &text : std::as_const(rooms)) {
+        if (text.room.width() < text.needed.width() || text.room.height() < text.needed.height())
+            clipped.append(QStringLiteral("%1 needs %2 x %3 for its text, has %4 x %5")
+                               .arg(text.what)
+                               .arg(text.needed.width())
+                               .arg(text.needed.height())
+                               .arg(text.room.width())
+                               .arg(text.room.height()));
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String("; "))));
+
+    // And the face is the layout's, whatever the desktop says: menus included.
+    QStringList otherFaces;
+    for (const QWidget *widget : std::as_const(widgets)) {
+        if (widget->font().family() != face.family() || widget->font().pointSize() != face.pointSize())
+            otherFaces.append(QStringLiteral("%1 (%2): %3")
+                                  .arg(widget->objectName(), QLatin1String(widget->metaObject()->className()),
+                                       widget->font().toString()));
+    }
+    QVERIFY2(otherFaces.isEmpty(), qPrintable(otherFaces.join(QLatin1String("; "))));
+}
+
+void LayoutTest::focusIsVisible_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("sliderAt"); // -1: the minimum, 1: the maximum, 0: as laid out
+
+    for (const char *name : {"trbUgol", "trbSpeed", "trbFPS", "trbTormKoeff"}) {
+        QTest::addRow("%s at its minimum", name) << QString::fromLatin1(name) << -1;
+        QTest::addRow("%s at its maximum", name) << QString::fromLatin1(name) << 1;
+    }
+    for (const char *name : {"chbAutoFPS", "chbTormoza", "edtNastUgol", "edtPeriod", "btnPlayStop", "btnExit"})
+        QTest::newRow(name) << QString::fromLatin1(name) << 0;
+}
+
+void LayoutTest::focusIsVisible()
+{
+    QFETCH(QString, control);
+    QFETCH(int, sliderAt);
+
+    const auto window = createWindow();
+    QVERIFY(window);
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *target = window->findChild<QWidget *>(control);
+    QVERIFY(target);
+    if (auto *slider = qobject_cast<QSlider *>(target); slider && sliderAt)
+        slider->setValue(sliderAt < 0 ? slider->minimum() : slider->maximum());
+    // Tabbing through the window, as a keyboard user does.
+    QImage unfocused;
+    for (int presses = 0; !target->hasFocus() && presses < 20; ++presses) {
+        unfocused = target->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_Tab);
+    }
+    QVERIFY(target->hasFocus());
+    const QImage focused = target->grab().toImage();
+
+    // Seen as a change of colour along an edge of the control or its handle.
+    int changed = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            const QColor a = unfocused.pixelColor(x, y);
+            const QColor b = focused.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 60)
+                ++changed;
+        }
+    }
+    QVERIFY2(changed >= 20, qPrintable(QStringLiteral("%1 pixels change with the focus").arg(changed)));
+}
+
+void LayoutTest::moveMenuSaysEnter()
+{
+    const auto window = createWindow();
+    QVERIFY(window);
+    QCOMPARE(window->itmStart->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Enter"));
+    // Both keys start the pendulum, the keypad's Enter too.
+    QCOMPARE(window->itmStart->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)}));
+}
+
+QTEST_MAIN(LayoutTest)
+#include "tst_layout.moc"
