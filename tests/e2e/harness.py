@@ -215,6 +215,14 @@ class DesktopTest(unittest.TestCase):
         self.programs.append(program)
         return program
 
+    def swing(self, program):
+        """Starts the pendulum with Enter and waits for the readout to move; the main window."""
+        window = program.main_window()
+        readout = program.named("The true deviation (degrees)", role=Atspi.Role.TEXT)
+        self.desktop.press(window, "Return")
+        wait_for(lambda: text_of(readout) != "0°", what="the pendulum to swing")
+        return window
+
     def folder(self):
         names = []
         for root, dirs, files in os.walk(self.workdir):

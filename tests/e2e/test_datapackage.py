@@ -5,8 +5,7 @@ import subprocess
 import tempfile
 
 import harness
-from gi.repository import Atspi
-from harness import text_of, wait_for
+from harness import wait_for
 
 HEADER = "\"It is a good day to die.\" (\u0441)\n\r"
 CLOSING = " The program will be closed."
@@ -14,13 +13,6 @@ AT_REST = ["Data.qlx", "zavirel"]
 
 
 class DataPackageTest(harness.DesktopTest):
-    def swing(self, program):
-        window = program.main_window()
-        readout = program.named("The true deviation (degrees)", role=Atspi.Role.TEXT)
-        self.desktop.press(window, "Return")
-        wait_for(lambda: text_of(readout) != "0°", what="the pendulum to swing")
-        return window
-
     def assert_ended_cleanly(self, program):
         """Exit status 0, nothing on stderr, and only the program and the archive left."""
         self.assertEqual(program.wait_exit(), 0)

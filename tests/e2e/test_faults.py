@@ -11,7 +11,7 @@ import tempfile
 import time
 
 import harness
-from harness import text_of, wait_for
+from harness import wait_for
 
 HEADER = "\"It is a good day to die.\" (\u0441)\n\r"
 CLOSING = " The program will be closed."
@@ -52,13 +52,6 @@ def decode_rle8(bmp):
 
 
 class FaultTest(harness.DesktopTest):
-    def swing(self, program):
-        window = program.main_window()
-        readout = program.named("The true deviation (degrees)")
-        self.desktop.press(window, "Return")
-        wait_for(lambda: text_of(readout) != "0°", what="the pendulum to swing")
-        return window
-
     def dismiss_error(self):
         box = wait_for(lambda: self.desktop.windows("Error"), what="the error box")[0]
         self.desktop.press(box, "Return")
