@@ -10,8 +10,12 @@ BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-
 	libgl-dev libxcb1-dev libarchive-dev libzstd-dev libacl1-dev fonts-liberation2 fonts-dejavu-core
 TEST_PACKAGES := xvfb xauth xdotool x11-utils at-spi2-core dbus dbus-x11 python3 python3-gi \
 	gir1.2-atspi-2.0 python3-pyatspi python3-xlib libarchive-tools
+# The Debian package: dpkg-shlibdeps, and file to find what it must scan. The
+# tests build it too, and check what it installs.
+PACKAGE_PACKAGES := dpkg-dev file
+PACKAGE_TEST_PACKAGES := desktop-file-utils appstream groff-base
 
-.PHONY: all run test build deps test-deps clean
+.PHONY: all run test build configure package deps test-deps package-deps clean
 
 all: build
 
@@ -30,16 +34,27 @@ endef
 deps:
 	$(call install_missing,$(BUILD_PACKAGES))
 
-test-deps: deps
-	$(call install_missing,$(TEST_PACKAGES))
+package-deps: deps
+	$(call install_missing,$(PACKAGE_PACKAGES))
 
-build: deps
+test-deps: package-deps
+	$(call install_missing,$(TEST_PACKAGES) $(PACKAGE_TEST_PACKAGES))
+
+configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# The staged folder holds the program and its data, as a user would have them.
-run: build
+# Builds only what running needs: the program, its data archive and the
+# staged folder, which holds them as a user would have them.
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target stage
 	cd $(BUILD_DIR)/run && ./zavirel
+
+# $(BUILD_DIR)/zavirel_<version>_<arch>.deb (cpack builds everything first).
+package: package-deps build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 test: test-deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure

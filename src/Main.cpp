@@ -5,6 +5,7 @@
 #include "FatalReport.h"
 #include "Move.h"
 #include "NumberText.h"
+#include "Version.h"
 #include "platform/Accessibility.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindows.h"
@@ -29,7 +30,7 @@ namespace {
 
 const QString kCaption = QStringLiteral("Zavirel");
 const QByteArray kWindowClass = QByteArrayLiteral("TfrmMain");
-const QString kCredit = QStringLiteral("Zavirel 1.0 \u2014 a damped pendulum, drawn frame by frame");
+const QString kCredit = QStringLiteral("Zavirel " ZAVIREL_VERSION " \u2014 a damped pendulum, drawn frame by frame");
 
 // The hot keys are plain keys; they must reach the menu before a focused
 // control (a check box takes Space, an edit box takes any printable key).

@@ -1,6 +1,6 @@
 // Paints every picture the program shows and writes them in the formats it
 // loads: RLE8 BMPs for the scene and splash, ICOs for the slider icons, PNGs
-// for the window icon. Runs at build time.
+// for the window icon (the program's and the icon theme's). Runs at build time.
 
 #include "ColorQuantizer.h"
 #include "IcoWriter.h"
@@ -137,7 +137,7 @@ int main(int argc, char *argv[])
         pictures.add(QString::fromLatin1(entry.name), IcoWriter::encode(paintSliderIcon(entry.icon)));
 
     PictureOutput mainIcons(parser.value(iconsOption));
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
         mainIcons.add(QStringLiteral("zavirel-%1.png").arg(size), toPng(paintMainIcon(size)));
 
     QTextStream out(stdout);

@@ -1,0 +1,187 @@
+"""The installed launcher and the states a per-user folder can be in.
+
+The real program is replaced by a stand-in that reports where it was started,
+with what, and whether the folder's lock was free for it; the launcher and the
+archive are the installed ones.
+"""
+
+import fcntl
+import os
+import shutil
+import stat
+import subprocess
+import tempfile
+import unittest
+
+import installed
+from installed import listing, read_bytes
+
+STAND_IN = """#!/bin/sh
+if flock -n . true; then lock=free; else lock=locked; fi
+printf '%s\\n%s\\n%s\\n' "$(pwd)" "$#" "$lock" > "$ZAVIREL_TEST_REPORT"
+"""
+
+OLDER = b"an older version's archive"
+
+
+class LauncherTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.installed = installed.InstalledRoot()
+        cls.launcher = cls.installed.command()[0]
+        program_dir = cls.installed.path("usr", "libexec", "zavirel")
+        cls.archive = read_bytes(os.path.join(program_dir, "Data.qlx"))
+        with open(os.path.join(program_dir, "zavirel"), "w") as stand_in:
+            stand_in.write(STAND_IN)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.installed.remove()
+
+    def setUp(self):
+        self.home = tempfile.mkdtemp(prefix="zavirel-home-")
+        self.addCleanup(shutil.rmtree, self.home, True)
+        self.report = os.path.join(self.home, "report")
+        self.data_home = os.path.join(self.home, "data-home")
+        self.folder = os.path.join(self.data_home, "zavirel")
+
+    def launch(self, *args, data_home=None, launcher=None):
+        env = {"PATH": os.environ["PATH"], "HOME": self.home, "ZAVIREL_TEST_REPORT": self.report,
+               "XDG_DATA_HOME": self.data_home if data_home is None else data_home}
+        if env["XDG_DATA_HOME"] is False:
+            del env["XDG_DATA_HOME"]
+        return subprocess.run([launcher or self.launcher, *args], cwd="/", env=env, capture_output=True,
+                              text=True, timeout=60)
+
+    def started(self):
+        """Where the program was started, with how many arguments, and the lock's state then."""
+        with open(self.report) as report:
+            folder, count, lock = report.read().splitlines()
+        return folder, int(count), lock
+
+    def put(self, name, data):
+        path = os.path.join(self.folder, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
+        os.chmod(path, 0o755)
+        return os.stat(path).st_ino
+
+    def content(self, name):
+        return read_bytes(os.path.join(self.folder, name))
+
+    def test_folder_states(self):
+        # (what the folder holds before, what it holds after, the file that
+        # must keep its inode: left alone, not copied anew)
+        same, older = "same", "older"
+        cases = [
+            ("no folder yet", None, ["Data.qlx"], None),
+            ("the archive alone", {"Data.qlx": same}, ["Data.qlx"], "Data.qlx"),
+            ("an older version's archive", {"Data.qlx": older}, ["Data.qlx"], None),
+            ("a killed run", {"Data.exe": same, "data/Kadr0.bmp": b"frame"},
+             ["Data.exe", "data", "data/Kadr0.bmp"], "Data.exe"),
+            ("a killed run of an older version", {"Data.exe": older, "data/Kadr0.bmp": b"frame"},
+             ["Data.qlx", "data", "data/Kadr0.bmp"], None),
+            ("both names, this version in use", {"Data.exe": same, "Data.qlx": older, "data/bg.bmp": b"help"},
+             ["Data.exe", "data", "data/bg.bmp"], "Data.exe"),
+            ("both names, an older version in use", {"Data.exe": older, "Data.qlx": same},
+             ["Data.qlx"], "Data.qlx"),
+            ("a copy cut short", {"Data.qlx": same, ".Data.qlx.new": b"half"}, ["Data.qlx"], "Data.qlx"),
+            ("the user's own marker and files", {"Data.qlx": same, "data/z.ico": b"", "notes.txt": b"mine"},
+             ["Data.qlx", "data", "data/z.ico", "notes.txt"], "Data.qlx"),
+        ]
+        for name, before, after, kept in cases:
+            with self.subTest(name):
+                shutil.rmtree(self.data_home, True)
+                inodes = {}
+                if before is not None:
+                    os.makedirs(self.folder)
+                    for path, data in before.items():
+                        data = {same: self.archive, older: OLDER}.get(data, data)
+                        inodes[path] = self.put(path, data)
+
+                result = self.launch()
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                self.assertEqual(self.started(), (self.folder, 0, "free"))
+                self.assertEqual(listing(self.folder), after)
+                archive = "Data.exe" if "Data.exe" in after else "Data.qlx"
+                self.assertEqual(self.content(archive), self.archive)
+                # The program runs the archive under its own name.
+                self.assertTrue(os.access(os.path.join(self.folder, archive), os.X_OK))
+                if kept:
+                    self.assertEqual(os.stat(os.path.join(self.folder, kept)).st_ino, inodes[kept])
+
+    def test_a_new_folder_is_the_users_alone(self):
+        self.launch()
+        self.assertEqual(stat.S_IMODE(os.stat(self.folder).st_mode), 0o700)
+
+    def test_a_running_copy_keeps_its_folder_as_it_is(self):
+        os.makedirs(self.folder)
+        inode = self.put("Data.qlx", OLDER)
+        descriptor = os.open(self.folder, os.O_RDONLY | os.O_DIRECTORY)
+        self.addCleanup(os.close, descriptor)
+        fcntl.flock(descriptor, fcntl.LOCK_EX | fcntl.LOCK_NB)  # as the running program holds it
+
+        result = self.launch()
+        self.assertEqual(result.returncode, 0)
+        # Started all the same: the program itself says that a copy runs.
+        self.assertEqual(self.started(), (self.folder, 0, "locked"))
+        self.assertEqual(listing(self.folder), ["Data.qlx"])
+        self.assertEqual((self.content("Data.qlx"), os.stat(os.path.join(self.folder, "Data.qlx")).st_ino),
+                         (OLDER, inode))
+
+    def test_where_the_per_user_folder_is(self):
+        default = os.path.join(self.home, ".local", "share", "zavirel")
+        for name, data_home, folder in [
+            ("XDG_DATA_HOME", self.data_home, self.folder),
+            ("XDG_DATA_HOME unset", False, default),
+            ("XDG_DATA_HOME empty", "", default),
+            ("XDG_DATA_HOME relative, so invalid", "relative/share", default),
+        ]:
+            with self.subTest(name):
+                result = self.launch(data_home=data_home)
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                self.assertEqual(self.started()[0], folder)
+                self.assertEqual(listing(folder), ["Data.qlx"])
+
+    def test_arguments_do_not_reach_the_program(self):
+        self.launch("--help", "file")
+        self.assertEqual(self.started(), (self.folder, 0, "free"))
+
+    def test_started_through_a_link_elsewhere(self):
+        links = os.path.join(self.home, "bin")
+        os.makedirs(links)
+        os.symlink(self.launcher, os.path.join(links, "zavirel"))
+        result = self.launch(launcher=os.path.join(links, "zavirel"))
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertEqual(self.content("Data.qlx"), self.archive)
+
+    def test_a_folder_that_cannot_be_made(self):
+        blocker = os.path.join(self.home, "a-file")
+        open(blocker, "w").close()
+        result = self.launch(data_home=blocker)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr.splitlines()[-1], f"zavirel: cannot use the folder {blocker}/zavirel")
+        self.assertFalse(os.path.exists(self.report))  # the program was not started
+
+    def test_a_full_disk_leaves_no_half_copy(self):
+        if os.geteuid() != 0:
+            self.skipTest("mounting a small file system needs root")
+        os.makedirs(self.data_home)
+        subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={len(self.archive) // 2}", "tmpfs", self.data_home],
+                       check=True)
+        self.addCleanup(subprocess.run, ["umount", self.data_home], check=True)
+        os.makedirs(self.folder)
+        self.put("Data.qlx", OLDER)
+
+        result = self.launch()
+        self.assertIn("zavirel: cannot copy", result.stderr)
+        # The older archive stays, no partial copy is left, and the program
+        # still starts: it reports the archive that is not its own.
+        self.assertEqual(self.started(), (self.folder, 0, "free"))
+        self.assertEqual(listing(self.folder), ["Data.qlx"])
+        self.assertEqual(self.content("Data.qlx"), OLDER)
+
+
+if __name__ == "__main__":
+    installed.main()
