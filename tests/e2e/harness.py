@@ -93,7 +93,9 @@ class Desktop:
         event = protocol.event.ClientMessage(window=target, client_type=protocols,
                                              data=(32, [delete, X.CurrentTime, 0, 0, 0]))
         target.send_event(event, event_mask=X.NoEventMask)
-        connection.flush()
+        # A round trip, not just a flush: a server may drop what it has not yet
+        # handled of a client that hangs up, and a busy one does.
+        connection.sync()
         connection.close()
 
     def press(self, window, key):
