@@ -47,11 +47,12 @@ class LayoutTest(unittest.TestCase):
         self.assertEqual(self.field("Architecture"), arch)
 
     def test_run_time_dependencies_are_computed(self):
-        # The archive's unpacker needs libarchive; the program needs Qt. Both
-        # come from dpkg-shlibdeps, so the archive must have been scanned too.
+        # The program needs Qt and xcb, as dpkg-shlibdeps finds; the archive's
+        # unpacker is linked statically and needs nothing installed.
         depends = [d.strip().split()[0] for d in self.field("Depends").split(",")]
-        for package in ["libarchive13", "libqt6widgets6", "libxcb1", "libc6"]:
+        for package in ["libqt6widgets6", "libxcb1", "libc6"]:
             self.assertIn(package, depends)
+        self.assertNotIn("libarchive13", depends)
 
     def test_the_menu_entry_starts_the_launcher(self):
         self.assertEqual(self.entry["Type"], "Application")
