@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/FolderLock.h"
 #include "platform/FrameDecoder.h"
+#include "platform/IcoDecoder.h"
 #include "platform/PictureBox.h"
 
 #include <QtTest>
@@ -78,6 +79,9 @@ private slots:
     void bitmaps_data();
     void bitmaps();
     void decoderMatchesQtOnThePictures();
+    void iconDecoderMatchesQtOnTheIcons();
+    void icons_data();
+    void icons();
     void frameSequences_data();
     void frameSequences();
     void reportText_data();
@@ -317,6 +321,80 @@ void PlatformTest::decoderMatchesQtOnThePictures()
         QVERIFY2(ours.convertToFormat(QImage::Format_RGB32) == qt.convertToFormat(QImage::Format_RGB32),
                  qPrintable(name));
     }
+}
+
+void PlatformTest::iconDecoderMatchesQtOnTheIcons()
+{
+    const QDir pictures(picturesDirectory());
+    const QStringList icons = pictures.entryList({"*.ico"}, QDir::Files);
+    QVERIFY(icons.size() >= 6);
+    for (const QString &name : icons) {
+        QFile file(pictures.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QImage ours;
+        QCOMPARE(IcoDecoder::decode32Bit(reinterpret_cast<const unsigned char *>(bytes.constData()),
+                                         std::size_t(bytes.size()), ours, PictureBox::kLargestPicture),
+                 BmpDecoder::Result::Decoded);
+        const QImage qt = QImage::fromData(bytes, "ICO").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY2(ours == qt, qPrintable(name));
+    }
+}
+
+namespace {
+
+// A 2 x 2 icon: a 32-bit bitmap with its alpha bytes, or (bits 8) a
+// four-colour one whose mask hides the top left pixel.
+QByteArray ico(quint16 bits, int alpha, int width = 2, quint32 offset = 22)
+{
+    QByteArray colours;
+    for (int i = 0; i < width * 2; ++i)
+        colours += bits == 32 ? QByteArray("\x10\x20\x30") + char(alpha) : QByteArray(1, char(i % 4));
+    if (bits == 8)
+        colours = QByteArray(16, '\0') + colours.leftJustified(width * 2 <= 4 ? 8 : width * 2, '\0');
+    const QByteArray mask = le32(0) + le32(0x00000080); // rows bottom-up: the top row's first pixel
+    const QByteArray dib = le32(40) + le32(quint32(width)) + le32(4) + le16(1) + le16(bits) + le32(0)
+                           + le32(0) + le32(0) + le32(0) + le32(bits == 8 ? 4 : 0) + le32(0) + colours + mask;
+    return le16(0) + le16(1) + le16(1) + char(width) + char(2) + char(0) + char(0) + le16(1) + le16(bits)
+           + le32(quint32(dib.size())) + le32(offset) + dib;
+}
+
+} // namespace
+
+void PlatformTest::icons_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("loads"); // in a picture box, Qt's reader taking the unsupported
+
+    using R = BmpDecoder::Result;
+    QTest::newRow("32 bits with alpha") << ico(32, 128) << int(R::Decoded) << true;
+    QTest::newRow("32 bits, transparent") << ico(32, 0) << int(R::Decoded) << true;
+    QTest::newRow("8 bits left to Qt") << ico(8, 0) << int(R::Unsupported) << true;
+    QTest::newRow("picture past the file") << ico(32, 255, 2, 4000) << int(R::Damaged) << false;
+    QTest::newRow("cut short") << ico(32, 255).left(60) << int(R::Damaged) << false;
+    QTest::newRow("no pictures") << le16(0) + le16(1) + le16(0) + QByteArray(40, '\0') << int(R::Damaged) << false;
+    QTest::newRow("wider than any picture of ours") << ico(32, 255, 2100) << int(R::Damaged) << false;
+}
+
+void PlatformTest::icons()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, result);
+    QFETCH(bool, loads);
+
+    QImage image;
+    QCOMPARE(int(IcoDecoder::decode32Bit(reinterpret_cast<const unsigned char *>(file.constData()),
+                                         std::size_t(file.size()), image, PictureBox::kLargestPicture)),
+             result);
+    if (result == int(BmpDecoder::Result::Decoded)) {
+        const QImage qt = QImage::fromData(file, "ICO").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(image, qt);
+    }
+    DataFolder folder;
+    writeFile("icon.ico", file);
+    PictureBox box;
+    QCOMPARE(box.loadFromFile("icon.ico"), loads);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "PictureBox.h"
 #include "BmpDecoder.h"
+#include "IcoDecoder.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -28,7 +29,7 @@ bool PictureBox::loadFromFile(const QByteArray &path)
     const bool showedFrames = m_showsFrames;
     QRect changed;
     const bool icon = path.toLower().endsWith(".ico");
-    const bool ok = icon ? decodeIcon(path) : readFile(path) && decodeBitmap(changed);
+    const bool ok = readFile(path) && (icon ? decodeIcon() : decodeBitmap(changed));
     if (!ok)
         return false;
     const QImage &shown = image();
@@ -92,13 +93,26 @@ bool PictureBox::decodeBitmap(QRect &changed)
     return true;
 }
 
-bool PictureBox::decodeIcon(const QByteArray &path)
+bool PictureBox::decodeIcon()
 {
-    QImageReader reader(QFile::decodeName(path), "ico");
     QImage icon;
-    if (!readWithinLimits(reader, icon))
+    switch (IcoDecoder::decode32Bit(m_bytes.data(), m_bytes.size(), icon, kLargestPicture)) {
+    case BmpDecoder::Result::Decoded:
+        break;
+    case BmpDecoder::Result::Damaged:
         return false;
-    m_other = icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    case BmpDecoder::Result::Unsupported: {
+        QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(m_bytes.data()), qsizetype(m_bytes.size()));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "ico");
+        if (!readWithinLimits(reader, icon))
+            return false;
+        icon.convertTo(QImage::Format_ARGB32_Premultiplied);
+        break;
+    }
+    }
+    m_other = std::move(icon);
     m_showsFrames = false;
     return true;
 }

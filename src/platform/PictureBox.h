@@ -42,7 +42,7 @@ protected:
 private:
     bool readFile(const QByteArray &path);
     bool decodeBitmap(QRect &changed);
-    bool decodeIcon(const QByteArray &path);
+    bool decodeIcon();
     static bool readWithinLimits(QImageReader &reader, QImage &image);
 
     FrameDecoder m_frames;   // 8-bit bitmaps, rewritten in place picture after picture

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "BmpDecoder.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <cstddef>
+
+// Decodes the first picture of an ICO file when it is a 32-bit bitmap with
+// its own alpha (as the program's icons are), into a premultiplied 32-bit
+// image. Other kinds of icon are left to Qt's own reader.
+namespace IcoDecoder {
+
+// A picture wider or taller than `largest` is Damaged.
+BmpDecoder::Result decode32Bit(const unsigned char *data, std::size_t size, QImage &image, QSize largest);
+
+} // namespace IcoDecoder
