@@ -5,7 +5,7 @@
 #include "ShippedArchive.h"
 #include "platform/FileSystem.h"
 #include "platform/ProcessLauncher.h"
-#include "platform/SplashWindow.h"
+#include "widgets/SplashWindow.h"
 
 #include <QCryptographicHash>
 #include <QEventLoop>

@@ -6,11 +6,11 @@
 #include "Move.h"
 #include "NumberText.h"
 #include "Version.h"
-#include "platform/Accessibility.h"
+#include "widgets/Accessibility.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindows.h"
 #include "platform/FileSystem.h"
-#include "platform/FocusFrameStyle.h"
+#include "widgets/FocusFrameStyle.h"
 #include "platform/Session.h"
 #include "platform/TerminationSignals.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PausableThread.h"
+#include "PausableThread.h"
 
 // The animation worker: paces the frames by the clock, swings and damps the
 // pendulum, and has the window show each due frame.

@@ -4,11 +4,11 @@
 #include "DataFolder.h"
 #include "FatalReport.h"
 #include "NumberText.h"
-#include "platform/BmpDecoder.h"
+#include "widgets/BmpDecoder.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderLock.h"
-#include "platform/FrameDecoder.h"
-#include "platform/PictureBox.h"
+#include "widgets/FrameDecoder.h"
+#include "widgets/PictureBox.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #include "SplashWindow.h"
-#include "DesktopWindows.h"
+#include "platform/DesktopWindows.h"
 #include "PictureBox.h"
 
 #include <QGuiApplication>
