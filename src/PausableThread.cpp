@@ -79,8 +79,10 @@ bool PausableThread::waitWhilePaused()
         m_held = true;
         m_changed.notify_all();
         m_changed.wait(lock, [this] { return !m_paused || m_finishing; });
-        m_held = false;
     }
+    // Running from here on, also on the first pass after start(), which
+    // begins with the flag still set.
+    m_held = false;
     return !m_finishing;
 }
 

@@ -4,6 +4,7 @@
 #include "AnimationState.h"
 #include "DataFolder.h"
 #include "Main.h"
+#include "PausableThread.h"
 #include "TestServices.h"
 
 #include <QtTest>
@@ -21,6 +22,29 @@ double interval(int position)
     return position / 100000000.0;
 }
 
+// A thread whose every pass waits for the test's word in the middle and then
+// still works for a while.
+class SteppingThread final : public PausableThread
+{
+public:
+    std::atomic<bool> inPass{false};
+    std::atomic<bool> release{false};
+    std::atomic<int> passes{0};
+
+protected:
+    void Execute() override
+    {
+        while (waitWhilePaused()) {
+            inPass = true;
+            while (!release)
+                QThread::yieldCurrentThread();
+            QThread::msleep(20);
+            ++passes;
+            inPass = false;
+        }
+    }
+};
+
 } // namespace
 
 class WorkerTest : public QObject
@@ -33,6 +57,7 @@ private slots:
     void frames_data();
     void frames();
     void pacingCarriesOnOverMidnight();
+    void pauseReturnsWithTheThreadHeld();
 
 private:
     std::unique_ptr<DataFolder> m_folder;
@@ -181,6 +206,28 @@ void WorkerTest::pacingCarriesOnOverMidnight()
     }
     QCOMPARE(window.statusText(), creditText); // no delay reported across midnight
     QCOMPARE(animationState.Lagging, std::uint8_t(0));
+}
+
+// What makes Start's writes safe: once pause() returns, the thread is held
+// and touches nothing until it is let go again.
+void WorkerTest::pauseReturnsWithTheThreadHeld()
+{
+    SteppingThread thread;
+    thread.resume();
+    QVERIFY(waitUntil([&] { return thread.inPass.load(); }));
+
+    thread.release = true;
+    thread.pause();
+    QVERIFY(!thread.inPass);
+    QVERIFY(thread.isPaused());
+    const int passes = thread.passes;
+    QVERIFY(passes >= 1);
+
+    thread.release = false;
+    thread.resume();
+    QVERIFY(waitUntil([&] { return thread.inPass.load(); }));
+    QCOMPARE(thread.passes.load(), passes);
+    thread.release = true;
 }
 
 QTEST_MAIN(WorkerTest)
