@@ -125,5 +125,8 @@ void PausableThread::runPendingCall()
     fn(context); // may run a nested event loop (a message box); nothing else is pending meanwhile
     std::lock_guard lock(m_mutex);
     m_callDone = true;
+    // Let go: until it is held again, the thread counts as running, even
+    // before it has woken.
+    m_held = false;
     m_changed.notify_all();
 }

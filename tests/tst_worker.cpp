@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sched.h>
 
 namespace {
 
@@ -45,6 +46,41 @@ protected:
     }
 };
 
+// A thread that hands a step to the UI thread on every pass and counts the
+// passes that went on after their step. It runs on the given processor only,
+// and only when nothing else wants it: woken, it waits for the test thread
+// there to block.
+class HandingOverThread final : public PausableThread
+{
+public:
+    explicit HandingOverThread(int cpu)
+        : m_cpu(cpu)
+    {
+    }
+
+    std::atomic<int> stepsRun{0};
+    std::atomic<int> passesDone{0};
+
+protected:
+    void Execute() override
+    {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(m_cpu, &one);
+        sched_setaffinity(0, sizeof one, &one);
+        sched_param idle{};
+        sched_setscheduler(0, SCHED_IDLE, &idle);
+        while (waitWhilePaused()) {
+            if (!callOnUiThread([this] { ++stepsRun; }))
+                return;
+            ++passesDone;
+        }
+    }
+
+private:
+    int m_cpu;
+};
+
 } // namespace
 
 class WorkerTest : public QObject
@@ -58,6 +94,7 @@ private slots:
     void frames();
     void pacingCarriesOnOverMidnight();
     void pauseReturnsWithTheThreadHeld();
+    void pauseRightAfterAHandOverWaitsForTheHold();
 
 private:
     std::unique_ptr<DataFolder> m_folder;
@@ -228,6 +265,31 @@ void WorkerTest::pauseReturnsWithTheThreadHeld()
     QVERIFY(waitUntil([&] { return thread.inPass.load(); }));
     QCOMPARE(thread.passes.load(), passes);
     thread.release = true;
+}
+
+// A step handed to the UI thread has run, and the thread is about to go on:
+// it is no longer held, and pause() waits until it is held again.
+void WorkerTest::pauseRightAfterAHandOverWaitsForTheHold()
+{
+    cpu_set_t saved;
+    QCOMPARE(sched_getaffinity(0, sizeof saved, &saved), 0);
+    const auto restore = qScopeGuard([&] { sched_setaffinity(0, sizeof saved, &saved); });
+    const int cpu = sched_getcpu();
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+
+    HandingOverThread thread(cpu);
+    thread.resume();
+    QThread::msleep(20); // the thread gets the processor, hands its first step over and waits
+    while (thread.stepsRun == 0)
+        QCoreApplication::processEvents(); // runs the step, and keeps the processor
+    thread.pause();
+    const int passes = thread.passesDone;
+    QThread::msleep(50); // the thread gets the processor now, if it was still going
+    QCOMPARE(thread.passesDone.load(), passes);
+    QCOMPARE(thread.stepsRun.load(), passes);
 }
 
 QTEST_MAIN(WorkerTest)
