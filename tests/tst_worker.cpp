@@ -92,6 +92,10 @@ private slots:
     void init();
     void frames_data();
     void frames();
+    void delaySteps_data();
+    void delaySteps();
+    void restartGoesOnFromThePhase();
+    void dampingStopFinishesItsPassAfterTheNextStart();
     void pacingCarriesOnOverMidnight();
     void pauseReturnsWithTheThreadHeld();
     void pauseRightAfterAHandOverWaitsForTheHold();
@@ -217,6 +221,130 @@ void WorkerTest::frames()
         QCOMPARE(animationState.Amplitude, amplitude);
     if (!std::isnan(phaseAfter))
         QCOMPARE(animationState.Phase, phaseAfter);
+}
+
+void WorkerTest::delaySteps_data()
+{
+    QTest::addColumn<double>("lateBy");  // intervals past the time the frame was due
+    QTest::addColumn<QString>("status"); // empty: no delay reported
+
+    QTest::newRow("one interval late is still on time") << 1.0 << "";
+    QTest::newRow("3.4 rounds down") << 3.4 << "Delay of 3 steps!";
+    QTest::newRow("3.6 rounds up") << 3.6 << "Delay of 4 steps!";
+    QTest::newRow("tie 2.5 rounds to the even 2") << 2.5 << "Delay of 2 steps!";
+    QTest::newRow("tie 3.5 rounds to the even 4") << 3.5 << "Delay of 4 steps!";
+}
+
+// Started at midnight: near 0 the clock is fine-grained enough for the
+// lateness to come out as exactly the row's number of intervals.
+void WorkerTest::delaySteps()
+{
+    QFETCH(double, lateBy);
+    QFETCH(QString, status);
+
+    TestServices services;
+    services.clock.set(0.0);
+    TfrmMain window(services.services());
+    QCOMPARE(services.session.errors, QStringList());
+    window.show();
+    window.chbAutoFPS->setChecked(false);
+    QCOMPARE(window.trbFPS->value(), 40);
+    const QString creditText = window.statusText();
+
+    // The first frame is due at once; the second one interval later.
+    window.btnPlayStopClick();
+    const quint64 before = window.imgBackGround->loadCount();
+    services.clock.set(0.1 * interval(40));
+    QVERIFY(waitUntil([&] { return window.imgBackGround->loadCount() == before + 1; }));
+    services.clock.set((1 + lateBy) * interval(40));
+    QVERIFY(waitUntil([&] { return window.imgBackGround->loadCount() == before + 2; }));
+
+    QCOMPARE(window.statusText(), status.isEmpty() ? creditText : status);
+    QCOMPARE(animationState.Lagging, std::uint8_t(status.isEmpty() ? 0 : 1));
+}
+
+// Stop, then Start after a while: the swing goes on from the phase it had,
+// at full amplitude, and the first frame is due at once, not late.
+void WorkerTest::restartGoesOnFromThePhase()
+{
+    TestServices services;
+    services.clock.set(kStart);
+    TfrmMain window(services.services());
+    QCOMPARE(services.session.errors, QStringList());
+    window.show();
+    window.chbAutoFPS->setChecked(false); // otherwise the start values: U 20, S 28, I 40, K 20, damping on
+    const QString creditText = window.statusText();
+
+    window.btnPlayStopClick();
+    const quint64 first = window.imgBackGround->loadCount();
+    for (int frame = 1; frame <= 3; ++frame) {
+        services.clock.set(kStart + (frame - 1 + 0.1) * interval(40));
+        QVERIFY(waitUntil([&] { return window.imgBackGround->loadCount() == first + frame; }));
+    }
+    window.btnPlayStopClick();
+    QVERIFY(window.imgBackGround->fileName().endsWith("data/bg.bmp"));
+    const double phase = animationState.Phase;
+    QVERIFY(phase > 0);
+
+    const double restart = kStart + 0.001; // a minute and a half later
+    services.clock.set(restart);
+    window.btnPlayStopClick();
+    const quint64 shown = window.imgBackGround->loadCount();
+    QVERIFY(waitUntil([&] { return window.imgBackGround->loadCount() == shown + 1; }));
+
+    QCOMPARE(animationState.Phase, phase + 28 / (8000.0 / 40));
+    QCOMPARE(animationState.Amplitude, 1.0 - 20.0 / 100000 / (200.0 / 40));
+    const int frameNo = int(std::nearbyint(20 - std::cos(animationState.Phase) * 20));
+    QCOMPARE(animationState.FrameNo, frameNo);
+    QVERIFY(window.imgBackGround->fileName().endsWith("data/Kadr" + QByteArray::number(frameNo) + ".bmp"));
+    QCOMPARE(window.statusText(), creditText);
+    QCOMPARE(animationState.Lagging, std::uint8_t(0));
+}
+
+// The worker's own Stop, when damping has used up the amplitude, holds the
+// rest of its pass: the frame it had worked out is shown at once after the
+// next Start, and the swing goes on one interval later at full amplitude.
+void WorkerTest::dampingStopFinishesItsPassAfterTheNextStart()
+{
+    TestServices services;
+    services.clock.set(kStart);
+    TfrmMain window(services.services());
+    QCOMPARE(services.session.errors, QStringList());
+    window.show();
+    window.chbAutoFPS->setChecked(false);
+    window.trbTormKoeff->setValue(2000); // 0.004 of the amplitude per frame at interval 40
+    const QString creditText = window.statusText();
+
+    window.btnPlayStopClick();
+    const quint64 first = window.imgBackGround->loadCount();
+    int frame = 0;
+    while (animationState.Playing == 1 && frame < 300) {
+        ++frame;
+        services.clock.set(kStart + (frame - 1 + 0.1) * interval(40));
+        QVERIFY(waitUntil([&] {
+            return animationState.Playing != 1 || window.imgBackGround->loadCount() == first + frame;
+        }));
+    }
+    QCOMPARE(animationState.Playing, std::uint8_t(0));
+    QVERIFY(window.imgBackGround->fileName().endsWith("data/bg.bmp"));
+    QCOMPARE(window.btnPlayStop->text(), QStringLiteral("Start"));
+    const std::int32_t held = animationState.FrameNo;
+    const double phase = animationState.Phase;
+
+    const double restart = services.clock.now();
+    window.btnPlayStopClick();
+    const quint64 shown = window.imgBackGround->loadCount();
+    QVERIFY(waitUntil([&] { return window.imgBackGround->loadCount() == shown + 1; }));
+    QVERIFY(window.imgBackGround->fileName().endsWith("data/Kadr" + QByteArray::number(held) + ".bmp"));
+    QCOMPARE(window.edtNastUgol->text(), QString::number(held - 20) + QStringLiteral("°"));
+    QCOMPARE(animationState.Phase, phase); // moved on before the Stop, not again
+
+    services.clock.set(restart + 1.1 * interval(40));
+    QVERIFY(waitUntil([&] { return window.imgBackGround->loadCount() == shown + 2; }));
+    QCOMPARE(animationState.Phase, phase + 28 / (8000.0 / 40));
+    QCOMPARE(animationState.Amplitude, 1.0 - 2000.0 / 100000 / (200.0 / 40));
+    QCOMPARE(window.statusText(), creditText); // the held pass kept to the new schedule
+    QCOMPARE(animationState.Playing, std::uint8_t(1));
 }
 
 void WorkerTest::pacingCarriesOnOverMidnight()
