@@ -62,6 +62,14 @@ void SearchTest::step_data()
         << 200 << 200 << 197 << false << "5 (rec. 25)" << "Calculation fps, result: 5";
     QTest::newRow("checked again with close marks ends at once") << 24 << 20 << 0 << 22 << true
         << 31 << 24 << 21 << false << "32 (rec. 25)" << "Calculation fps, result: 32";
+    QTest::newRow("marks 4 apart end it") << 24 << 30 << 0 << 21 << true
+        << 30 << 24 << 20 << false << "33 (rec. 25)" << "Calculation fps, result: 33";
+    QTest::newRow("marks -4 apart end it") << 0 << 24 << 1 << 19 << true
+        << 30 << 20 << 24 << false << "33 (rec. 25)" << "Calculation fps, result: 33";
+    QTest::newRow("marks 5 apart go on") << 25 << 30 << 0 << 21 << true
+        << 20 << 25 << 20 << true << "" << "";
+    QTest::newRow("marks -5 apart go on") << 0 << 25 << 1 << 19 << true
+        << 20 << 20 << 25 << true << "" << "";
     QTest::newRow("unchecked by hand does nothing") << 24 << 20 << 0 << 22 << false
         << 22 << 24 << 20 << false << "" << "";
 }
