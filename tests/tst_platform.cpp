@@ -16,11 +16,10 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes = "x")
+[[nodiscard]] bool writeFile(const QString &path, const QByteArray &bytes = "x")
 {
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QByteArray le32(quint32 v)
@@ -110,8 +109,8 @@ void PlatformTest::windowsNames()
 
     DataFolder folder;
     QDir().mkdir("data");
-    writeFile("data/Kadr5.bmp");
-    writeFile("Data.qlx");
+    QVERIFY(writeFile("data/Kadr5.bmp"));
+    QVERIFY(writeFile("Data.qlx"));
 
     QCOMPARE(FileSystem::nativePath(name), native);
     QCOMPARE(FileSystem().exists(name), exists);
@@ -121,8 +120,8 @@ void PlatformTest::renameNeverReplaces()
 {
     DataFolder folder;
     const FileSystem files;
-    writeFile("Data.exe", "new");
-    writeFile("Data.qlx", "old");
+    QVERIFY(writeFile("Data.exe", "new"));
+    QVERIFY(writeFile("Data.qlx", "old"));
 
     QVERIFY(!files.rename("Data.exe", "Data.qlx"));
     QCOMPARE(folder.contents(), (QStringList{"Data.exe", "Data.qlx"}));
@@ -141,7 +140,7 @@ void PlatformTest::removeDirectoryOnlyWhenEmpty()
     DataFolder folder;
     const FileSystem files;
     QDir().mkdir("data");
-    writeFile("data/z.ico");
+    QVERIFY(writeFile("data/z.ico"));
 
     QVERIFY(!files.removeDirectory("Data"));
     QVERIFY(files.remove("Data\\Z.ico"));
@@ -166,16 +165,16 @@ void PlatformTest::removingFilesNeverLeavesTheRealDirectory()
 
     DataFolder folder;
     QDir().mkdir("elsewhere");
-    writeFile("elsewhere/Kadr5.bmp");
+    QVERIFY(writeFile("elsewhere/Kadr5.bmp"));
     if (symlink) {
-        writeFile("elsewhere/bg.bmp");
-        writeFile("elsewhere/z.ico");
+        QVERIFY(writeFile("elsewhere/bg.bmp"));
+        QVERIFY(writeFile("elsewhere/z.ico"));
         QVERIFY(QFile::link("elsewhere", "data"));
     } else {
         QDir().mkdir("data");
-        writeFile("data/KADR5.BMP");
-        writeFile("data/bg.bmp");
-        writeFile("data/z.ico");
+        QVERIFY(writeFile("data/KADR5.BMP"));
+        QVERIFY(writeFile("data/bg.bmp"));
+        QVERIFY(writeFile("data/z.ico"));
     }
 
     const FileSystem files;
@@ -187,7 +186,7 @@ void PlatformTest::removingFilesNeverLeavesTheRealDirectory()
 void PlatformTest::verifiedFileBecomesRunnable()
 {
     DataFolder folder;
-    writeFile("Data.qlx", "#!/bin/sh\n");
+    QVERIFY(writeFile("Data.qlx", "#!/bin/sh\n"));
     QVERIFY(QFile::setPermissions("Data.qlx", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
 
     const std::unique_ptr<OpenFile> file = FileSystem().openForReading("DATA.QLX");
@@ -236,7 +235,7 @@ void PlatformTest::absurdPictureSizes()
     QFETCH(bool, loads);
 
     DataFolder folder;
-    writeFile("picture.bmp", file);
+    QVERIFY(writeFile("picture.bmp", file));
     PictureBox box;
     QCOMPARE(box.loadFromFile("picture.bmp"), loads);
     QCOMPARE(box.image().isNull(), !loads);
@@ -423,20 +422,32 @@ void PlatformTest::reportText()
 
 void PlatformTest::realNumbers_data()
 {
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("fifteen digits") << 1000.0 / 30 << "33.3333333333333";
-    QTest::newRow("whole value") << 25.0 << "25";
-    QTest::newRow("no trailing zeros") << 1.5 << "1.5";
-    QTest::newRow("negative") << -0.25 << "-0.25";
-    QTest::newRow("zero") << 0.0 << "0";
+    const QLocale point = QLocale::c();
+    const QLocale comma(QLocale::German, QLocale::Germany);
+    QTest::newRow("fifteen digits") << point << 1000.0 / 30 << "33.3333333333333";
+    QTest::newRow("whole value") << point << 25.0 << "25";
+    QTest::newRow("no trailing zeros") << point << 1.5 << "1.5";
+    QTest::newRow("negative") << point << -0.25 << "-0.25";
+    QTest::newRow("zero") << point << 0.0 << "0";
+    QTest::newRow("comma: fifteen digits") << comma << 1000.0 / 30 << "33,3333333333333";
+    QTest::newRow("comma: whole value") << comma << 25.0 << "25";
+    QTest::newRow("comma: negative") << comma << -0.25 << "-0,25";
+    QTest::newRow("comma: no grouping") << comma << 12345.5 << "12345,5";
 }
 
 void PlatformTest::realNumbers()
 {
+    QFETCH(QLocale, locale);
     QFETCH(double, value);
     QFETCH(QString, text);
+
+    const QLocale saved;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
     QCOMPARE(NumberText::real(value), text);
 }
 
