@@ -129,9 +129,12 @@ class Program:
         return self._out[1] if self._out else b""
 
     def kill(self):
+        """Ends the program if it still runs, and lets go of its pipes."""
         if self.process.poll() is None:
             self.process.send_signal(signal.SIGKILL)
             self.process.wait(10)
+        for pipe in (self.process.stdout, self.process.stderr):
+            pipe.close()
 
     # --- what the accessibility bus says -------------------------------------------------
 
