@@ -67,7 +67,7 @@ QString DataPackage::prepare()
         files.rename(archive, kInUse);
         // Run as a program of its own, never through a shell.
         const qint64 pid = m_services.launcher->startDetached(
-            QByteArrayLiteral("./") + FileSystem::nativePath(kInUse), {QByteArrayLiteral("-y")});
+            QByteArrayLiteral("./") + files.nativePath(kInUse), {QByteArrayLiteral("-y")});
         waitForUnpacking(pid);
     }
 
@@ -118,7 +118,7 @@ void DataPackage::waitForUnpacking(qint64 pid)
     const auto look = [&] {
         // "data" may only now have been made: watch it as well.
         if (!watchingData) {
-            const QString dataDir = QFile::decodeName(FileSystem::nativePath(QStringLiteral("data")));
+            const QString dataDir = QFile::decodeName(files.nativePath(QStringLiteral("data")));
             watchingData = QFileInfo(dataDir).isDir() && watcher.addPath(dataDir);
         }
         if (files.exists(kLastUnpacked)) {
@@ -127,7 +127,7 @@ void DataPackage::waitForUnpacking(qint64 pid)
         }
         if (!splash && files.exists(QStringLiteral("data\\1.bmp")) && files.exists(QStringLiteral("data\\bg.bmp"))) {
             splash = std::make_unique<SplashWindow>();
-            splash->showPicture(FileSystem::nativePath(QStringLiteral("data\\1.bmp")));
+            splash->showPicture(files, QStringLiteral("data\\1.bmp"));
         }
     };
     watcher.addPath(QStringLiteral("."));

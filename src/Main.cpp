@@ -249,7 +249,7 @@ bool TfrmMain::prepareDataPackage()
     };
     for (const auto &[box, name] : pictures) {
         // A file that is there but is no picture is as good as missing.
-        if (!box->loadFromFile(FileSystem::nativePath(QLatin1String(name)))) {
+        if (!box->load(*m_services.files, QLatin1String(name))) {
             animationState.Playing = 0;
             FatalReport(Messages::picturesMissing);
             return false;
@@ -339,7 +339,7 @@ void TfrmMain::btnPlayStopClick()
         setHelpVisible(true);
         const QString prompt = QStringLiteral("data\\bg.bmp");
         if (!m_services.files->exists(prompt)
-            || !imgBackGround->loadFromFile(FileSystem::nativePath(prompt))) {
+            || !imgBackGround->load(*m_services.files, prompt)) {
             FatalReport(Messages::promptMissing);
             return;
         }
@@ -359,7 +359,7 @@ void TfrmMain::btnPlayStopClick()
 bool TfrmMain::showFrame(std::int32_t frameNo)
 {
     if (!m_services.files->exists(DataPackage::frameFile("Data", frameNo))
-        || !imgBackGround->loadFromFile(FileSystem::nativePath(DataPackage::frameFile("data", frameNo)))) {
+        || !imgBackGround->load(*m_services.files, DataPackage::frameFile("data", frameNo))) {
         animationState.Playing = 0;
         FatalReport(Messages::framesMissing);
         return false;

@@ -21,11 +21,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Zavirel"));
 
     SystemClock clock;
-    FileSystem files;
+    const std::unique_ptr<FileSystem> files = FileSystem::system();
     Session session;
     ProcessLauncher launcher;
     TerminationSignals termination;
-    Services services{&clock, &files, &session, &launcher, kShippedArchive};
+    Services services{&clock, files.get(), &session, &launcher, kShippedArchive};
     services.termination = &termination;
     TfrmMain window(services);
     window.showCentred();

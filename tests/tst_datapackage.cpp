@@ -178,7 +178,7 @@ void DataPackageTest::startUp()
     if (message.isEmpty()) {
         QCOMPARE(services.session.errors, QStringList());
         QVERIFY(animationState.MoveThread);
-        QVERIFY(window.imgBackGround->fileName().endsWith("data/bg.bmp"));
+        QCOMPARE(window.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
         QVERIFY(!window.imgTormKoeff->image().isNull());
     } else {
         QCOMPARE(services.session.errors, QStringList{FatalReportText(message)});
@@ -237,7 +237,7 @@ void DataPackageTest::everyEndingCleansUp()
         if (swinging) {
             window.btnPlayStopClick();
             services.clock.set(0.6); // frames are due
-            QTRY_VERIFY(window.imgBackGround->fileName().contains("Kadr"));
+            QTRY_VERIFY(window.imgBackGround->fileName().startsWith(QStringLiteral("data\\Kadr")));
         }
         if (signalNumber == 0)
             window.btnExit->click();

@@ -112,23 +112,24 @@ void PlatformTest::windowsNames()
     QVERIFY(writeFile("data/Kadr5.bmp"));
     QVERIFY(writeFile("Data.qlx"));
 
-    QCOMPARE(FileSystem::nativePath(name), native);
-    QCOMPARE(FileSystem().exists(name), exists);
+    const auto files = FileSystem::system();
+    QCOMPARE(files->nativePath(name), native);
+    QCOMPARE(files->exists(name), exists);
 }
 
 void PlatformTest::renameNeverReplaces()
 {
     DataFolder folder;
-    const FileSystem files;
+    const auto files = FileSystem::system();
     QVERIFY(writeFile("Data.exe", "new"));
     QVERIFY(writeFile("Data.qlx", "old"));
 
-    QVERIFY(!files.rename("Data.exe", "Data.qlx"));
+    QVERIFY(!files->rename("Data.exe", "Data.qlx"));
     QCOMPARE(folder.contents(), (QStringList{"Data.exe", "Data.qlx"}));
-    QVERIFY(!files.rename("missing", "other"));
+    QVERIFY(!files->rename("missing", "other"));
 
-    QVERIFY(files.remove("DATA.QLX"));
-    QVERIFY(files.rename("data.EXE", "Data.qlx"));
+    QVERIFY(files->remove("DATA.QLX"));
+    QVERIFY(files->rename("data.EXE", "Data.qlx"));
     QCOMPARE(folder.contents(), QStringList{"Data.qlx"});
     QFile moved("Data.qlx");
     QVERIFY(moved.open(QIODevice::ReadOnly));
@@ -138,13 +139,13 @@ void PlatformTest::renameNeverReplaces()
 void PlatformTest::removeDirectoryOnlyWhenEmpty()
 {
     DataFolder folder;
-    const FileSystem files;
+    const auto files = FileSystem::system();
     QDir().mkdir("data");
     QVERIFY(writeFile("data/z.ico"));
 
-    QVERIFY(!files.removeDirectory("Data"));
-    QVERIFY(files.remove("Data\\Z.ico"));
-    QVERIFY(files.removeDirectory("Data"));
+    QVERIFY(!files->removeDirectory("Data"));
+    QVERIFY(files->remove("Data\\Z.ico"));
+    QVERIFY(files->removeDirectory("Data"));
     QVERIFY(folder.contents().isEmpty());
 }
 
@@ -177,9 +178,9 @@ void PlatformTest::removingFilesNeverLeavesTheRealDirectory()
         QVERIFY(writeFile("data/z.ico"));
     }
 
-    const FileSystem files;
-    QCOMPARE(files.removeFilesIn("Data", {"Kadr5.bmp", "bg.bmp", "missing.ico"}), symlink ? 0 : 2);
-    QVERIFY(!files.removeDirectory("data"));
+    const auto files = FileSystem::system();
+    QCOMPARE(files->removeFilesIn("Data", {"Kadr5.bmp", "bg.bmp", "missing.ico"}), symlink ? 0 : 2);
+    QVERIFY(!files->removeDirectory("data"));
     QCOMPARE(folder.contents(), left);
 }
 
@@ -189,17 +190,22 @@ void PlatformTest::verifiedFileBecomesRunnable()
     QVERIFY(writeFile("Data.qlx", "#!/bin/sh\n"));
     QVERIFY(QFile::setPermissions("Data.qlx", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
 
-    const std::unique_ptr<OpenFile> file = FileSystem().openForReading("DATA.QLX");
+    const auto files = FileSystem::system();
+    const std::unique_ptr<OpenFile> file = files->openForReading("DATA.QLX");
     QVERIFY(file);
     QCOMPARE(file->size(), qint64(10));
     QByteArray read;
     QVERIFY(file->readAll([&read](const char *data, qsizetype size) { read.append(data, size); }));
     QCOMPARE(read, QByteArray("#!/bin/sh\n"));
+    unsigned char start[11];
+    QVERIFY(file->read(start, 10));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(start), 10), read);
+    QVERIFY(!file->read(start, 11)); // more than there is
     QVERIFY(file->makeRunnableByOwner());
     struct stat st;
     QCOMPARE(::stat("Data.qlx", &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0740)); // the owner may run it; nobody else gained anything
-    QVERIFY(!FileSystem().openForReading("missing"));
+    QVERIFY(!files->openForReading("missing"));
 }
 
 void PlatformTest::oneLockPerFolder()
@@ -237,7 +243,7 @@ void PlatformTest::absurdPictureSizes()
     DataFolder folder;
     QVERIFY(writeFile("picture.bmp", file));
     PictureBox box;
-    QCOMPARE(box.loadFromFile("picture.bmp"), loads);
+    QCOMPARE(box.load(*FileSystem::system(), "picture.bmp"), loads);
     QCOMPARE(box.image().isNull(), !loads);
 }
 

@@ -79,7 +79,7 @@ void WindowTest::startAndStop()
                                m_window->lblHelp4, m_window->lblHelp5};
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Zavirel"));
     QCOMPARE(m_window->btnPlayStop->text(), QStringLiteral("Start"));
-    QVERIFY(m_window->imgBackGround->fileName().endsWith("data/bg.bmp"));
+    QCOMPARE(m_window->imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
 
     m_window->btnPlayStopClick();
     QCOMPARE(animationState.Playing, std::uint8_t(1));
@@ -88,7 +88,7 @@ void WindowTest::startAndStop()
     for (QLabel *label : help)
         QVERIFY(!label->isVisible());
     QVERIFY(waitForFrames(m_window->imgBackGround->loadCount() + 3));
-    QVERIFY(m_window->imgBackGround->fileName().contains("data/Kadr"));
+    QVERIFY(m_window->imgBackGround->fileName().startsWith(QStringLiteral("data\\Kadr")));
 
     m_window->btnPlayStopClick();
     QCOMPARE(animationState.Playing, std::uint8_t(0));
@@ -97,7 +97,7 @@ void WindowTest::startAndStop()
     QCOMPARE(m_window->itmStart->text(), QStringLiteral("Start"));
     for (QLabel *label : help)
         QVERIFY(label->isVisible());
-    QVERIFY(m_window->imgBackGround->fileName().endsWith("data/bg.bmp"));
+    QCOMPARE(m_window->imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
 
     // Stopped, the worker shows nothing more however far the clock runs.
     const quint64 shown = m_window->imgBackGround->loadCount();
@@ -193,7 +193,7 @@ void WindowTest::closingWhileSwingingStopsFirst()
 
     m_window->close();
     QCOMPARE(animationState.Playing, std::uint8_t(0));
-    QVERIFY(m_window->imgBackGround->fileName().endsWith("data/bg.bmp"));
+    QCOMPARE(m_window->imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
     QCOMPARE(m_window->btnPlayStop->text(), QStringLiteral("Start"));
     QCOMPARE(m_services->session.endings, QList<int>{0});
 }

@@ -201,7 +201,7 @@ void WorkerTest::frames()
 
     if (stoppedAt) {
         QVERIFY2(std::abs(stopped - stoppedAt) <= 1, qPrintable(QString::number(stopped)));
-        QVERIFY(window.imgBackGround->fileName().endsWith("bg.bmp"));
+        QCOMPARE(window.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
         QVERIFY(window.lblHelp1->isVisible());
         QCOMPARE(window.btnPlayStop->text(), QStringLiteral("Start"));
         QCOMPARE(window.itmStart->text(), QStringLiteral("Start"));
@@ -211,7 +211,7 @@ void WorkerTest::frames()
     QCOMPARE(window.imgBackGround->loadCount(), before + dueFrames);
     if (frameNo >= 0) {
         QCOMPARE(animationState.FrameNo, frameNo);
-        QVERIFY(window.imgBackGround->fileName().endsWith("data/Kadr" + QByteArray::number(frameNo) + ".bmp"));
+        QCOMPARE(window.imgBackGround->fileName(), QStringLiteral("data\\Kadr%1.bmp").arg(frameNo));
     }
     if (!readout.isNull())
         QCOMPARE(window.edtNastUgol->text(), readout);
@@ -282,7 +282,7 @@ void WorkerTest::restartGoesOnFromThePhase()
         QVERIFY(waitUntil([&] { return window.imgBackGround->loadCount() == first + frame; }));
     }
     window.btnPlayStopClick();
-    QVERIFY(window.imgBackGround->fileName().endsWith("data/bg.bmp"));
+    QCOMPARE(window.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
     const double phase = animationState.Phase;
     QVERIFY(phase > 0);
 
@@ -296,7 +296,7 @@ void WorkerTest::restartGoesOnFromThePhase()
     QCOMPARE(animationState.Amplitude, 1.0 - 20.0 / 100000 / (200.0 / 40));
     const int frameNo = int(std::nearbyint(20 - std::cos(animationState.Phase) * 20));
     QCOMPARE(animationState.FrameNo, frameNo);
-    QVERIFY(window.imgBackGround->fileName().endsWith("data/Kadr" + QByteArray::number(frameNo) + ".bmp"));
+    QCOMPARE(window.imgBackGround->fileName(), QStringLiteral("data\\Kadr%1.bmp").arg(frameNo));
     QCOMPARE(window.statusText(), creditText);
     QCOMPARE(animationState.Lagging, std::uint8_t(0));
 }
@@ -326,7 +326,7 @@ void WorkerTest::dampingStopFinishesItsPassAfterTheNextStart()
         }));
     }
     QCOMPARE(animationState.Playing, std::uint8_t(0));
-    QVERIFY(window.imgBackGround->fileName().endsWith("data/bg.bmp"));
+    QCOMPARE(window.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
     QCOMPARE(window.btnPlayStop->text(), QStringLiteral("Start"));
     const std::int32_t held = animationState.FrameNo;
     const double phase = animationState.Phase;
@@ -335,7 +335,7 @@ void WorkerTest::dampingStopFinishesItsPassAfterTheNextStart()
     window.btnPlayStopClick();
     const quint64 shown = window.imgBackGround->loadCount();
     QVERIFY(waitUntil([&] { return window.imgBackGround->loadCount() == shown + 1; }));
-    QVERIFY(window.imgBackGround->fileName().endsWith("data/Kadr" + QByteArray::number(held) + ".bmp"));
+    QCOMPARE(window.imgBackGround->fileName(), QStringLiteral("data\\Kadr%1.bmp").arg(held));
     QCOMPARE(window.edtNastUgol->text(), QString::number(held - 20) + QStringLiteral("°"));
     QCOMPARE(animationState.Phase, phase); // moved on before the Stop, not again
 

@@ -219,7 +219,7 @@ void frameCost(TfrmMain &window)
         inPlace.decode(frameBytes, changed);
     }, {}});
     ways.push_back({"show: read + decode + set the picture", [&](const QString &file) {
-        window.imgBackGround->loadFromFile(QFile::encodeName(file));
+        window.imgBackGround->load(*window.services().files, file);
     }, {}});
     ways.push_back({"the window's frame step (file test, show, readout)", [&](const QString &file) {
         window.showFrame(QStringView(file).mid(9).chopped(4).toInt());
@@ -289,10 +289,10 @@ int main(int argc, char *argv[])
     QFile::copy(QStringLiteral(ZAVIREL_ARCHIVE), QStringLiteral("Data.qlx"));
 
     CountingClock clock;
-    FileSystem files;
+    const std::unique_ptr<FileSystem> files = FileSystem::system();
     QuietSession session;
     ProcessLauncher launcher;
-    TfrmMain window(Services{&clock, &files, &session, &launcher, kShippedArchive});
+    TfrmMain window(Services{&clock, files.get(), &session, &launcher, kShippedArchive});
     if (session.failed) {
         std::fprintf(stderr, "bench_pacing: the window did not come up\n");
         return 1;

@@ -12,9 +12,9 @@ SplashWindow::SplashWindow()
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
-bool SplashWindow::showPicture(const QByteArray &path)
+bool SplashWindow::showPicture(const FileSystem &files, const QString &name)
 {
-    if (!m_picture->loadFromFile(path))
+    if (!m_picture->load(files, name))
         return false;
     const QSize size = m_picture->image().size();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class FileSystem;
 class PictureBox;
 
 // A frameless window above all others that shows a picture centred on the
@@ -14,7 +15,7 @@ public:
     // Reads and decodes the picture, once, and shows it. The picture is in
     // place before the window maps, so the window never shows blank. False
     // when the file cannot be read as a picture.
-    bool showPicture(const QByteArray &path);
+    bool showPicture(const FileSystem &files, const QString &name);
 
 private:
     PictureBox *m_picture;
