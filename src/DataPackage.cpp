@@ -126,7 +126,7 @@ void DataPackage::waitForUnpacking(qint64 pid)
             return;
         }
         if (!splash && files.exists(QStringLiteral("data\\1.bmp")) && files.exists(QStringLiteral("data\\bg.bmp"))) {
-            splash = std::make_unique<SplashWindow>();
+            splash = std::make_unique<SplashWindow>(*m_services.desktop);
             splash->showPicture(files, QStringLiteral("data\\1.bmp"));
         }
     };

@@ -6,13 +6,14 @@
 #include "Move.h"
 #include "NumberText.h"
 #include "Version.h"
-#include "widgets/Accessibility.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindows.h"
 #include "platform/FileSystem.h"
-#include "widgets/FocusFrameStyle.h"
+#include "platform/FolderLock.h"
 #include "platform/Session.h"
 #include "platform/TerminationSignals.h"
+#include "widgets/Accessibility.h"
+#include "widgets/FocusFrameStyle.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -199,13 +200,13 @@ void TfrmMain::FormCreate()
     // One copy per folder: the folder lock settles two copies started at the
     // same instant. Across folders a running copy shows a window of our class
     // and caption; ours still reads "zvr", so it cannot find itself.
-    if (!m_folderLock.acquire() || DesktopWindows::topLevelWindowExists(kWindowClass, kCaption)) {
+    if (!m_services.folderLock->acquire() || m_services.desktop->topLevelWindowExists(kWindowClass, kCaption)) {
         FatalReport(Messages::alreadyRunning);
         return;
     }
 
     setWindowTitle(kCaption);
-    DesktopWindows::setWindowClass(this, QByteArrayLiteral("zavirel"), kWindowClass);
+    m_services.desktop->setWindowClass(this, QByteArrayLiteral("zavirel"), kWindowClass);
 
     if (!prepareDataPackage())
         return;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Services.h"
-#include "platform/FolderLock.h"
 #include "ui_TfrmMain.h"
 
 #include <QMainWindow>
@@ -83,7 +82,6 @@ private:
     QFont m_layoutFace;
     QLabel *m_statusMessages = nullptr;
     QLabel *m_statusText = nullptr;
-    FolderLock m_folderLock;
     bool m_movingFpsForWorker = false;
     bool m_startedUp = false;       // start-up complete: Exit may clean up
     bool m_endRequested = false;    // an end asked for while starting up

@@ -1,7 +1,9 @@
 #include "Main.h"
 #include "platform/Clock.h"
+#include "platform/DesktopWindows.h"
 #include "platform/Display.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderLock.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/Session.h"
 #include "platform/TerminationSignals.h"
@@ -20,13 +22,21 @@ int main(int argc, char *argv[])
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Zavirel"));
 
-    SystemClock clock;
+    const std::unique_ptr<Clock> clock = Clock::system();
     const std::unique_ptr<FileSystem> files = FileSystem::system();
     Session session;
-    ProcessLauncher launcher;
-    TerminationSignals termination;
-    Services services{&clock, files.get(), &session, &launcher, kShippedArchive};
-    services.termination = &termination;
+    const std::unique_ptr<ProcessLauncher> launcher = ProcessLauncher::system();
+    const std::unique_ptr<FolderLock> folderLock = FolderLock::system();
+    const std::unique_ptr<DesktopWindows> desktop = DesktopWindows::system();
+    const std::unique_ptr<TerminationSignals> termination = TerminationSignals::watch();
+    const Services services{.clock = clock.get(),
+                            .files = files.get(),
+                            .session = &session,
+                            .launcher = launcher.get(),
+                            .folderLock = folderLock.get(),
+                            .desktop = desktop.get(),
+                            .archive = kShippedArchive,
+                            .termination = termination.get()};
     TfrmMain window(services);
     window.showCentred();
     // Qt ends the process through exit() when the display goes away; Exit

@@ -222,10 +222,10 @@ void DataPackageTest::everyEndingCleansUp()
     folder.installArchive();
     TestServices services;
     services.clock.set(0.5);
-    TerminationSignals termination;
+    const std::unique_ptr<TerminationSignals> termination = TerminationSignals::watch();
     Services real = services.services();
     real.archive = kShippedArchive;
-    real.termination = &termination;
+    real.termination = termination.get();
 
     if (duringStartUp)
         std::raise(signalNumber);

@@ -4,9 +4,9 @@
 #include "DataFolder.h"
 #include "FatalReport.h"
 #include "NumberText.h"
-#include "widgets/BmpDecoder.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderLock.h"
+#include "widgets/BmpDecoder.h"
 #include "widgets/FrameDecoder.h"
 #include "widgets/PictureBox.h"
 
@@ -211,15 +211,15 @@ void PlatformTest::verifiedFileBecomesRunnable()
 void PlatformTest::oneLockPerFolder()
 {
     DataFolder first;
-    auto lock = std::make_unique<FolderLock>();
+    std::unique_ptr<FolderLock> lock = FolderLock::system();
     QVERIFY(lock->acquire());
-    QVERIFY(!FolderLock().acquire()); // a second copy in the same folder, even in this process
+    QVERIFY(!FolderLock::system()->acquire()); // a second copy in the same folder, even in this process
     {
         DataFolder other;
-        QVERIFY(FolderLock().acquire());
+        QVERIFY(FolderLock::system()->acquire());
     }
     lock.reset();
-    QVERIFY(FolderLock().acquire());
+    QVERIFY(FolderLock::system()->acquire());
 }
 
 void PlatformTest::absurdPictureSizes_data()

@@ -117,9 +117,9 @@ void SearchTest::step()
 void SearchTest::wholeSearchOnTheRealClock()
 {
     TestServices services;
-    SystemClock clock;
+    const std::unique_ptr<Clock> clock = Clock::system();
     Services real = services.services();
-    real.clock = &clock;
+    real.clock = clock.get();
     TfrmMain window(real);
     QCOMPARE(services.session.errors, QStringList());
     window.show();

@@ -10,13 +10,15 @@
 #include "DataPackage.h"
 #include "Main.h"
 #include "Move.h"
-#include "widgets/BmpDecoder.h"
 #include "platform/Clock.h"
-#include "widgets/FrameDecoder.h"
+#include "platform/DesktopWindows.h"
 #include "platform/FileSystem.h"
-#include "widgets/PictureBox.h"
+#include "platform/FolderLock.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/Session.h"
+#include "widgets/BmpDecoder.h"
+#include "widgets/FrameDecoder.h"
+#include "widgets/PictureBox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,12 +51,12 @@ public:
     double now() const override
     {
         m_reads.fetch_add(1, std::memory_order_relaxed);
-        return m_clock.now();
+        return m_clock->now();
     }
     quint64 reads() const { return m_reads.load(); }
 
 private:
-    SystemClock m_clock;
+    std::unique_ptr<Clock> m_clock = Clock::system();
     mutable std::atomic<quint64> m_reads{0};
 };
 
@@ -291,8 +293,16 @@ int main(int argc, char *argv[])
     CountingClock clock;
     const std::unique_ptr<FileSystem> files = FileSystem::system();
     QuietSession session;
-    ProcessLauncher launcher;
-    TfrmMain window(Services{&clock, files.get(), &session, &launcher, kShippedArchive});
+    const std::unique_ptr<ProcessLauncher> launcher = ProcessLauncher::system();
+    const std::unique_ptr<FolderLock> folderLock = FolderLock::system();
+    const std::unique_ptr<DesktopWindows> desktop = DesktopWindows::system();
+    TfrmMain window(Services{.clock = &clock,
+                             .files = files.get(),
+                             .session = &session,
+                             .launcher = launcher.get(),
+                             .folderLock = folderLock.get(),
+                             .desktop = desktop.get(),
+                             .archive = kShippedArchive});
     if (session.failed) {
         std::fprintf(stderr, "bench_pacing: the window did not come up\n");
         return 1;

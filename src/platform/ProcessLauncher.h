@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <memory>
+
 // Starts a program on its own: directly (no shell, nothing in the arguments is
 // interpreted), in the current directory, with no terminal and without
 // waiting for it. Its standard error is ours, so what it has to say about a
@@ -12,14 +14,17 @@ class ProcessLauncher
 public:
     virtual ~ProcessLauncher() = default;
 
+    // The launcher of the system the program runs on.
+    static std::unique_ptr<ProcessLauncher> system();
+
     // The process id, or -1 when the program could not be started; the reason
     // is then written to standard error.
-    virtual qint64 startDetached(const QByteArray &program, const QList<QByteArray> &arguments);
+    virtual qint64 startDetached(const QByteArray &program, const QList<QByteArray> &arguments) = 0;
 
     // True once the started process has ended; collects it.
-    virtual bool hasEnded(qint64 pid);
+    virtual bool hasEnded(qint64 pid) = 0;
 
     // A descriptor that becomes readable when the process ends, for an event
     // loop to wait on; -1 when the system offers none. The caller closes it.
-    virtual int endNotification(qint64 pid);
+    virtual int endNotification(qint64 pid) = 0;
 };

@@ -5,8 +5,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-SplashWindow::SplashWindow()
+SplashWindow::SplashWindow(const DesktopWindows &desktop)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_desktop(desktop)
     , m_picture(new PictureBox(this))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -21,7 +22,7 @@ bool SplashWindow::showPicture(const FileSystem &files, const QString &name)
     m_picture->resize(size);
     setGeometry(screen.x() + (screen.width() - size.width()) / 2, screen.y() + (screen.height() - size.height()) / 2,
                 size.width(), size.height());
-    DesktopWindows::setBackgroundPicture(this, m_picture->image());
+    m_desktop.setBackgroundPicture(this, m_picture->image());
     show();
     return true;
 }

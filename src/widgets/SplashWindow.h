@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class DesktopWindows;
 class FileSystem;
 class PictureBox;
 
@@ -10,7 +11,7 @@ class PictureBox;
 class SplashWindow : public QWidget
 {
 public:
-    SplashWindow();
+    explicit SplashWindow(const DesktopWindows &desktop);
 
     // Reads and decodes the picture, once, and shows it. The picture is in
     // place before the window maps, so the window never shows blank. False
@@ -18,5 +19,6 @@ public:
     bool showPicture(const FileSystem &files, const QString &name);
 
 private:
+    const DesktopWindows &m_desktop;
     PictureBox *m_picture;
 };

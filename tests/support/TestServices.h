@@ -2,7 +2,9 @@
 
 #include "Services.h"
 #include "platform/Clock.h"
+#include "platform/DesktopWindows.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderLock.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/Session.h"
 
@@ -77,18 +79,29 @@ private:
 // hold unpacked pictures and the marker that skips unpacking.
 QByteArray standInArchive();
 
+// A hand-driven clock, a recording session and the stand-in archive; the
+// system's own files, processes, folder lock and desktop windows.
 struct TestServices
 {
     FakeClock clock;
     TestFileSystem files;
     RecordingSession session;
-    ProcessLauncher launcher;
+    std::unique_ptr<ProcessLauncher> launcher = ProcessLauncher::system();
+    std::unique_ptr<FolderLock> folderLock = FolderLock::system();
+    std::unique_ptr<DesktopWindows> desktop = DesktopWindows::system();
     ArchiveFacts archive{standInArchive()};
     int unpackTimeoutMs = 20000;
 
     Services services()
     {
-        return Services{&clock, &files, &session, &launcher, archive.facts(), unpackTimeoutMs};
+        return Services{.clock = &clock,
+                        .files = &files,
+                        .session = &session,
+                        .launcher = launcher.get(),
+                        .folderLock = folderLock.get(),
+                        .desktop = desktop.get(),
+                        .archive = archive.facts(),
+                        .unpackTimeoutMs = unpackTimeoutMs};
     }
 };
 

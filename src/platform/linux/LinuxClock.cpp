@@ -2,7 +2,22 @@
 
 #include <ctime>
 
-double SystemClock::now() const
+namespace {
+
+class LinuxClock final : public Clock
+{
+public:
+    double now() const override;
+};
+
+} // namespace
+
+std::unique_ptr<Clock> Clock::system()
+{
+    return std::make_unique<LinuxClock>();
+}
+
+double LinuxClock::now() const
 {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);

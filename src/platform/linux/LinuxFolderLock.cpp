@@ -5,13 +5,37 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-FolderLock::~FolderLock()
+namespace {
+
+// An flock() on the folder: the kernel drops it with the last descriptor.
+class LinuxFolderLock final : public FolderLock
+{
+public:
+    LinuxFolderLock() = default;
+    ~LinuxFolderLock() override;
+    LinuxFolderLock(const LinuxFolderLock &) = delete;
+    LinuxFolderLock &operator=(const LinuxFolderLock &) = delete;
+
+    bool acquire() override;
+
+private:
+    int m_fd = -1;
+};
+
+} // namespace
+
+std::unique_ptr<FolderLock> FolderLock::system()
+{
+    return std::make_unique<LinuxFolderLock>();
+}
+
+LinuxFolderLock::~LinuxFolderLock()
 {
     if (m_fd >= 0)
         ::close(m_fd);
 }
 
-bool FolderLock::acquire()
+bool LinuxFolderLock::acquire()
 {
     if (m_fd >= 0)
         return true;

@@ -58,9 +58,22 @@ private:
     bool m_haveAttributes = false;
 };
 
+class LinuxProcessLauncher final : public ProcessLauncher
+{
+public:
+    qint64 startDetached(const QByteArray &program, const QList<QByteArray> &arguments) override;
+    bool hasEnded(qint64 pid) override;
+    int endNotification(qint64 pid) override;
+};
+
 } // namespace
 
-qint64 ProcessLauncher::startDetached(const QByteArray &program, const QList<QByteArray> &arguments)
+std::unique_ptr<ProcessLauncher> ProcessLauncher::system()
+{
+    return std::make_unique<LinuxProcessLauncher>();
+}
+
+qint64 LinuxProcessLauncher::startDetached(const QByteArray &program, const QList<QByteArray> &arguments)
 {
     std::vector<char *> argv;
     argv.push_back(const_cast<char *>(program.constData()));
@@ -80,7 +93,7 @@ qint64 ProcessLauncher::startDetached(const QByteArray &program, const QList<QBy
     return qint64(pid);
 }
 
-bool ProcessLauncher::hasEnded(qint64 pid)
+bool LinuxProcessLauncher::hasEnded(qint64 pid)
 {
     if (pid <= 0)
         return true;
@@ -92,7 +105,7 @@ bool ProcessLauncher::hasEnded(qint64 pid)
     return result == pid_t(pid) || (result < 0 && errno == ECHILD);
 }
 
-int ProcessLauncher::endNotification(qint64 pid)
+int LinuxProcessLauncher::endNotification(qint64 pid)
 {
     if (pid <= 0)
         return -1;
