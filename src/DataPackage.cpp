@@ -12,12 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QSocketNotifier>
 #include <QStringList>
 #include <QTimer>
 
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -133,16 +131,14 @@ void DataPackage::waitForUnpacking(qint64 pid)
     watcher.addPath(QStringLiteral("."));
     QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, &loop, look);
 
-    const int endedFd = launcher.endNotification(pid);
-    std::unique_ptr<QSocketNotifier> ended;
+    const std::unique_ptr<ProcessEndWatch> ended = launcher.watchEnd(pid);
     QTimer poll; // only where the system cannot tell us when a process ends
     const auto checkEnded = [&] {
         if (launcher.hasEnded(pid))
             loop.quit();
     };
-    if (endedFd >= 0) {
-        ended = std::make_unique<QSocketNotifier>(endedFd, QSocketNotifier::Read);
-        QObject::connect(ended.get(), &QSocketNotifier::activated, &loop, checkEnded);
+    if (ended) {
+        QObject::connect(ended.get(), &ProcessEndWatch::ended, &loop, checkEnded);
     } else {
         QObject::connect(&poll, &QTimer::timeout, &loop, checkEnded);
         poll.start(10);
@@ -152,9 +148,6 @@ void DataPackage::waitForUnpacking(qint64 pid)
     look();
     if (!files.exists(kLastUnpacked) && !launcher.hasEnded(pid))
         loop.exec();
-    ended.reset();
-    if (endedFd >= 0)
-        ::close(endedFd);
 }
 
 void DataPackage::cleanUp() const

@@ -1,5 +1,7 @@
 #include "platform/ProcessLauncher.h"
 
+#include <QSocketNotifier>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -58,12 +60,35 @@ private:
     bool m_haveAttributes = false;
 };
 
+// A process descriptor turns readable when the process ends (Linux 5.3).
+class PidfdEndWatch final : public ProcessEndWatch
+{
+public:
+    explicit PidfdEndWatch(int pidfd)
+        : m_pidfd(pidfd)
+        , m_notifier(std::make_unique<QSocketNotifier>(pidfd, QSocketNotifier::Read))
+    {
+        connect(m_notifier.get(), &QSocketNotifier::activated, this, &ProcessEndWatch::ended);
+    }
+    ~PidfdEndWatch() override
+    {
+        m_notifier.reset();
+        ::close(m_pidfd);
+    }
+    PidfdEndWatch(const PidfdEndWatch &) = delete;
+    PidfdEndWatch &operator=(const PidfdEndWatch &) = delete;
+
+private:
+    int m_pidfd;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+};
+
 class LinuxProcessLauncher final : public ProcessLauncher
 {
 public:
     qint64 startDetached(const QByteArray &program, const QList<QByteArray> &arguments) override;
     bool hasEnded(qint64 pid) override;
-    int endNotification(qint64 pid) override;
+    std::unique_ptr<ProcessEndWatch> watchEnd(qint64 pid) override;
 };
 
 } // namespace
@@ -105,10 +130,10 @@ bool LinuxProcessLauncher::hasEnded(qint64 pid)
     return result == pid_t(pid) || (result < 0 && errno == ECHILD);
 }
 
-int LinuxProcessLauncher::endNotification(qint64 pid)
+std::unique_ptr<ProcessEndWatch> LinuxProcessLauncher::watchEnd(qint64 pid)
 {
     if (pid <= 0)
-        return -1;
-    // A process descriptor turns readable when the process ends (Linux 5.3).
-    return int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
+        return nullptr;
+    const int pidfd = int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
+    return pidfd < 0 ? nullptr : std::make_unique<PidfdEndWatch>(pidfd);
 }
