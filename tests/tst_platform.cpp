@@ -6,13 +6,17 @@
 #include "NumberText.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderLock.h"
+#include "platform/UiWakeUp.h"
 #include "widgets/BmpDecoder.h"
 #include "widgets/FrameDecoder.h"
 #include "widgets/PictureBox.h"
 
 #include <QtTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -72,6 +76,8 @@ private slots:
     void removingFilesNeverLeavesTheRealDirectory();
     void verifiedFileBecomesRunnable();
     void oneLockPerFolder();
+    void wakingTheUiThread_data();
+    void wakingTheUiThread();
     void absurdPictureSizes_data();
     void absurdPictureSizes();
     void bitmaps_data();
@@ -220,6 +226,41 @@ void PlatformTest::oneLockPerFolder()
     }
     lock.reset();
     QVERIFY(FolderLock::system()->acquire());
+}
+
+void PlatformTest::wakingTheUiThread_data()
+{
+    QTest::addColumn<bool>("descriptorsLeft");
+
+    QTest::newRow("descriptors to spare") << true;
+    QTest::newRow("none left for an eventfd") << false;
+}
+
+// However the wake-up is made, a thread's wake reaches the UI thread.
+void PlatformTest::wakingTheUiThread()
+{
+    QFETCH(bool, descriptorsLeft);
+
+    std::unique_ptr<UiWakeUp> wakeUp;
+    {
+        rlimit saved{};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+        const auto restore = qScopeGuard([&] { ::setrlimit(RLIMIT_NOFILE, &saved); });
+        if (!descriptorsLeft) {
+            const int lowestFree = ::dup(STDIN_FILENO);
+            QVERIFY(lowestFree >= 0);
+            ::close(lowestFree);
+            rlimit none = saved;
+            none.rlim_cur = rlim_t(lowestFree);
+            QCOMPARE(::setrlimit(RLIMIT_NOFILE, &none), 0);
+            QCOMPARE(::dup(STDIN_FILENO), -1);
+        }
+        wakeUp = UiWakeUp::create();
+    }
+    int woken = 0;
+    connect(wakeUp.get(), &UiWakeUp::woken, this, [&woken] { ++woken; });
+    std::thread([&wakeUp] { wakeUp->wake(); }).join();
+    QTRY_COMPARE(woken, 1);
 }
 
 void PlatformTest::absurdPictureSizes_data()
