@@ -115,9 +115,9 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
 TfrmMain::~TfrmMain()
 {
     qApp->removeEventFilter(this);
-    if (animationState.MoveThread) {
-        animationState.MoveThread->finish();
-        delete animationState.MoveThread;
+    if (m_moveThread) {
+        m_moveThread->finish(); // while it is still a whole TMove
+        m_moveThread.reset();
         animationState.MoveThread = nullptr;
     }
     if (frmMain == this)
@@ -218,7 +218,8 @@ void TfrmMain::FormCreate()
 
     setInitialHints();
 
-    animationState.MoveThread = new TMove;
+    m_moveThread = std::make_unique<TMove>(*this);
+    animationState.MoveThread = m_moveThread.get();
 
     m_startedUp = true;
     if (m_endRequested)
@@ -271,7 +272,7 @@ void TfrmMain::setInitialHints()
 // value in its tooltip and in the status bar.
 void TfrmMain::trbUgolChange()
 {
-    if (m_movingFpsForWorker)
+    if (m_movingFpsQuietly)
         return; // the search reports for itself
     const auto tell = [this](QSlider *slider, const QString &tooltip, const QString &caption) {
         slider->setToolTip(tooltip);
@@ -378,11 +379,31 @@ void TfrmMain::setStatusText(const QString &text)
         Accessibility::announce(m_statusText);
 }
 
-void TfrmMain::setFpsPositionForWorker(int position)
+int TfrmMain::fpsPosition() const
 {
-    m_movingFpsForWorker = true;
+    return trbFPS->value();
+}
+
+void TfrmMain::moveFpsPosition(int position)
+{
+    m_movingFpsQuietly = true;
     trbFPS->setValue(position); // QSlider clamps to its range and ignores a position it already has
-    m_movingFpsForWorker = false;
+    m_movingFpsQuietly = false;
+}
+
+void TfrmMain::setFpsHint(const QString &hint)
+{
+    trbFPS->setToolTip(hint);
+}
+
+bool TfrmMain::autoFpsChecked() const
+{
+    return chbAutoFPS->isChecked();
+}
+
+void TfrmMain::uncheckAutoFps()
+{
+    chbAutoFPS->setChecked(false);
 }
 
 QString TfrmMain::statusText() const

@@ -104,7 +104,7 @@ void SearchTest::step()
     animationState.LoweredInterval = lowered;
     animationState.Lagging = std::uint8_t(lagging);
 
-    TMove::searchStep();
+    TMove::searchStep(window);
 
     QCOMPARE(window.trbFPS->value(), newPosition);
     QCOMPARE(animationState.RaisedInterval, newRaised);

@@ -224,7 +224,7 @@ void frameCost(TfrmMain &window)
         window.imgBackGround->load(*window.services().files, file);
     }, {}});
     ways.push_back({"the window's frame step (file test, show, readout)", [&](const QString &file) {
-        window.showFrame(QStringView(file).mid(9).chopped(4).toInt());
+        static_cast<MoveView &>(window).showFrame(QStringView(file).mid(9).chopped(4).toInt());
     }, {}});
     ways.push_back({"for comparison: Qt's own BMP reader", [&](const QString &file) { QImage image(file, "BMP"); }, {}});
 
