@@ -2,7 +2,6 @@
 
 #include "MoveView.h"
 #include "Services.h"
-#include "ui_TfrmMain.h"
 
 #include <QMainWindow>
 
@@ -12,9 +11,13 @@
 class QLabel;
 class TMove;
 
+namespace Ui {
+class TfrmMain;
+}
+
 // The main window: the pendulum's picture area, the options, the readouts,
 // and the commands behind the buttons, menus and hot keys.
-class TfrmMain : public QMainWindow, public Ui::TfrmMain, public MoveView
+class TfrmMain : public QMainWindow, public MoveView
 {
     Q_OBJECT
 
@@ -72,6 +75,7 @@ private:
     void describeFrameInterval();
     void mirrorControls();
 
+    std::unique_ptr<Ui::TfrmMain> ui; // the form's controls, by the names the layout gives them
     Services m_services;
     Controls m_controls;
     std::unique_ptr<TMove> m_moveThread;
@@ -85,5 +89,5 @@ private:
     double CounterStart = 0; // the clock x 100000 when the period counter started; 0 while idle
 };
 
-// The one main window, for the worker.
+// The one main window; an end asked for outside the event loop reaches it here.
 extern TfrmMain *frmMain;

@@ -3,6 +3,7 @@
 
 #include "AnimationState.h"
 #include "DataFolder.h"
+#include "FormControls.h"
 #include "FatalReport.h"
 #include "Main.h"
 #include "TestServices.h"
@@ -175,11 +176,13 @@ void DataPackageTest::startUp()
 
     TfrmMain window(real);
 
+    const FormControls ui(window);
+
     if (message.isEmpty()) {
         QCOMPARE(services.session.errors, QStringList());
         QVERIFY(animationState.MoveThread);
-        QCOMPARE(window.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
-        QVERIFY(!window.imgTormKoeff->image().isNull());
+        QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
+        QVERIFY(!ui.imgTormKoeff->image().isNull());
     } else {
         QCOMPARE(services.session.errors, QStringList{FatalReportText(message)});
         QCOMPARE(services.session.endings, QList<int>{0}); // at once, nothing cleaned up
@@ -230,6 +233,7 @@ void DataPackageTest::everyEndingCleansUp()
     if (duringStartUp)
         std::raise(signalNumber);
     TfrmMain window(real);
+    const FormControls ui(window);
     QCOMPARE(services.session.errors, QStringList());
     if (!duringStartUp) {
         QVERIFY(folder.contents().contains("data/Kadr20.bmp"));
@@ -237,10 +241,10 @@ void DataPackageTest::everyEndingCleansUp()
         if (swinging) {
             window.btnPlayStopClick();
             services.clock.set(0.6); // frames are due
-            QTRY_VERIFY(window.imgBackGround->fileName().startsWith(QStringLiteral("data\\Kadr")));
+            QTRY_VERIFY(ui.imgBackGround->fileName().startsWith(QStringLiteral("data\\Kadr")));
         }
         if (signalNumber == 0)
-            window.btnExit->click();
+            ui.btnExit->click();
         else
             std::raise(signalNumber);
     }

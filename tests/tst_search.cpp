@@ -3,6 +3,7 @@
 
 #include "AnimationState.h"
 #include "DataFolder.h"
+#include "FormControls.h"
 #include "Main.h"
 #include "Move.h"
 #include "TestServices.h"
@@ -90,15 +91,16 @@ void SearchTest::step()
 
     TestServices services;
     TfrmMain window(services.services());
+    const FormControls ui(window);
     QCOMPARE(services.session.errors, QStringList());
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.trbFPS->setValue(position);
-    window.trbFPS->setFocus(); // a user's change would now report "FPS: ..."; the worker's must not
-    QVERIFY(window.trbFPS->hasFocus());
-    window.chbAutoFPS->setChecked(searching);
-    const QString startTooltip = window.trbFPS->toolTip();
+    ui.trbFPS->setValue(position);
+    ui.trbFPS->setFocus(); // a user's change would now report "FPS: ..."; the worker's must not
+    QVERIFY(ui.trbFPS->hasFocus());
+    ui.chbAutoFPS->setChecked(searching);
+    const QString startTooltip = ui.trbFPS->toolTip();
     const QString startStatus = window.statusText();
     animationState.RaisedInterval = raised;
     animationState.LoweredInterval = lowered;
@@ -106,11 +108,11 @@ void SearchTest::step()
 
     TMove::searchStep(window);
 
-    QCOMPARE(window.trbFPS->value(), newPosition);
+    QCOMPARE(ui.trbFPS->value(), newPosition);
     QCOMPARE(animationState.RaisedInterval, newRaised);
     QCOMPARE(animationState.LoweredInterval, newLowered);
-    QCOMPARE(window.chbAutoFPS->isChecked(), stillSearching);
-    QCOMPARE(window.trbFPS->toolTip(), tooltip.isEmpty() ? startTooltip : tooltip);
+    QCOMPARE(ui.chbAutoFPS->isChecked(), stillSearching);
+    QCOMPARE(ui.trbFPS->toolTip(), tooltip.isEmpty() ? startTooltip : tooltip);
     QCOMPARE(window.statusText(), status.isEmpty() ? startStatus : status);
 }
 
@@ -121,20 +123,21 @@ void SearchTest::wholeSearchOnTheRealClock()
     Services real = services.services();
     real.clock = clock.get();
     TfrmMain window(real);
+    const FormControls ui(window);
     QCOMPARE(services.session.errors, QStringList());
     window.show();
-    QVERIFY(window.chbAutoFPS->isChecked());
+    QVERIFY(ui.chbAutoFPS->isChecked());
 
     window.btnPlayStopClick();
-    QVERIFY(waitUntil([&] { return !window.chbAutoFPS->isChecked(); }, 60000));
+    QVERIFY(waitUntil([&] { return !ui.chbAutoFPS->isChecked(); }, 60000));
 
-    QVERIFY(window.trbFPS->value() >= 1 && window.trbFPS->value() <= 200);
-    const QString result = QString::number(1000 / window.trbFPS->value());
+    QVERIFY(ui.trbFPS->value() >= 1 && ui.trbFPS->value() <= 200);
+    const QString result = QString::number(1000 / ui.trbFPS->value());
     QCOMPARE(window.statusText(), QStringLiteral("Calculation fps, result: ") + result);
-    QCOMPARE(window.trbFPS->toolTip(), result + QStringLiteral(" (rec. 25)"));
+    QCOMPARE(ui.trbFPS->toolTip(), result + QStringLiteral(" (rec. 25)"));
     // The pendulum swings on at the interval found.
-    const quint64 shown = window.imgBackGround->loadCount();
-    QVERIFY(waitUntil([&] { return window.imgBackGround->loadCount() > shown + 5; }));
+    const quint64 shown = ui.imgBackGround->loadCount();
+    QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() > shown + 5; }));
     QCOMPARE(animationState.Playing, std::uint8_t(1));
     QVERIFY(services.session.errors.isEmpty());
 }

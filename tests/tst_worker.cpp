@@ -3,6 +3,7 @@
 
 #include "AnimationState.h"
 #include "DataFolder.h"
+#include "FormControls.h"
 #include "Main.h"
 #include "PausableThread.h"
 #include "TestServices.h"
@@ -174,25 +175,26 @@ void WorkerTest::frames()
     TestServices services;
     services.clock.set(kStart);
     TfrmMain window(services.services());
+    const FormControls ui(window);
     QCOMPARE(services.session.errors, QStringList());
     window.show();
-    window.chbAutoFPS->setChecked(false);
-    window.trbUgol->setValue(ugol);
-    window.trbSpeed->setValue(speed);
-    window.trbFPS->setValue(fps);
-    window.trbTormKoeff->setValue(tormKoeff);
-    window.chbTormoza->setChecked(damping);
+    ui.chbAutoFPS->setChecked(false);
+    ui.trbUgol->setValue(ugol);
+    ui.trbSpeed->setValue(speed);
+    ui.trbFPS->setValue(fps);
+    ui.trbTormKoeff->setValue(tormKoeff);
+    ui.chbTormoza->setChecked(damping);
     animationState.Phase = phase;
     const QString creditText = window.statusText();
 
     window.btnPlayStopClick();
-    const quint64 before = window.imgBackGround->loadCount();
+    const quint64 before = ui.imgBackGround->loadCount();
     int stopped = 0;
     for (int frame = 1; frame <= dueFrames && !stopped; ++frame) {
         const double lateBy = frame == dueFrames ? lastLateBy : 0.1;
         services.clock.set(kStart + (frame - 1 + lateBy) * interval(fps));
         QVERIFY2(waitUntil([&] {
-                     return animationState.Playing != 1 || window.imgBackGround->loadCount() == before + frame;
+                     return animationState.Playing != 1 || ui.imgBackGround->loadCount() == before + frame;
                  }),
                  qPrintable(QStringLiteral("frame %1 never came").arg(frame)));
         if (animationState.Playing != 1)
@@ -201,20 +203,20 @@ void WorkerTest::frames()
 
     if (stoppedAt) {
         QVERIFY2(std::abs(stopped - stoppedAt) <= 1, qPrintable(QString::number(stopped)));
-        QCOMPARE(window.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
-        QVERIFY(window.lblHelp1->isVisible());
-        QCOMPARE(window.btnPlayStop->text(), QStringLiteral("Start"));
-        QCOMPARE(window.itmStart->text(), QStringLiteral("Start"));
+        QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
+        QVERIFY(ui.lblHelp1->isVisible());
+        QCOMPARE(ui.btnPlayStop->text(), QStringLiteral("Start"));
+        QCOMPARE(ui.itmStart->text(), QStringLiteral("Start"));
         return;
     }
     QCOMPARE(stopped, 0);
-    QCOMPARE(window.imgBackGround->loadCount(), before + dueFrames);
+    QCOMPARE(ui.imgBackGround->loadCount(), before + dueFrames);
     if (frameNo >= 0) {
         QCOMPARE(animationState.FrameNo, frameNo);
-        QCOMPARE(window.imgBackGround->fileName(), QStringLiteral("data\\Kadr%1.bmp").arg(frameNo));
+        QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\Kadr%1.bmp").arg(frameNo));
     }
     if (!readout.isNull())
-        QCOMPARE(window.edtNastUgol->text(), readout);
+        QCOMPARE(ui.edtNastUgol->text(), readout);
     QCOMPARE(window.statusText(), status.isEmpty() ? creditText : status);
     QCOMPARE(animationState.Lagging, std::uint8_t(status.isEmpty() ? 0 : 1));
     if (!std::isnan(amplitude))
@@ -245,19 +247,20 @@ void WorkerTest::delaySteps()
     TestServices services;
     services.clock.set(0.0);
     TfrmMain window(services.services());
+    const FormControls ui(window);
     QCOMPARE(services.session.errors, QStringList());
     window.show();
-    window.chbAutoFPS->setChecked(false);
-    QCOMPARE(window.trbFPS->value(), 40);
+    ui.chbAutoFPS->setChecked(false);
+    QCOMPARE(ui.trbFPS->value(), 40);
     const QString creditText = window.statusText();
 
     // The first frame is due at once; the second one interval later.
     window.btnPlayStopClick();
-    const quint64 before = window.imgBackGround->loadCount();
+    const quint64 before = ui.imgBackGround->loadCount();
     services.clock.set(0.1 * interval(40));
-    QVERIFY(waitUntil([&] { return window.imgBackGround->loadCount() == before + 1; }));
+    QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == before + 1; }));
     services.clock.set((1 + lateBy) * interval(40));
-    QVERIFY(waitUntil([&] { return window.imgBackGround->loadCount() == before + 2; }));
+    QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == before + 2; }));
 
     QCOMPARE(window.statusText(), status.isEmpty() ? creditText : status);
     QCOMPARE(animationState.Lagging, std::uint8_t(status.isEmpty() ? 0 : 1));
@@ -270,33 +273,34 @@ void WorkerTest::restartGoesOnFromThePhase()
     TestServices services;
     services.clock.set(kStart);
     TfrmMain window(services.services());
+    const FormControls ui(window);
     QCOMPARE(services.session.errors, QStringList());
     window.show();
-    window.chbAutoFPS->setChecked(false); // otherwise the start values: U 20, S 28, I 40, K 20, damping on
+    ui.chbAutoFPS->setChecked(false); // otherwise the start values: U 20, S 28, I 40, K 20, damping on
     const QString creditText = window.statusText();
 
     window.btnPlayStopClick();
-    const quint64 first = window.imgBackGround->loadCount();
+    const quint64 first = ui.imgBackGround->loadCount();
     for (int frame = 1; frame <= 3; ++frame) {
         services.clock.set(kStart + (frame - 1 + 0.1) * interval(40));
-        QVERIFY(waitUntil([&] { return window.imgBackGround->loadCount() == first + frame; }));
+        QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == first + frame; }));
     }
     window.btnPlayStopClick();
-    QCOMPARE(window.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
+    QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
     const double phase = animationState.Phase;
     QVERIFY(phase > 0);
 
     const double restart = kStart + 0.001; // a minute and a half later
     services.clock.set(restart);
     window.btnPlayStopClick();
-    const quint64 shown = window.imgBackGround->loadCount();
-    QVERIFY(waitUntil([&] { return window.imgBackGround->loadCount() == shown + 1; }));
+    const quint64 shown = ui.imgBackGround->loadCount();
+    QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == shown + 1; }));
 
     QCOMPARE(animationState.Phase, phase + 28 / (8000.0 / 40));
     QCOMPARE(animationState.Amplitude, 1.0 - 20.0 / 100000 / (200.0 / 40));
     const int frameNo = int(std::nearbyint(20 - std::cos(animationState.Phase) * 20));
     QCOMPARE(animationState.FrameNo, frameNo);
-    QCOMPARE(window.imgBackGround->fileName(), QStringLiteral("data\\Kadr%1.bmp").arg(frameNo));
+    QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\Kadr%1.bmp").arg(frameNo));
     QCOMPARE(window.statusText(), creditText);
     QCOMPARE(animationState.Lagging, std::uint8_t(0));
 }
@@ -309,38 +313,39 @@ void WorkerTest::dampingStopFinishesItsPassAfterTheNextStart()
     TestServices services;
     services.clock.set(kStart);
     TfrmMain window(services.services());
+    const FormControls ui(window);
     QCOMPARE(services.session.errors, QStringList());
     window.show();
-    window.chbAutoFPS->setChecked(false);
-    window.trbTormKoeff->setValue(2000); // 0.004 of the amplitude per frame at interval 40
+    ui.chbAutoFPS->setChecked(false);
+    ui.trbTormKoeff->setValue(2000); // 0.004 of the amplitude per frame at interval 40
     const QString creditText = window.statusText();
 
     window.btnPlayStopClick();
-    const quint64 first = window.imgBackGround->loadCount();
+    const quint64 first = ui.imgBackGround->loadCount();
     int frame = 0;
     while (animationState.Playing == 1 && frame < 300) {
         ++frame;
         services.clock.set(kStart + (frame - 1 + 0.1) * interval(40));
         QVERIFY(waitUntil([&] {
-            return animationState.Playing != 1 || window.imgBackGround->loadCount() == first + frame;
+            return animationState.Playing != 1 || ui.imgBackGround->loadCount() == first + frame;
         }));
     }
     QCOMPARE(animationState.Playing, std::uint8_t(0));
-    QCOMPARE(window.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
-    QCOMPARE(window.btnPlayStop->text(), QStringLiteral("Start"));
+    QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
+    QCOMPARE(ui.btnPlayStop->text(), QStringLiteral("Start"));
     const std::int32_t held = animationState.FrameNo;
     const double phase = animationState.Phase;
 
     const double restart = services.clock.now();
     window.btnPlayStopClick();
-    const quint64 shown = window.imgBackGround->loadCount();
-    QVERIFY(waitUntil([&] { return window.imgBackGround->loadCount() == shown + 1; }));
-    QCOMPARE(window.imgBackGround->fileName(), QStringLiteral("data\\Kadr%1.bmp").arg(held));
-    QCOMPARE(window.edtNastUgol->text(), QString::number(held - 20) + QStringLiteral("°"));
+    const quint64 shown = ui.imgBackGround->loadCount();
+    QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == shown + 1; }));
+    QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\Kadr%1.bmp").arg(held));
+    QCOMPARE(ui.edtNastUgol->text(), QString::number(held - 20) + QStringLiteral("°"));
     QCOMPARE(animationState.Phase, phase); // moved on before the Stop, not again
 
     services.clock.set(restart + 1.1 * interval(40));
-    QVERIFY(waitUntil([&] { return window.imgBackGround->loadCount() == shown + 2; }));
+    QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == shown + 2; }));
     QCOMPARE(animationState.Phase, phase + 28 / (8000.0 / 40));
     QCOMPARE(animationState.Amplitude, 1.0 - 2000.0 / 100000 / (200.0 / 40));
     QCOMPARE(window.statusText(), creditText); // the held pass kept to the new schedule
@@ -354,19 +359,20 @@ void WorkerTest::pacingCarriesOnOverMidnight()
     const double start = 1.0 - 2.5 * step; // three frames before midnight, the fourth after it
     services.clock.set(start);
     TfrmMain window(services.services());
+    const FormControls ui(window);
     QCOMPARE(services.session.errors, QStringList());
     window.show();
-    window.chbAutoFPS->setChecked(false);
+    ui.chbAutoFPS->setChecked(false);
     const QString creditText = window.statusText();
 
     window.btnPlayStopClick();
-    const quint64 before = window.imgBackGround->loadCount();
+    const quint64 before = ui.imgBackGround->loadCount();
     for (int frame = 1; frame <= 6; ++frame) {
         double now = start + (frame - 1 + 0.1) * step;
         if (now >= 1.0)
             now -= 1.0;
         services.clock.set(now);
-        QVERIFY2(waitUntil([&] { return window.imgBackGround->loadCount() == before + frame; }, 5000),
+        QVERIFY2(waitUntil([&] { return ui.imgBackGround->loadCount() == before + frame; }, 5000),
                  qPrintable(QStringLiteral("frame %1 never came").arg(frame)));
     }
     QCOMPARE(window.statusText(), creditText); // no delay reported across midnight

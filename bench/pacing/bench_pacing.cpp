@@ -21,9 +21,11 @@
 #include "widgets/PictureBox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -80,6 +82,23 @@ double threadCpuMs()
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
+// The controls the bench works, by the names the layout gives them.
+struct Controls
+{
+    explicit Controls(const TfrmMain &window)
+        : trbFPS(window.findChild<QSlider *>(QStringLiteral("trbFPS")))
+        , chbAutoFPS(window.findChild<QCheckBox *>(QStringLiteral("chbAutoFPS")))
+        , chbTormoza(window.findChild<QCheckBox *>(QStringLiteral("chbTormoza")))
+        , imgBackGround(window.findChild<PictureBox *>(QStringLiteral("imgBackGround")))
+    {
+    }
+
+    QSlider *trbFPS;
+    QCheckBox *chbAutoFPS;
+    QCheckBox *chbTormoza;
+    PictureBox *imgBackGround;
+};
+
 // Lets the UI thread run its event loop, idle as in the real program.
 void processFor(int ms)
 {
@@ -109,16 +128,17 @@ double percentile(std::vector<double> values, double p)
 
 void pacing(TfrmMain &window, CountingClock &clock, int position, int seconds)
 {
-    window.chbAutoFPS->setChecked(false);
-    window.chbTormoza->setChecked(false); // no damping: the swing must last the whole run
-    window.trbFPS->setValue(position);
+    const Controls ui(window);
+    ui.chbAutoFPS->setChecked(false);
+    ui.chbTormoza->setChecked(false); // no damping: the swing must last the whole run
+    ui.trbFPS->setValue(position);
 
     std::vector<double> lateness;
     std::vector<double> afterDue;
     lateness.reserve(std::size_t(seconds) * 1300);
     afterDue.reserve(std::size_t(seconds) * 1300);
     quint64 delays = 0;
-    const auto connection = QObject::connect(window.imgBackGround, &PictureBox::loaded, [&] {
+    const auto connection = QObject::connect(ui.imgBackGround, &PictureBox::loaded, [&] {
         // On the UI thread, inside the worker's hand-over: the worker waits, so its state holds still.
         if (animationState.Playing != 1)
             return;
@@ -136,7 +156,7 @@ void pacing(TfrmMain &window, CountingClock &clock, int position, int seconds)
     lateness.clear();
     afterDue.clear();
     delays = 0;
-    const quint64 shown0 = window.imgBackGround->loadCount();
+    const quint64 shown0 = ui.imgBackGround->loadCount();
     const quint64 reads0 = clock.reads();
     const double cpu0 = threadCpuMs();
     QElapsedTimer elapsed;
@@ -144,7 +164,7 @@ void pacing(TfrmMain &window, CountingClock &clock, int position, int seconds)
     processFor(seconds * 1000);
     const double wall = elapsed.nsecsElapsed() / 1e9;
     const double cpu = threadCpuMs() - cpu0;
-    const quint64 shown = window.imgBackGround->loadCount() - shown0;
+    const quint64 shown = ui.imgBackGround->loadCount() - shown0;
     const quint64 reads = clock.reads() - reads0;
     window.btnPlayStopClick();
     QObject::disconnect(connection);
@@ -181,6 +201,7 @@ double median(std::vector<double> values)
 // each round, so that the machine's moods fall on all of them alike.
 void frameCost(TfrmMain &window)
 {
+    const Controls ui(window);
     const QStringList files = swingOrder();
     std::vector<char> buffer(1 << 20);
     QImage whole;
@@ -221,7 +242,7 @@ void frameCost(TfrmMain &window)
         inPlace.decode(frameBytes, changed);
     }, {}});
     ways.push_back({"show: read + decode + set the picture", [&](const QString &file) {
-        window.imgBackGround->load(*window.services().files, file);
+        ui.imgBackGround->load(*window.services().files, file);
     }, {}});
     ways.push_back({"the window's frame step (file test, show, readout)", [&](const QString &file) {
         static_cast<MoveView &>(window).showFrame(QStringView(file).mid(9).chopped(4).toInt());
@@ -250,21 +271,22 @@ void frameCost(TfrmMain &window)
 
 void searches(TfrmMain &window, int runs)
 {
+    const Controls ui(window);
     std::printf("\nFrame-interval search from Start (interval 40, marks as left by the run before):\n");
     for (int run = 1; run <= runs; ++run) {
-        window.trbFPS->setValue(40);
-        window.chbTormoza->setChecked(false);
-        window.chbAutoFPS->setChecked(true);
+        ui.trbFPS->setValue(40);
+        ui.chbTormoza->setChecked(false);
+        ui.chbAutoFPS->setChecked(true);
         QElapsedTimer timer;
         timer.start();
         window.btnPlayStopClick();
-        while (window.chbAutoFPS->isChecked() && timer.elapsed() < 60000) {
+        while (ui.chbAutoFPS->isChecked() && timer.elapsed() < 60000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             QThread::usleep(50);
         }
         const qint64 took = timer.elapsed();
         window.btnPlayStopClick();
-        std::printf("  run %d: position %3d, %s (%lld ms)\n", run, window.trbFPS->value(),
+        std::printf("  run %d: position %3d, %s (%lld ms)\n", run, ui.trbFPS->value(),
                     qPrintable(window.statusText()), static_cast<long long>(took));
     }
 }
