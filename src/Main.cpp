@@ -251,14 +251,14 @@ bool TfrmMain::prepareDataPackage()
         return false;
     }
     const std::pair<PictureBox *, const char *> pictures[] = {
-        {ui->imgUgol, "data\\maxugol.ico"},   {ui->imgNastUgol, "data\\ugol.ico"},
-        {ui->imgPeriod, "data\\period.ico"},  {ui->imgSpeed, "data\\speed.ico"},
-        {ui->imgFPS, "data\\fps.ico"},        {ui->imgTormKoeff, "data\\tormkoeff.ico"},
-        {ui->imgBackGround, "data\\bg.bmp"},
+        {ui->imgUgol, DataFiles::maxAngleIcon},   {ui->imgNastUgol, DataFiles::angleIcon},
+        {ui->imgPeriod, DataFiles::periodIcon},   {ui->imgSpeed, DataFiles::speedIcon},
+        {ui->imgFPS, DataFiles::fpsIcon},         {ui->imgTormKoeff, DataFiles::dampingIcon},
+        {ui->imgBackGround, DataFiles::helpPicture},
     };
     for (const auto &[box, name] : pictures) {
         // A file that is there but is no picture is as good as missing.
-        if (!box->load(*m_services.files, QLatin1String(name))) {
+        if (!box->load(*m_services.files, DataPackage::dataFile(name))) {
             animationState.Playing = 0;
             FatalReport(Messages::picturesMissing);
             return false;
@@ -351,7 +351,7 @@ void TfrmMain::btnPlayStopClick()
         animationState.Playing = 0;
         ui->btnPlayStop->setText(QStringLiteral("Start"));
         setHelpVisible(true);
-        const QString prompt = QStringLiteral("data\\bg.bmp");
+        const QString prompt = DataPackage::dataFile(DataFiles::helpPicture);
         if (!m_services.files->exists(prompt)
             || !ui->imgBackGround->load(*m_services.files, prompt)) {
             FatalReport(Messages::promptMissing);
@@ -373,7 +373,7 @@ void TfrmMain::btnPlayStopClick()
 bool TfrmMain::showFrame(std::int32_t frameNo)
 {
     if (!m_services.files->exists(DataPackage::frameFile("Data", frameNo))
-        || !ui->imgBackGround->load(*m_services.files, DataPackage::frameFile("data", frameNo))) {
+        || !ui->imgBackGround->load(*m_services.files, DataPackage::frameFile(DataFiles::directory, frameNo))) {
         animationState.Playing = 0;
         FatalReport(Messages::framesMissing);
         return false;

@@ -2,9 +2,10 @@
 // the program makes of it. The real archive of this build unpacks for real.
 
 #include "AnimationState.h"
+#include "DataFiles.h"
 #include "DataFolder.h"
-#include "FormControls.h"
 #include "FatalReport.h"
+#include "FormControls.h"
 #include "Main.h"
 #include "TestServices.h"
 #include "platform/TerminationSignals.h"
@@ -135,12 +136,13 @@ void DataPackageTest::startUp_data()
         << qint64(0) << 20000 << QString() << qlx << true;
     QTest::newRow("marker without the pictures") << QStringList{"qlx", "marker"} << kRealFreeSpace << 20000
         << Messages::picturesMissing << qlx << false;
-    QTest::newRow("free space exactly enough") << QStringList{"qlx"} << qint64(7940898) << 20000
+    const qint64 budget = DataFiles::budget;
+    QTest::newRow("free space exactly enough") << QStringList{"qlx"} << budget << 20000
         << QString() << exe << true;
-    QTest::newRow("free space one byte short") << QStringList{"qlx"} << qint64(7940897) << 20000
+    QTest::newRow("free space one byte short") << QStringList{"qlx"} << budget - 1 << 20000
         << shortfall.arg(1) << qlx << false;
     QTest::newRow("free space unknown") << QStringList{"qlx"} << qint64(-1) << 20000
-        << shortfall.arg(7940899) << qlx << false;
+        << shortfall.arg(budget + 1) << qlx << false;
     QTest::newRow("archive ends without unpacking") << QStringList{"qlx:unpacks-nothing"} << kRealFreeSpace
         << 20000 << Messages::picturesMissing << exe << false;
     QTest::newRow("archive without its execute bit still runs") << QStringList{"qlx:not-runnable"}

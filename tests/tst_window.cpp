@@ -3,8 +3,8 @@
 
 #include "AnimationState.h"
 #include "DataFolder.h"
-#include "FormControls.h"
 #include "FatalReport.h"
+#include "FormControls.h"
 #include "Main.h"
 #include "Move.h"
 #include "TestServices.h"

@@ -3,6 +3,7 @@
 // for the window icon (the program's and the icon theme's). Runs at build time.
 
 #include "ColorQuantizer.h"
+#include "DataFiles.h"
 #include "IcoWriter.h"
 #include "IconPictures.h"
 #include "PendulumScene.h"
@@ -92,10 +93,12 @@ int main(int argc, char *argv[])
     QList<QImage> scenePictures;
     QStringList sceneNames;
     scenePictures.append(scene.helpPicture());
-    sceneNames.append(QStringLiteral("bg.bmp"));
-    for (int n = 0; n <= 2 * PendulumScene::kMaxDegrees; ++n) {
+    sceneNames.append(QLatin1String(DataFiles::helpPicture));
+    static_assert(2 * PendulumScene::kMaxDegrees == DataFiles::lastFrame, "a frame for every whole degree");
+    for (int n = 0; n <= DataFiles::lastFrame; ++n) {
         scenePictures.append(scene.frame(n - PendulumScene::kMaxDegrees));
-        sceneNames.append(QStringLiteral("Kadr%1.bmp").arg(n));
+        sceneNames.append(QLatin1String(DataFiles::framePrefix) + QString::number(n)
+                          + QLatin1String(DataFiles::frameSuffix));
     }
     ColorQuantizer sceneColors;
     for (const QImage &picture : scenePictures)
@@ -115,8 +118,8 @@ int main(int argc, char *argv[])
         pictures.add(name, bmp);
         return true;
     };
-    if (!addBmp(QStringLiteral("1.bmp"), splashIndexed))
-        return fail(QStringLiteral("1.bmp does not read back as encoded"));
+    if (!addBmp(QLatin1String(DataFiles::splashPicture), splashIndexed))
+        return fail(QStringLiteral("%1 does not read back as encoded").arg(QLatin1String(DataFiles::splashPicture)));
     for (int i = 0; i < scenePictures.size(); ++i) {
         if (!addBmp(sceneNames[i], ColorQuantizer::toIndexed(scenePictures[i], scenePalette)))
             return fail(QStringLiteral("%1 does not read back as encoded").arg(sceneNames[i]));
@@ -126,12 +129,12 @@ int main(int argc, char *argv[])
         const char *name;
         SliderIcon icon;
     } sliderIcons[] = {
-        {"maxugol.ico", SliderIcon::MaxAngle},
-        {"period.ico", SliderIcon::Period},
-        {"speed.ico", SliderIcon::Speed},
-        {"fps.ico", SliderIcon::FramesPerSecond},
-        {"tormkoeff.ico", SliderIcon::Damping},
-        {"ugol.ico", SliderIcon::Angle},
+        {DataFiles::maxAngleIcon, SliderIcon::MaxAngle},
+        {DataFiles::periodIcon, SliderIcon::Period},
+        {DataFiles::speedIcon, SliderIcon::Speed},
+        {DataFiles::fpsIcon, SliderIcon::FramesPerSecond},
+        {DataFiles::dampingIcon, SliderIcon::Damping},
+        {DataFiles::angleIcon, SliderIcon::Angle},
     };
     for (const auto &entry : sliderIcons)
         pictures.add(QString::fromLatin1(entry.name), IcoWriter::encode(paintSliderIcon(entry.icon)));

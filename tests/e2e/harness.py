@@ -30,6 +30,7 @@ def parse_args():
     parser.add_argument("--program", required=True)
     parser.add_argument("--pictures", help="directory of the unpacked pictures")
     parser.add_argument("--archive", help="the shipped Data.qlx")
+    parser.add_argument("--budget", type=int, help="bytes the unpacked data package may take at most")
     ARGS, rest = parser.parse_known_args()
     return [sys.argv[0]] + rest
 
