@@ -93,7 +93,7 @@ bool DataPackage::isOriginal(const QString &archive) const
     if (size < 0 || shipped.recordSize <= 0 || std::int32_t(size / shipped.recordSize) != shipped.recordCount)
         return false;
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    const bool read = file->readAll([&hash](const char *data, qsizetype size) { hash.addData({data, size}); });
+    const bool read = file->readAll([&hash](const char *data, qsizetype length) { hash.addData({data, length}); });
     if (!read || hash.result().toHex() != QByteArray(shipped.sha256Hex))
         return false;
     file->makeRunnableByOwner(); // when it still cannot run, starting it says why
