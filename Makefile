@@ -40,8 +40,9 @@ package-deps: deps
 test-deps: package-deps
 	$(call install_missing,$(TEST_PACKAGES) $(PACKAGE_TEST_PACKAGES))
 
+# A warning in our own code fails these builds, CI's among them.
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAVIREL_WARNINGS_AS_ERRORS=ON
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

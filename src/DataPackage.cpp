@@ -5,26 +5,22 @@
 #include "ShippedArchive.h"
 #include "platform/FileSystem.h"
 #include "platform/ProcessLauncher.h"
-#include "platform/SplashWindow.h"
+#include "widgets/SplashWindow.h"
 
 #include <QCryptographicHash>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QSocketNotifier>
 #include <QStringList>
 #include <QTimer>
 
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
 const QString kResting = QStringLiteral("Data.qlx");
 const QString kInUse = QStringLiteral("Data.exe");
-const QString kMarker = QStringLiteral("data\\z.ico");
-const QString kLastUnpacked = QStringLiteral("data\\ugol.ico");
 
 } // namespace
 
@@ -33,9 +29,14 @@ DataPackage::DataPackage(const Services &services)
 {
 }
 
+QString DataPackage::dataFile(const char *name)
+{
+    return QLatin1String(DataFiles::directory) + QLatin1Char('\\') + QLatin1String(name);
+}
+
 QString DataPackage::frameName(std::int32_t frameNo)
 {
-    return QStringLiteral("Kadr") + NumberText::whole(frameNo) + QStringLiteral(".bmp");
+    return QLatin1String(DataFiles::framePrefix) + NumberText::whole(frameNo) + QLatin1String(DataFiles::frameSuffix);
 }
 
 QString DataPackage::frameFile(const char *directory, std::int32_t frameNo)
@@ -58,7 +59,7 @@ QString DataPackage::prepare()
     if (!isOriginal(archive))
         return QStringLiteral("The file ") + archive + QStringLiteral(" is not original.");
 
-    if (!files.exists(kMarker)) {
+    if (!files.exists(dataFile(DataFiles::skipMarker))) {
         const qint64 free = files.freeSpace();
         if (free < requiredSpace)
             return QStringLiteral("It is not enough space for unpacking of data(It is necessary ")
@@ -67,13 +68,13 @@ QString DataPackage::prepare()
         files.rename(archive, kInUse);
         // Run as a program of its own, never through a shell.
         const qint64 pid = m_services.launcher->startDetached(
-            QByteArrayLiteral("./") + FileSystem::nativePath(kInUse), {QByteArrayLiteral("-y")});
+            QByteArrayLiteral("./") + files.nativePath(kInUse), {QByteArrayLiteral("-y")});
         waitForUnpacking(pid);
     }
 
-    for (const char *name : {"data\\ugol.ico", "data\\maxugol.ico", "data\\period.ico", "data\\fps.ico",
-                             "data\\speed.ico", "data\\tormkoeff.ico", "data\\bg.bmp"}) {
-        if (!files.exists(QLatin1String(name)))
+    for (const char *name : {DataFiles::angleIcon, DataFiles::maxAngleIcon, DataFiles::periodIcon, DataFiles::fpsIcon,
+                             DataFiles::speedIcon, DataFiles::dampingIcon, DataFiles::helpPicture}) {
+        if (!files.exists(dataFile(name)))
             return Messages::picturesMissing;
     }
     return {};
@@ -92,14 +93,14 @@ bool DataPackage::isOriginal(const QString &archive) const
     if (size < 0 || shipped.recordSize <= 0 || std::int32_t(size / shipped.recordSize) != shipped.recordCount)
         return false;
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    const bool read = file->readAll([&hash](const char *data, qsizetype size) { hash.addData({data, size}); });
+    const bool read = file->readAll([&hash](const char *data, qsizetype length) { hash.addData({data, length}); });
     if (!read || hash.result().toHex() != QByteArray(shipped.sha256Hex))
         return false;
     file->makeRunnableByOwner(); // when it still cannot run, starting it says why
     return true;
 }
 
-// The archive writes "ugol.ico" last. Until it is there, or the archive
+// The archive writes the angle icon last. Until it is there, or the archive
 // program has ended (or never started), or the time limit is up, the event
 // loop serves the window system and sleeps between the unpacker's renames:
 // this program keeps out of the way of the unpacking. The splash comes up,
@@ -108,7 +109,9 @@ void DataPackage::waitForUnpacking(qint64 pid)
 {
     const FileSystem &files = *m_services.files;
     ProcessLauncher &launcher = *m_services.launcher;
-    if (files.exists(kLastUnpacked) || launcher.hasEnded(pid))
+    const QString lastUnpacked = dataFile(DataFiles::angleIcon);
+    const QString splashPicture = dataFile(DataFiles::splashPicture);
+    if (files.exists(lastUnpacked) || launcher.hasEnded(pid))
         return;
 
     QEventLoop loop;
@@ -118,31 +121,29 @@ void DataPackage::waitForUnpacking(qint64 pid)
     const auto look = [&] {
         // "data" may only now have been made: watch it as well.
         if (!watchingData) {
-            const QString dataDir = QFile::decodeName(FileSystem::nativePath(QStringLiteral("data")));
+            const QString dataDir = QFile::decodeName(files.nativePath(QLatin1String(DataFiles::directory)));
             watchingData = QFileInfo(dataDir).isDir() && watcher.addPath(dataDir);
         }
-        if (files.exists(kLastUnpacked)) {
+        if (files.exists(lastUnpacked)) {
             loop.quit();
             return;
         }
-        if (!splash && files.exists(QStringLiteral("data\\1.bmp")) && files.exists(QStringLiteral("data\\bg.bmp"))) {
-            splash = std::make_unique<SplashWindow>();
-            splash->showPicture(FileSystem::nativePath(QStringLiteral("data\\1.bmp")));
+        if (!splash && files.exists(splashPicture) && files.exists(dataFile(DataFiles::helpPicture))) {
+            splash = std::make_unique<SplashWindow>(*m_services.desktop);
+            splash->showPicture(files, splashPicture);
         }
     };
     watcher.addPath(QStringLiteral("."));
     QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, &loop, look);
 
-    const int endedFd = launcher.endNotification(pid);
-    std::unique_ptr<QSocketNotifier> ended;
+    const std::unique_ptr<ProcessEndWatch> ended = launcher.watchEnd(pid);
     QTimer poll; // only where the system cannot tell us when a process ends
     const auto checkEnded = [&] {
         if (launcher.hasEnded(pid))
             loop.quit();
     };
-    if (endedFd >= 0) {
-        ended = std::make_unique<QSocketNotifier>(endedFd, QSocketNotifier::Read);
-        QObject::connect(ended.get(), &QSocketNotifier::activated, &loop, checkEnded);
+    if (ended) {
+        QObject::connect(ended.get(), &ProcessEndWatch::ended, &loop, checkEnded);
     } else {
         QObject::connect(&poll, &QTimer::timeout, &loop, checkEnded);
         poll.start(10);
@@ -150,23 +151,22 @@ void DataPackage::waitForUnpacking(qint64 pid)
     QTimer::singleShot(m_services.unpackTimeoutMs, &loop, &QEventLoop::quit);
 
     look();
-    if (!files.exists(kLastUnpacked) && !launcher.hasEnded(pid))
+    if (!files.exists(lastUnpacked) && !launcher.hasEnded(pid))
         loop.exec();
-    ended.reset();
-    if (endedFd >= 0)
-        ::close(endedFd);
 }
 
 void DataPackage::cleanUp() const
 {
     const FileSystem &files = *m_services.files;
     QStringList names;
-    for (int n = 0; n <= 40; ++n)
+    for (int n = 0; n <= DataFiles::lastFrame; ++n)
         names.append(frameName(n));
-    for (const char *name : {"bg.bmp", "fps.ico", "tormkoeff.ico", "maxugol.ico", "period.ico", "speed.ico",
-                             "ugol.ico", "1.bmp", "zloaded.qlx"})
+    for (const char *name : {DataFiles::helpPicture, DataFiles::fpsIcon, DataFiles::dampingIcon,
+                             DataFiles::maxAngleIcon, DataFiles::periodIcon, DataFiles::speedIcon,
+                             DataFiles::angleIcon, DataFiles::splashPicture, DataFiles::loadedMarker})
         names.append(QLatin1String(name));
-    files.removeFilesIn(QStringLiteral("data"), names);
-    files.removeDirectory(QStringLiteral("data"));
+    const QString directory = QLatin1String(DataFiles::directory);
+    files.removeFilesIn(directory, names);
+    files.removeDirectory(directory);
     files.rename(kInUse, kResting);
 }

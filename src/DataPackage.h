@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataFiles.h"
 #include "Services.h"
 
 #include <QString>
@@ -12,10 +13,12 @@ class DataPackage
 {
 public:
     // Bytes the unpacked data may take at most.
-    static constexpr qint64 requiredSpace = 7940898;
+    static constexpr qint64 requiredSpace = DataFiles::budget;
 
     explicit DataPackage(const Services &services);
 
+    // A file of the "data" directory, under its name there.
+    static QString dataFile(const char *name);
     // The file name of a frame, without its directory.
     static QString frameName(std::int32_t frameNo);
     // The frame file for a frame number, under the given spelling of the

@@ -6,13 +6,20 @@
 #include "Move.h"
 #include "NumberText.h"
 #include "Version.h"
-#include "platform/Accessibility.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindows.h"
 #include "platform/FileSystem.h"
-#include "platform/FocusFrameStyle.h"
+#include "platform/FolderLock.h"
 #include "platform/Session.h"
 #include "platform/TerminationSignals.h"
+#include "widgets/Accessibility.h"
+#include "widgets/FocusFrameStyle.h"
+
+// The form names setupUi()'s parameter after the window, frmMain, like the global.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
+#include "ui_TfrmMain.h"
+#pragma GCC diagnostic pop
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -54,34 +61,35 @@ bool isHotKey(const QKeyEvent *key)
 
 TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     : QMainWindow(parent)
+    , ui(std::make_unique<Ui::TfrmMain>())
     , m_services(services)
 {
     frmMain = this;
     Accessibility::install();
-    setupUi(this);
+    ui->setupUi(this);
 
     // Fixed size, minimize but no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    centralwidget->setFixedSize(643, 404);
+    ui->centralwidget->setFixedSize(643, 404);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_statusMessages = new QLabel(QStringLiteral("Messages"), sbrMain);
+    m_statusMessages = new QLabel(QStringLiteral("Messages"), ui->sbrMain);
     m_statusMessages->setObjectName(QStringLiteral("sbrMainMessages"));
     m_statusMessages->setFixedWidth(65);
-    m_statusText = new QLabel(sbrMain);
+    m_statusText = new QLabel(ui->sbrMain);
     m_statusText->setObjectName(QStringLiteral("sbrMainText"));
     m_statusText->setMinimumWidth(50);
     // Every status message is news: a screen reader should read it out.
     Accessibility::setRole(m_statusText, QAccessible::Notification);
     m_statusText->setText(kCredit);
-    sbrMain->addWidget(m_statusMessages);
-    sbrMain->addWidget(m_statusText, 1);
+    ui->sbrMain->addWidget(m_statusMessages);
+    ui->sbrMain->addWidget(m_statusText, 1);
 
     pinLayoutFont();
 
     // The help labels sit on our own light picture, whatever the desktop theme.
-    for (QLabel *label : {lblHelp1, lblHelp2, lblHelp3, lblHelp4, lblHelp5}) {
+    for (QLabel *label : {ui->lblHelp1, ui->lblHelp2, ui->lblHelp3, ui->lblHelp4, ui->lblHelp5}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
         label->setPalette(palette);
@@ -90,17 +98,17 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     describeForScreenReaders();
     auto *buttonStyle = new FocusFrameStyle;
     buttonStyle->setParent(this);
-    for (QPushButton *button : {btnPlayStop, btnExit})
+    for (QPushButton *button : {ui->btnPlayStop, ui->btnExit})
         button->setStyle(buttonStyle);
 
     // The menu shows the first of the two: "Enter", as the help text says.
-    itmStart->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
-    connect(btnPlayStop, &QPushButton::clicked, this, &TfrmMain::btnPlayStopClick);
-    connect(itmStart, &QAction::triggered, this, &TfrmMain::btnPlayStopClick);
-    connect(btnExit, &QPushButton::clicked, this, &TfrmMain::btnExitClick);
-    connect(itmQuit, &QAction::triggered, this, &TfrmMain::btnExitClick);
-    connect(itmStartCounter, &QAction::triggered, this, &TfrmMain::itmStartCounterClick);
-    for (QSlider *slider : {trbUgol, trbSpeed, trbFPS, trbTormKoeff})
+    ui->itmStart->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
+    connect(ui->btnPlayStop, &QPushButton::clicked, this, &TfrmMain::btnPlayStopClick);
+    connect(ui->itmStart, &QAction::triggered, this, &TfrmMain::btnPlayStopClick);
+    connect(ui->btnExit, &QPushButton::clicked, this, &TfrmMain::btnExitClick);
+    connect(ui->itmQuit, &QAction::triggered, this, &TfrmMain::btnExitClick);
+    connect(ui->itmStartCounter, &QAction::triggered, this, &TfrmMain::itmStartCounterClick);
+    for (QSlider *slider : {ui->trbUgol, ui->trbSpeed, ui->trbFPS, ui->trbTormKoeff})
         connect(slider, &QSlider::valueChanged, this, &TfrmMain::trbUgolChange);
     if (m_services.termination)
         connect(m_services.termination, &TerminationSignals::received, this, &TfrmMain::endOnRequest);
@@ -114,9 +122,9 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
 TfrmMain::~TfrmMain()
 {
     qApp->removeEventFilter(this);
-    if (animationState.MoveThread) {
-        animationState.MoveThread->finish();
-        delete animationState.MoveThread;
+    if (m_moveThread) {
+        m_moveThread->finish(); // while it is still a whole TMove
+        m_moveThread.reset();
         animationState.MoveThread = nullptr;
     }
     if (frmMain == this)
@@ -150,7 +158,7 @@ bool TfrmMain::isOwnWidget(const QWidget *widget) const
 // A help text gets the room its face needs, at least the layout's.
 void TfrmMain::fitHelpLabels()
 {
-    for (QLabel *label : {lblHelp1, lblHelp2, lblHelp3, lblHelp4, lblHelp5}) {
+    for (QLabel *label : {ui->lblHelp1, ui->lblHelp2, ui->lblHelp3, ui->lblHelp4, ui->lblHelp5}) {
         const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
                                                : label->sizeHint();
         label->resize(label->size().expandedTo(needed));
@@ -160,11 +168,11 @@ void TfrmMain::fitHelpLabels()
 void TfrmMain::describeForScreenReaders()
 {
     // Without names of their own the icons would be read by their group's title.
-    for (PictureBox *icon : {imgUgol, imgSpeed, imgFPS, imgTormKoeff, imgNastUgol, imgPeriod})
+    for (PictureBox *icon : {ui->imgUgol, ui->imgSpeed, ui->imgFPS, ui->imgTormKoeff, ui->imgNastUgol, ui->imgPeriod})
         icon->setAccessibleName(icon->toolTip());
-    imgBackGround->setAccessibleName(QStringLiteral("Pendulum"));
+    ui->imgBackGround->setAccessibleName(QStringLiteral("Pendulum"));
     // A screen reader reads the help in the order of the children: top to bottom.
-    for (QLabel *label : {lblHelp1, lblHelp2, lblHelp3, lblHelp4, lblHelp5})
+    for (QLabel *label : {ui->lblHelp1, ui->lblHelp2, ui->lblHelp3, ui->lblHelp4, ui->lblHelp5})
         label->raise();
     describeFrameInterval();
 }
@@ -173,7 +181,7 @@ void TfrmMain::describeForScreenReaders()
 // second, which its tooltip tells.
 void TfrmMain::describeFrameInterval()
 {
-    trbFPS->setAccessibleDescription(QStringLiteral("Frames per second: ") + trbFPS->toolTip());
+    ui->trbFPS->setAccessibleDescription(QStringLiteral("Frames per second: ") + ui->trbFPS->toolTip());
 }
 
 void TfrmMain::mirrorControls()
@@ -182,16 +190,16 @@ void TfrmMain::mirrorControls()
         value = slider->value();
         connect(slider, &QSlider::valueChanged, slider, [&value](int position) { value = position; });
     };
-    mirror(trbUgol, m_controls.ugol);
-    mirror(trbSpeed, m_controls.speed);
-    mirror(trbFPS, m_controls.fps);
-    mirror(trbTormKoeff, m_controls.tormKoeff);
+    mirror(ui->trbUgol, m_controls.ugol);
+    mirror(ui->trbSpeed, m_controls.speed);
+    mirror(ui->trbFPS, m_controls.fps);
+    mirror(ui->trbTormKoeff, m_controls.tormKoeff);
     const auto mirrorCheck = [](QCheckBox *box, std::atomic<bool> &value) {
         value = box->isChecked();
         connect(box, &QCheckBox::toggled, box, [&value](bool checked) { value = checked; });
     };
-    mirrorCheck(chbAutoFPS, m_controls.autoFps);
-    mirrorCheck(chbTormoza, m_controls.tormoza);
+    mirrorCheck(ui->chbAutoFPS, m_controls.autoFps);
+    mirrorCheck(ui->chbTormoza, m_controls.tormoza);
 }
 
 void TfrmMain::FormCreate()
@@ -199,13 +207,13 @@ void TfrmMain::FormCreate()
     // One copy per folder: the folder lock settles two copies started at the
     // same instant. Across folders a running copy shows a window of our class
     // and caption; ours still reads "zvr", so it cannot find itself.
-    if (!m_folderLock.acquire() || DesktopWindows::topLevelWindowExists(kWindowClass, kCaption)) {
+    if (!m_services.folderLock->acquire() || m_services.desktop->topLevelWindowExists(kWindowClass, kCaption)) {
         FatalReport(Messages::alreadyRunning);
         return;
     }
 
     setWindowTitle(kCaption);
-    DesktopWindows::setWindowClass(this, QByteArrayLiteral("zavirel"), kWindowClass);
+    m_services.desktop->setWindowClass(this, QByteArrayLiteral("zavirel"), kWindowClass);
 
     if (!prepareDataPackage())
         return;
@@ -217,7 +225,8 @@ void TfrmMain::FormCreate()
 
     setInitialHints();
 
-    animationState.MoveThread = new TMove;
+    m_moveThread = std::make_unique<TMove>(*this);
+    animationState.MoveThread = m_moveThread.get();
 
     m_startedUp = true;
     if (m_endRequested)
@@ -242,14 +251,14 @@ bool TfrmMain::prepareDataPackage()
         return false;
     }
     const std::pair<PictureBox *, const char *> pictures[] = {
-        {imgUgol, "data\\maxugol.ico"},   {imgNastUgol, "data\\ugol.ico"},
-        {imgPeriod, "data\\period.ico"},  {imgSpeed, "data\\speed.ico"},
-        {imgFPS, "data\\fps.ico"},        {imgTormKoeff, "data\\tormkoeff.ico"},
-        {imgBackGround, "data\\bg.bmp"},
+        {ui->imgUgol, DataFiles::maxAngleIcon},   {ui->imgNastUgol, DataFiles::angleIcon},
+        {ui->imgPeriod, DataFiles::periodIcon},   {ui->imgSpeed, DataFiles::speedIcon},
+        {ui->imgFPS, DataFiles::fpsIcon},         {ui->imgTormKoeff, DataFiles::dampingIcon},
+        {ui->imgBackGround, DataFiles::helpPicture},
     };
     for (const auto &[box, name] : pictures) {
         // A file that is there but is no picture is as good as missing.
-        if (!box->loadFromFile(FileSystem::nativePath(QLatin1String(name)))) {
+        if (!box->load(*m_services.files, DataPackage::dataFile(name))) {
             animationState.Playing = 0;
             FatalReport(Messages::picturesMissing);
             return false;
@@ -260,30 +269,34 @@ bool TfrmMain::prepareDataPackage()
 
 void TfrmMain::setInitialHints()
 {
-    trbUgol->setToolTip(NumberText::whole(trbUgol->value()) + QStringLiteral("\u00b0"));
-    trbSpeed->setToolTip(NumberText::whole(trbSpeed->value()));
-    trbFPS->setToolTip(NumberText::real(1000.0 / trbFPS->value()));
-    trbTormKoeff->setToolTip(NumberText::whole(trbTormKoeff->value()));
+    ui->trbUgol->setToolTip(NumberText::whole(ui->trbUgol->value()) + QStringLiteral("\u00b0"));
+    ui->trbSpeed->setToolTip(NumberText::whole(ui->trbSpeed->value()));
+    ui->trbFPS->setToolTip(NumberText::real(1000.0 / ui->trbFPS->value()));
+    ui->trbTormKoeff->setToolTip(NumberText::whole(ui->trbTormKoeff->value()));
 }
 
 // Shared by the four sliders: the one with the keyboard focus tells its new
 // value in its tooltip and in the status bar.
 void TfrmMain::trbUgolChange()
 {
-    if (m_movingFpsForWorker)
+    if (m_movingFpsQuietly)
         return; // the search reports for itself
     const auto tell = [this](QSlider *slider, const QString &tooltip, const QString &caption) {
         slider->setToolTip(tooltip);
         setStatusText(caption + slider->toolTip());
     };
-    if (trbUgol->hasFocus())
-        tell(trbUgol, NumberText::whole(trbUgol->value()) + QStringLiteral("\u00b0"), QStringLiteral("Corner: "));
-    if (trbSpeed->hasFocus())
-        tell(trbSpeed, NumberText::whole(trbSpeed->value()) + QStringLiteral(" (rec. 28)"), QStringLiteral("Speed: "));
-    if (trbFPS->hasFocus())
-        tell(trbFPS, NumberText::whole(1000 / trbFPS->value()) + QStringLiteral(" (rec. 25)"), QStringLiteral("FPS: "));
-    if (trbTormKoeff->hasFocus())
-        tell(trbTormKoeff, NumberText::whole(trbTormKoeff->value()) + QStringLiteral(" (rec. 20)"),
+    QSlider *const ugol = ui->trbUgol;
+    QSlider *const speed = ui->trbSpeed;
+    QSlider *const fps = ui->trbFPS;
+    QSlider *const tormKoeff = ui->trbTormKoeff;
+    if (ugol->hasFocus())
+        tell(ugol, NumberText::whole(ugol->value()) + QStringLiteral("\u00b0"), QStringLiteral("Corner: "));
+    if (speed->hasFocus())
+        tell(speed, NumberText::whole(speed->value()) + QStringLiteral(" (rec. 28)"), QStringLiteral("Speed: "));
+    if (fps->hasFocus())
+        tell(fps, NumberText::whole(1000 / fps->value()) + QStringLiteral(" (rec. 25)"), QStringLiteral("FPS: "));
+    if (tormKoeff->hasFocus())
+        tell(tormKoeff, NumberText::whole(tormKoeff->value()) + QStringLiteral(" (rec. 20)"),
              QStringLiteral("Factor of attenuation: "));
 }
 
@@ -292,7 +305,8 @@ void TfrmMain::trbUgolKeyPress(QChar key)
 {
     if (key != QLatin1Char('r'))
         return;
-    const std::pair<QSlider *, int> recommended[] = {{trbSpeed, 28}, {trbUgol, 20}, {trbFPS, 40}, {trbTormKoeff, 20}};
+    const std::pair<QSlider *, int> recommended[] = {
+        {ui->trbSpeed, 28}, {ui->trbUgol, 20}, {ui->trbFPS, 40}, {ui->trbTormKoeff, 20}};
     for (const auto &[slider, value] : recommended) {
         if (slider->hasFocus())
             slider->setValue(value);
@@ -303,18 +317,18 @@ void TfrmMain::trbUgolKeyPress(QChar key)
 void TfrmMain::itmStartCounterClick()
 {
     if (CounterStart != 0) {
-        edtPeriod->setEnabled(true);
+        ui->edtPeriod->setEnabled(true);
         double period = m_services.clock->now() * 100000 - CounterStart;
         if (period < 0)
             period += 100000; // counted across midnight, where the clock starts again at 0
-        edtPeriod->setText(NumberText::real(period));
-        itmStartCounter->setText(QStringLiteral("To start the counter"));
+        ui->edtPeriod->setText(NumberText::real(period));
+        ui->itmStartCounter->setText(QStringLiteral("To start the counter"));
         CounterStart = 0;
     } else {
-        edtPeriod->setText(QStringLiteral("Calc."));
+        ui->edtPeriod->setText(QStringLiteral("Calc."));
         CounterStart = m_services.clock->now() * 100000;
-        itmStartCounter->setText(QStringLiteral("To stop the counter"));
-        edtPeriod->setEnabled(false);
+        ui->itmStartCounter->setText(QStringLiteral("To stop the counter"));
+        ui->edtPeriod->setEnabled(false);
     }
 }
 
@@ -327,7 +341,7 @@ void TfrmMain::showCentred()
 
 void TfrmMain::setHelpVisible(bool visible)
 {
-    for (QLabel *label : {lblHelp1, lblHelp2, lblHelp3, lblHelp4, lblHelp5})
+    for (QLabel *label : {ui->lblHelp1, ui->lblHelp2, ui->lblHelp3, ui->lblHelp4, ui->lblHelp5})
         label->setVisible(visible);
 }
 
@@ -335,36 +349,36 @@ void TfrmMain::btnPlayStopClick()
 {
     if (animationState.Playing == 1) {
         animationState.Playing = 0;
-        btnPlayStop->setText(QStringLiteral("Start"));
+        ui->btnPlayStop->setText(QStringLiteral("Start"));
         setHelpVisible(true);
-        const QString prompt = QStringLiteral("data\\bg.bmp");
+        const QString prompt = DataPackage::dataFile(DataFiles::helpPicture);
         if (!m_services.files->exists(prompt)
-            || !imgBackGround->loadFromFile(FileSystem::nativePath(prompt))) {
+            || !ui->imgBackGround->load(*m_services.files, prompt)) {
             FatalReport(Messages::promptMissing);
             return;
         }
         animationState.MoveThread->pause();
     } else {
         animationState.Playing = 1;
-        btnPlayStop->setText(QStringLiteral("Stop"));
+        ui->btnPlayStop->setText(QStringLiteral("Stop"));
         setHelpVisible(false);
         // The worker is held (created paused, or paused by Stop): these are ours now.
         animationState.Amplitude = 1.0;
         animationState.NextFrameTime = m_services.clock->now();
         animationState.MoveThread->resume();
     }
-    itmStart->setText(btnPlayStop->text());
+    ui->itmStart->setText(ui->btnPlayStop->text());
 }
 
 bool TfrmMain::showFrame(std::int32_t frameNo)
 {
     if (!m_services.files->exists(DataPackage::frameFile("Data", frameNo))
-        || !imgBackGround->loadFromFile(FileSystem::nativePath(DataPackage::frameFile("data", frameNo)))) {
+        || !ui->imgBackGround->load(*m_services.files, DataPackage::frameFile(DataFiles::directory, frameNo))) {
         animationState.Playing = 0;
         FatalReport(Messages::framesMissing);
         return false;
     }
-    edtNastUgol->setText(NumberText::whole(frameNo - 20) + QStringLiteral("\u00b0"));
+    ui->edtNastUgol->setText(NumberText::whole(frameNo - 20) + QStringLiteral("\u00b0"));
     return true;
 }
 
@@ -377,11 +391,31 @@ void TfrmMain::setStatusText(const QString &text)
         Accessibility::announce(m_statusText);
 }
 
-void TfrmMain::setFpsPositionForWorker(int position)
+int TfrmMain::fpsPosition() const
 {
-    m_movingFpsForWorker = true;
-    trbFPS->setValue(position); // QSlider clamps to its range and ignores a position it already has
-    m_movingFpsForWorker = false;
+    return ui->trbFPS->value();
+}
+
+void TfrmMain::moveFpsPosition(int position)
+{
+    m_movingFpsQuietly = true;
+    ui->trbFPS->setValue(position); // QSlider clamps to its range and ignores a position it already has
+    m_movingFpsQuietly = false;
+}
+
+void TfrmMain::setFpsHint(const QString &hint)
+{
+    ui->trbFPS->setToolTip(hint);
+}
+
+bool TfrmMain::autoFpsChecked() const
+{
+    return ui->chbAutoFPS->isChecked();
+}
+
+void TfrmMain::uncheckAutoFps()
+{
+    ui->chbAutoFPS->setChecked(false);
 }
 
 QString TfrmMain::statusText() const
@@ -424,8 +458,8 @@ void TfrmMain::FatalReport(const QString &message)
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == trbUgol || watched == trbSpeed || watched == trbFPS
-                                              || watched == trbTormKoeff)) {
+    if (event->type() == QEvent::KeyPress
+        && (watched == ui->trbUgol || watched == ui->trbSpeed || watched == ui->trbFPS || watched == ui->trbTormKoeff)) {
         const QString text = static_cast<QKeyEvent *>(event)->text();
         if (text.size() == 1)
             trbUgolKeyPress(text.front());
@@ -445,7 +479,7 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Polish && watched->isWidgetType() && watched != this
         && isOwnWidget(static_cast<QWidget *>(watched)))
         static_cast<QWidget *>(watched)->setFont(m_layoutFace);
-    if (event->type() == QEvent::ToolTipChange && watched == trbFPS)
+    if (event->type() == QEvent::ToolTipChange && watched == ui->trbFPS)
         describeFrameInterval();
     return QMainWindow::eventFilter(watched, event);
 }

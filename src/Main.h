@@ -1,41 +1,33 @@
 #pragma once
 
+#include "MoveView.h"
 #include "Services.h"
-#include "platform/FolderLock.h"
-#include "ui_TfrmMain.h"
 
 #include <QMainWindow>
 
-#include <atomic>
 #include <cstdint>
+#include <memory>
 
 class QLabel;
+class TMove;
+
+namespace Ui {
+class TfrmMain;
+}
 
 // The main window: the pendulum's picture area, the options, the readouts,
 // and the commands behind the buttons, menus and hot keys.
-class TfrmMain : public QMainWindow, public Ui::TfrmMain
+class TfrmMain : public QMainWindow, public MoveView
 {
     Q_OBJECT
 
 public:
-    // The controls the worker reads at every use, mirrored by the UI thread
-    // whenever they change so the worker never touches a widget.
-    struct ControlValues
-    {
-        std::atomic<int> ugol{0};
-        std::atomic<int> speed{0};
-        std::atomic<int> fps{1};
-        std::atomic<int> tormKoeff{0};
-        std::atomic<bool> autoFps{false};
-        std::atomic<bool> tormoza{false};
-    };
-
     explicit TfrmMain(const Services &services, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     void FormCreate();
     void FormClose();
-    void btnPlayStopClick();
+    void btnPlayStopClick() override;
     void btnExitClick();
     void trbUgolChange();
     void trbUgolKeyPress(QChar key);
@@ -54,14 +46,8 @@ public:
     // Shows the window centred on the desktop.
     void showCentred();
 
-    // For the worker, on the UI thread.
-    bool showFrame(std::int32_t frameNo);
-    void setStatusText(const QString &text);
+    // The text of status panel 1.
     QString statusText() const;
-    // Moves the frame-interval slider for the worker: clamped to its range,
-    // and without the feedback a user's change gets.
-    void setFpsPositionForWorker(int position);
-    const ControlValues &controls() const { return m_controls; }
     const Services &services() const { return m_services; }
 
 protected:
@@ -69,6 +55,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The worker's view of the window.
+    const Controls &controls() const override { return m_controls; }
+    const Clock &clock() const override { return *m_services.clock; }
+    bool showFrame(std::int32_t frameNo) override;
+    void setStatusText(const QString &text) override;
+    int fpsPosition() const override;
+    void moveFpsPosition(int position) override;
+    void setFpsHint(const QString &hint) override;
+    bool autoFpsChecked() const override;
+    void uncheckAutoFps() override;
+
     bool prepareDataPackage();
     void setHelpVisible(bool visible);
     void pinLayoutFont();
@@ -78,18 +75,19 @@ private:
     void describeFrameInterval();
     void mirrorControls();
 
+    std::unique_ptr<Ui::TfrmMain> ui; // the form's controls, by the names the layout gives them
     Services m_services;
-    ControlValues m_controls;
+    Controls m_controls;
+    std::unique_ptr<TMove> m_moveThread;
     QFont m_layoutFace;
     QLabel *m_statusMessages = nullptr;
     QLabel *m_statusText = nullptr;
-    FolderLock m_folderLock;
-    bool m_movingFpsForWorker = false;
+    bool m_movingFpsQuietly = false; // the search moves the slider: no feedback
     bool m_startedUp = false;       // start-up complete: Exit may clean up
     bool m_endRequested = false;    // an end asked for while starting up
     bool m_reportingStartUp = false; // a start-up failure's box is up
     double CounterStart = 0; // the clock x 100000 when the period counter started; 0 while idle
 };
 
-// The one main window, for the worker.
+// The one main window; an end asked for outside the event loop reaches it here.
 extern TfrmMain *frmMain;

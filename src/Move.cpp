@@ -1,7 +1,7 @@
 #include "Move.h"
 
 #include "AnimationState.h"
-#include "Main.h"
+#include "MoveView.h"
 #include "NumberText.h"
 #include "platform/Clock.h"
 
@@ -17,6 +17,11 @@ std::int32_t roundHalfEven(double value)
 }
 
 } // namespace
+
+TMove::TMove(MoveView &view)
+    : m_view(view)
+{
+}
 
 // Runs a step that touches the window on the UI thread, and only while the
 // pendulum swings: when Stop (or Exit) got there first the step is held,
@@ -62,10 +67,10 @@ void TMove::Execute()
 bool TMove::pass()
 {
     AnimationState &st = animationState;
-    const TfrmMain::ControlValues &c = frmMain->controls();
-    const Clock &clock = *frmMain->services().clock;
+    const MoveView::Controls &c = m_view.controls();
+    const Clock &clock = m_view.clock();
 
-    if (c.autoFps && !onUiThread([] { searchStep(); }))
+    if (c.autoFps && !onUiThread([this] { searchStep(m_view); }))
         return false;
 
     double now = clock.now();
@@ -80,9 +85,9 @@ bool TMove::pass()
         st.Lagging = 0;
     } else {
         const auto steps = std::int64_t(std::nearbyint((now - st.NextFrameTime) / (c.fps / kIntervalUnitsPerDay)));
-        if (!onUiThread([steps] {
-                frmMain->setStatusText(QStringLiteral("Delay of ") + NumberText::whole(steps)
-                                       + QStringLiteral(" steps!"));
+        if (!onUiThread([this, steps] {
+                m_view.setStatusText(QStringLiteral("Delay of ") + NumberText::whole(steps)
+                                     + QStringLiteral(" steps!"));
             }))
             return false;
         st.Lagging = 1;
@@ -96,7 +101,7 @@ bool TMove::pass()
     if (c.tormoza) {
         st.Amplitude -= (c.tormKoeff / 100000.0) / (200.0 / c.fps);
         if (!(st.Amplitude > 0)) {
-            if (!onUiThread([] { frmMain->btnPlayStopClick(); }))
+            if (!onUiThread([this] { m_view.btnPlayStopClick(); }))
                 return false;
             // Paused by that Stop: the rest of the pass follows the next Start.
         }
@@ -105,7 +110,7 @@ bool TMove::pass()
     }
 
     const std::int32_t frameNo = st.FrameNo;
-    if (!onUiThread([frameNo] { frmMain->showFrame(frameNo); }))
+    if (!onUiThread([this, frameNo] { m_view.showFrame(frameNo); }))
         return false;
 
     st.NextFrameTime += c.fps / kIntervalUnitsPerDay;
@@ -115,28 +120,27 @@ bool TMove::pass()
 // Shortens the interval by one position while frames come on time and
 // lengthens it while they are late; once the last lengthening and the last
 // shortening are close, settles with a margin and reports the result.
-void TMove::searchStep()
+void TMove::searchStep(MoveView &view)
 {
     AnimationState &st = animationState;
-    TfrmMain &window = *frmMain;
-    if (!window.chbAutoFPS->isChecked())
+    if (!view.autoFpsChecked())
         return; // unchecked by hand: the search is over, silently
 
     if (st.Lagging == 1) {
-        window.setFpsPositionForWorker(window.trbFPS->value() + 1);
-        st.RaisedInterval = window.trbFPS->value();
+        view.moveFpsPosition(view.fpsPosition() + 1);
+        st.RaisedInterval = view.fpsPosition();
     }
     if (st.Lagging == 0) {
-        window.setFpsPositionForWorker(window.trbFPS->value() - 1);
-        st.LoweredInterval = window.trbFPS->value();
+        view.moveFpsPosition(view.fpsPosition() - 1);
+        st.LoweredInterval = view.fpsPosition();
     }
     const std::int32_t gap = st.RaisedInterval - st.LoweredInterval;
-    if (gap >= -4 && gap <= 4 && window.chbAutoFPS->isChecked()) {
-        window.setFpsPositionForWorker(window.trbFPS->value() + 10);
-        window.chbAutoFPS->setChecked(false);
-        window.setStatusText(QString());
-        const QString fps = NumberText::whole(1000 / window.trbFPS->value());
-        window.trbFPS->setToolTip(fps + QStringLiteral(" (rec. 25)"));
-        window.setStatusText(QStringLiteral("Calculation fps, result: ") + fps);
+    if (gap >= -4 && gap <= 4 && view.autoFpsChecked()) {
+        view.moveFpsPosition(view.fpsPosition() + 10);
+        view.uncheckAutoFps();
+        view.setStatusText(QString());
+        const QString fps = NumberText::whole(1000 / view.fpsPosition());
+        view.setFpsHint(fps + QStringLiteral(" (rec. 25)"));
+        view.setStatusText(QStringLiteral("Calculation fps, result: ") + fps);
     }
 }

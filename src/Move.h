@@ -1,15 +1,20 @@
 #pragma once
 
-#include "platform/PausableThread.h"
+#include "PausableThread.h"
+
+class MoveView;
 
 // The animation worker: paces the frames by the clock, swings and damps the
-// pendulum, and has the window show each due frame.
+// pendulum, and has the view show each due frame.
 class TMove : public PausableThread
 {
 public:
+    // Made paused, on the UI thread.
+    explicit TMove(MoveView &view);
+
     // One step of the search for the shortest frame interval the machine
     // keeps up with; runs on the UI thread.
-    static void searchStep();
+    static void searchStep(MoveView &view);
 
 protected:
     void Execute() override;
@@ -18,4 +23,6 @@ private:
     bool pass();
     template<typename Step>
     bool onUiThread(Step &&step);
+
+    MoveView &m_view;
 };

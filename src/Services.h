@@ -3,7 +3,9 @@
 #include "ShippedArchive.h"
 
 class Clock;
+class DesktopWindows;
 class FileSystem;
+class FolderLock;
 class ProcessLauncher;
 class Session;
 class TerminationSignals;
@@ -15,6 +17,8 @@ struct Services
     FileSystem *files = nullptr;
     Session *session = nullptr;
     ProcessLauncher *launcher = nullptr;
+    FolderLock *folderLock = nullptr; // one copy per working folder
+    DesktopWindows *desktop = nullptr;
     ShippedArchive archive{};    // the data archive this build ships
     int unpackTimeoutMs = 60000; // how long start-up waits for the archive to unpack
     TerminationSignals *termination = nullptr; // the signals that ask the program to end, if watched

@@ -2,8 +2,10 @@
 // the program makes of it. The real archive of this build unpacks for real.
 
 #include "AnimationState.h"
+#include "DataFiles.h"
 #include "DataFolder.h"
 #include "FatalReport.h"
+#include "FormControls.h"
 #include "Main.h"
 #include "TestServices.h"
 #include "platform/TerminationSignals.h"
@@ -134,12 +136,13 @@ void DataPackageTest::startUp_data()
         << qint64(0) << 20000 << QString() << qlx << true;
     QTest::newRow("marker without the pictures") << QStringList{"qlx", "marker"} << kRealFreeSpace << 20000
         << Messages::picturesMissing << qlx << false;
-    QTest::newRow("free space exactly enough") << QStringList{"qlx"} << qint64(7940898) << 20000
+    const qint64 budget = DataFiles::budget;
+    QTest::newRow("free space exactly enough") << QStringList{"qlx"} << budget << 20000
         << QString() << exe << true;
-    QTest::newRow("free space one byte short") << QStringList{"qlx"} << qint64(7940897) << 20000
+    QTest::newRow("free space one byte short") << QStringList{"qlx"} << budget - 1 << 20000
         << shortfall.arg(1) << qlx << false;
     QTest::newRow("free space unknown") << QStringList{"qlx"} << qint64(-1) << 20000
-        << shortfall.arg(7940899) << qlx << false;
+        << shortfall.arg(budget + 1) << qlx << false;
     QTest::newRow("archive ends without unpacking") << QStringList{"qlx:unpacks-nothing"} << kRealFreeSpace
         << 20000 << Messages::picturesMissing << exe << false;
     QTest::newRow("archive without its execute bit still runs") << QStringList{"qlx:not-runnable"}
@@ -175,11 +178,13 @@ void DataPackageTest::startUp()
 
     TfrmMain window(real);
 
+    const FormControls ui(window);
+
     if (message.isEmpty()) {
         QCOMPARE(services.session.errors, QStringList());
         QVERIFY(animationState.MoveThread);
-        QVERIFY(window.imgBackGround->fileName().endsWith("data/bg.bmp"));
-        QVERIFY(!window.imgTormKoeff->image().isNull());
+        QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
+        QVERIFY(!ui.imgTormKoeff->image().isNull());
     } else {
         QCOMPARE(services.session.errors, QStringList{FatalReportText(message)});
         QCOMPARE(services.session.endings, QList<int>{0}); // at once, nothing cleaned up
@@ -222,14 +227,15 @@ void DataPackageTest::everyEndingCleansUp()
     folder.installArchive();
     TestServices services;
     services.clock.set(0.5);
-    TerminationSignals termination;
+    const std::unique_ptr<TerminationSignals> termination = TerminationSignals::watch();
     Services real = services.services();
     real.archive = kShippedArchive;
-    real.termination = &termination;
+    real.termination = termination.get();
 
     if (duringStartUp)
         std::raise(signalNumber);
     TfrmMain window(real);
+    const FormControls ui(window);
     QCOMPARE(services.session.errors, QStringList());
     if (!duringStartUp) {
         QVERIFY(folder.contents().contains("data/Kadr20.bmp"));
@@ -237,10 +243,10 @@ void DataPackageTest::everyEndingCleansUp()
         if (swinging) {
             window.btnPlayStopClick();
             services.clock.set(0.6); // frames are due
-            QTRY_VERIFY(window.imgBackGround->fileName().contains("Kadr"));
+            QTRY_VERIFY(ui.imgBackGround->fileName().startsWith(QStringLiteral("data\\Kadr")));
         }
         if (signalNumber == 0)
-            window.btnExit->click();
+            ui.btnExit->click();
         else
             std::raise(signalNumber);
     }

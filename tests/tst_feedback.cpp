@@ -3,6 +3,7 @@
 
 #include "AnimationState.h"
 #include "DataFolder.h"
+#include "FormControls.h"
 #include "Main.h"
 #include "TestServices.h"
 
@@ -37,6 +38,7 @@ private:
     std::unique_ptr<DataFolder> m_folder;
     std::unique_ptr<TestServices> m_services;
     std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<FormControls> m_ui;
 };
 
 void FeedbackTest::initTestCase()
@@ -51,6 +53,7 @@ void FeedbackTest::init()
     m_services = std::make_unique<TestServices>();
     m_window = std::make_unique<TfrmMain>(m_services->services());
     QCOMPARE(m_services->session.errors, QStringList());
+    m_ui = std::make_unique<FormControls>(*m_window);
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -58,6 +61,7 @@ void FeedbackTest::init()
 
 void FeedbackTest::cleanup()
 {
+    m_ui.reset();
     m_window.reset();
     m_services.reset();
 }
@@ -82,10 +86,10 @@ void FeedbackTest::startUpTooltips()
     QFETCH(int, fpsPosition);
     QFETCH(QStringList, tooltips);
 
-    m_window->trbFPS->setValue(fpsPosition); // nothing has the focus: no feedback
+    m_ui->trbFPS->setValue(fpsPosition); // nothing has the focus: no feedback
     m_window->setInitialHints();
-    const QStringList shown{m_window->trbUgol->toolTip(), m_window->trbSpeed->toolTip(),
-                            m_window->trbFPS->toolTip(), m_window->trbTormKoeff->toolTip()};
+    const QStringList shown{m_ui->trbUgol->toolTip(), m_ui->trbSpeed->toolTip(),
+                            m_ui->trbFPS->toolTip(), m_ui->trbTormKoeff->toolTip()};
     QCOMPARE(shown, tooltips);
 }
 
@@ -177,10 +181,10 @@ void FeedbackTest::resetKey()
 void FeedbackTest::sliderWithoutFocusIsLeftAlone()
 {
     // The shared handler asks which slider has the focus, not which one moved.
-    QVERIFY(focus(m_window->trbUgol));
-    m_window->trbSpeed->setValue(60);
-    QCOMPARE(m_window->trbSpeed->toolTip(), QStringLiteral("28"));
-    QCOMPARE(m_window->trbUgol->toolTip(), QStringLiteral("20°"));
+    QVERIFY(focus(m_ui->trbUgol));
+    m_ui->trbSpeed->setValue(60);
+    QCOMPARE(m_ui->trbSpeed->toolTip(), QStringLiteral("28"));
+    QCOMPARE(m_ui->trbUgol->toolTip(), QStringLiteral("20°"));
     QCOMPARE(m_window->statusText(), QStringLiteral("Corner: 20°"));
 }
 
@@ -204,18 +208,18 @@ void FeedbackTest::counter()
 
     m_services->clock.set(start);
     m_window->itmStartCounterClick();
-    QCOMPARE(m_window->edtPeriod->text(), QStringLiteral("Calc."));
-    QVERIFY(!m_window->edtPeriod->isEnabled());
-    QCOMPARE(m_window->itmStartCounter->text(), QStringLiteral("To stop the counter"));
+    QCOMPARE(m_ui->edtPeriod->text(), QStringLiteral("Calc."));
+    QVERIFY(!m_ui->edtPeriod->isEnabled());
+    QCOMPARE(m_ui->itmStartCounter->text(), QStringLiteral("To stop the counter"));
 
     m_services->clock.set(stop);
     m_window->itmStartCounterClick();
-    QVERIFY(m_window->edtPeriod->isEnabled());
-    QCOMPARE(m_window->itmStartCounter->text(), QStringLiteral("To start the counter"));
+    QVERIFY(m_ui->edtPeriod->isEnabled());
+    QCOMPARE(m_ui->itmStartCounter->text(), QStringLiteral("To start the counter"));
     bool isNumber = false;
-    const double shown = m_window->edtPeriod->text().toDouble(&isNumber);
-    QVERIFY2(isNumber, qPrintable(m_window->edtPeriod->text()));
-    QVERIFY2(std::abs(shown - period) < 1e-6, qPrintable(m_window->edtPeriod->text()));
+    const double shown = m_ui->edtPeriod->text().toDouble(&isNumber);
+    QVERIFY2(isNumber, qPrintable(m_ui->edtPeriod->text()));
+    QVERIFY2(std::abs(shown - period) < 1e-6, qPrintable(m_ui->edtPeriod->text()));
 }
 
 void FeedbackTest::readoutShowsItsStart_data()
@@ -242,7 +246,7 @@ void FeedbackTest::readoutShowsItsStart()
     m_window->itmStartCounterClick();
     m_services->clock.set(0.5 + 1652.0 / 86400000);
     m_window->itmStartCounterClick();
-    ReadoutBox *readout = m_window->edtPeriod;
+    ReadoutBox *readout = m_ui->edtPeriod;
     const QString shown = readout->text();
     QCOMPARE(shown.left(5), locale.toString(1.912, 'g', 4));
     QVERIFY2(shown.size() > 12, qPrintable(shown));
@@ -274,13 +278,13 @@ void FeedbackTest::spaceDrivesTheCounterFromAnyControl()
     auto *target = m_window->findChild<QWidget *>(focused);
     QVERIFY(focus(target));
     QTest::keyClick(target, Qt::Key_Space);
-    QCOMPARE(m_window->edtPeriod->text(), QStringLiteral("Calc."));
+    QCOMPARE(m_ui->edtPeriod->text(), QStringLiteral("Calc."));
     QTest::keyClick(target, Qt::Key_Space);
-    QVERIFY(m_window->edtPeriod->isEnabled());
-    QCOMPARE(m_window->itmStartCounter->text(), QStringLiteral("To start the counter"));
+    QVERIFY(m_ui->edtPeriod->isEnabled());
+    QCOMPARE(m_ui->itmStartCounter->text(), QStringLiteral("To start the counter"));
 
     // The focused control itself saw nothing, and the pendulum did not start.
-    QVERIFY(m_window->chbAutoFPS->isChecked());
+    QVERIFY(m_ui->chbAutoFPS->isChecked());
     QCOMPARE(animationState.Playing, std::uint8_t(0));
 }
 

@@ -1,6 +1,7 @@
 // The icons of the data package on the windows they are shown on: a light
 // desktop palette and a dark one.
 
+#include "DataFiles.h"
 #include "DataFolder.h"
 
 #include <QImageReader>
@@ -62,7 +63,8 @@ void IconsTest::legibleOnLightAndDark_data()
 
     // Fusion's light window colour is the one the icons were drawn for; the
     // dark ones are those of common dark colour schemes.
-    for (const char *file : {"maxugol.ico", "ugol.ico", "period.ico", "speed.ico", "fps.ico", "tormkoeff.ico"}) {
+    for (const char *file : {DataFiles::maxAngleIcon, DataFiles::angleIcon, DataFiles::periodIcon, DataFiles::speedIcon,
+                             DataFiles::fpsIcon, DataFiles::dampingIcon}) {
         QTest::addRow("%s on #353535", file) << QString::fromLatin1(file) << QColor(0x35, 0x35, 0x35);
         QTest::addRow("%s on #202020", file) << QString::fromLatin1(file) << QColor(0x20, 0x20, 0x20);
     }

@@ -4,9 +4,11 @@
 
 #include "AnimationState.h"
 #include "DataFolder.h"
+#include "FormControls.h"
 #include "Main.h"
 #include "TestServices.h"
 
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
@@ -218,8 +220,9 @@ void LayoutTest::textsFitTheirControls()
         else if (auto *group = qobject_cast<QGroupBox *>(widget))
             rooms.append(groupTitleRoom(group));
     }
-    for (QMenu *menu : {window->itmFile, window->itmMove, window->itmPeriod})
-        rooms.append(menuTitleRoom(window->menTop, menu));
+    const FormControls ui(*window);
+    for (QMenu *menu : {ui.itmFile, ui.itmMove, ui.itmPeriod})
+        rooms.append(menuTitleRoom(ui.menTop, menu));
 
     // Every text of the layout is in: the status panels and the help lines too.
     QCOMPARE(rooms.size(), 5 + 2 + 2 + 2 + 2 + 2 + 3);
@@ -298,9 +301,10 @@ void LayoutTest::moveMenuSaysEnter()
 {
     const auto window = createWindow();
     QVERIFY(window);
-    QCOMPARE(window->itmStart->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Enter"));
+    const FormControls ui(*window);
+    QCOMPARE(ui.itmStart->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Enter"));
     // Both keys start the pendulum, the keypad's Enter too.
-    QCOMPARE(window->itmStart->shortcuts(),
+    QCOMPARE(ui.itmStart->shortcuts(),
              (QList<QKeySequence>{QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)}));
 }
 

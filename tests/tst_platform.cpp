@@ -4,24 +4,27 @@
 #include "DataFolder.h"
 #include "FatalReport.h"
 #include "NumberText.h"
-#include "platform/BmpDecoder.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderLock.h"
-#include "platform/FrameDecoder.h"
-#include "platform/IcoDecoder.h"
-#include "platform/PictureBox.h"
+#include "platform/UiWakeUp.h"
+#include "widgets/BmpDecoder.h"
+#include "widgets/FrameDecoder.h"
+#include "widgets/IcoDecoder.h"
+#include "widgets/PictureBox.h"
 
 #include <QtTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes = "x")
+[[nodiscard]] bool writeFile(const QString &path, const QByteArray &bytes = "x")
 {
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QByteArray le32(quint32 v)
@@ -74,6 +77,8 @@ private slots:
     void removingFilesNeverLeavesTheRealDirectory();
     void verifiedFileBecomesRunnable();
     void oneLockPerFolder();
+    void wakingTheUiThread_data();
+    void wakingTheUiThread();
     void absurdPictureSizes_data();
     void absurdPictureSizes();
     void bitmaps_data();
@@ -114,26 +119,27 @@ void PlatformTest::windowsNames()
 
     DataFolder folder;
     QDir().mkdir("data");
-    writeFile("data/Kadr5.bmp");
-    writeFile("Data.qlx");
+    QVERIFY(writeFile("data/Kadr5.bmp"));
+    QVERIFY(writeFile("Data.qlx"));
 
-    QCOMPARE(FileSystem::nativePath(name), native);
-    QCOMPARE(FileSystem().exists(name), exists);
+    const auto files = FileSystem::system();
+    QCOMPARE(files->nativePath(name), native);
+    QCOMPARE(files->exists(name), exists);
 }
 
 void PlatformTest::renameNeverReplaces()
 {
     DataFolder folder;
-    const FileSystem files;
-    writeFile("Data.exe", "new");
-    writeFile("Data.qlx", "old");
+    const auto files = FileSystem::system();
+    QVERIFY(writeFile("Data.exe", "new"));
+    QVERIFY(writeFile("Data.qlx", "old"));
 
-    QVERIFY(!files.rename("Data.exe", "Data.qlx"));
+    QVERIFY(!files->rename("Data.exe", "Data.qlx"));
     QCOMPARE(folder.contents(), (QStringList{"Data.exe", "Data.qlx"}));
-    QVERIFY(!files.rename("missing", "other"));
+    QVERIFY(!files->rename("missing", "other"));
 
-    QVERIFY(files.remove("DATA.QLX"));
-    QVERIFY(files.rename("data.EXE", "Data.qlx"));
+    QVERIFY(files->remove("DATA.QLX"));
+    QVERIFY(files->rename("data.EXE", "Data.qlx"));
     QCOMPARE(folder.contents(), QStringList{"Data.qlx"});
     QFile moved("Data.qlx");
     QVERIFY(moved.open(QIODevice::ReadOnly));
@@ -143,13 +149,13 @@ void PlatformTest::renameNeverReplaces()
 void PlatformTest::removeDirectoryOnlyWhenEmpty()
 {
     DataFolder folder;
-    const FileSystem files;
+    const auto files = FileSystem::system();
     QDir().mkdir("data");
-    writeFile("data/z.ico");
+    QVERIFY(writeFile("data/z.ico"));
 
-    QVERIFY(!files.removeDirectory("Data"));
-    QVERIFY(files.remove("Data\\Z.ico"));
-    QVERIFY(files.removeDirectory("Data"));
+    QVERIFY(!files->removeDirectory("Data"));
+    QVERIFY(files->remove("Data\\Z.ico"));
+    QVERIFY(files->removeDirectory("Data"));
     QVERIFY(folder.contents().isEmpty());
 }
 
@@ -170,55 +176,95 @@ void PlatformTest::removingFilesNeverLeavesTheRealDirectory()
 
     DataFolder folder;
     QDir().mkdir("elsewhere");
-    writeFile("elsewhere/Kadr5.bmp");
+    QVERIFY(writeFile("elsewhere/Kadr5.bmp"));
     if (symlink) {
-        writeFile("elsewhere/bg.bmp");
-        writeFile("elsewhere/z.ico");
+        QVERIFY(writeFile("elsewhere/bg.bmp"));
+        QVERIFY(writeFile("elsewhere/z.ico"));
         QVERIFY(QFile::link("elsewhere", "data"));
     } else {
         QDir().mkdir("data");
-        writeFile("data/KADR5.BMP");
-        writeFile("data/bg.bmp");
-        writeFile("data/z.ico");
+        QVERIFY(writeFile("data/KADR5.BMP"));
+        QVERIFY(writeFile("data/bg.bmp"));
+        QVERIFY(writeFile("data/z.ico"));
     }
 
-    const FileSystem files;
-    QCOMPARE(files.removeFilesIn("Data", {"Kadr5.bmp", "bg.bmp", "missing.ico"}), symlink ? 0 : 2);
-    QVERIFY(!files.removeDirectory("data"));
+    const auto files = FileSystem::system();
+    QCOMPARE(files->removeFilesIn("Data", {"Kadr5.bmp", "bg.bmp", "missing.ico"}), symlink ? 0 : 2);
+    QVERIFY(!files->removeDirectory("data"));
     QCOMPARE(folder.contents(), left);
 }
 
 void PlatformTest::verifiedFileBecomesRunnable()
 {
     DataFolder folder;
-    writeFile("Data.qlx", "#!/bin/sh\n");
+    QVERIFY(writeFile("Data.qlx", "#!/bin/sh\n"));
     QVERIFY(QFile::setPermissions("Data.qlx", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
 
-    const std::unique_ptr<OpenFile> file = FileSystem().openForReading("DATA.QLX");
+    const auto files = FileSystem::system();
+    const std::unique_ptr<OpenFile> file = files->openForReading("DATA.QLX");
     QVERIFY(file);
     QCOMPARE(file->size(), qint64(10));
     QByteArray read;
     QVERIFY(file->readAll([&read](const char *data, qsizetype size) { read.append(data, size); }));
     QCOMPARE(read, QByteArray("#!/bin/sh\n"));
+    unsigned char start[11];
+    QVERIFY(file->read(start, 10));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(start), 10), read);
+    QVERIFY(!file->read(start, 11)); // more than there is
     QVERIFY(file->makeRunnableByOwner());
     struct stat st;
     QCOMPARE(::stat("Data.qlx", &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0740)); // the owner may run it; nobody else gained anything
-    QVERIFY(!FileSystem().openForReading("missing"));
+    QVERIFY(!files->openForReading("missing"));
 }
 
 void PlatformTest::oneLockPerFolder()
 {
     DataFolder first;
-    auto lock = std::make_unique<FolderLock>();
+    std::unique_ptr<FolderLock> lock = FolderLock::system();
     QVERIFY(lock->acquire());
-    QVERIFY(!FolderLock().acquire()); // a second copy in the same folder, even in this process
+    QVERIFY(!FolderLock::system()->acquire()); // a second copy in the same folder, even in this process
     {
         DataFolder other;
-        QVERIFY(FolderLock().acquire());
+        QVERIFY(FolderLock::system()->acquire());
     }
     lock.reset();
-    QVERIFY(FolderLock().acquire());
+    QVERIFY(FolderLock::system()->acquire());
+}
+
+void PlatformTest::wakingTheUiThread_data()
+{
+    QTest::addColumn<bool>("descriptorsLeft");
+
+    QTest::newRow("descriptors to spare") << true;
+    QTest::newRow("none left for an eventfd") << false;
+}
+
+// However the wake-up is made, a thread's wake reaches the UI thread.
+void PlatformTest::wakingTheUiThread()
+{
+    QFETCH(bool, descriptorsLeft);
+
+    std::unique_ptr<UiWakeUp> wakeUp;
+    {
+        rlimit saved{};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+        const auto restore = qScopeGuard([&] { ::setrlimit(RLIMIT_NOFILE, &saved); });
+        if (!descriptorsLeft) {
+            const int lowestFree = ::dup(STDIN_FILENO);
+            QVERIFY(lowestFree >= 0);
+            ::close(lowestFree);
+            rlimit none = saved;
+            none.rlim_cur = rlim_t(lowestFree);
+            QCOMPARE(::setrlimit(RLIMIT_NOFILE, &none), 0);
+            QCOMPARE(::dup(STDIN_FILENO), -1);
+        }
+        wakeUp = UiWakeUp::create();
+    }
+    int woken = 0;
+    connect(wakeUp.get(), &UiWakeUp::woken, this, [&woken] { ++woken; });
+    std::thread([&wakeUp] { wakeUp->wake(); }).join();
+    QTRY_COMPARE(woken, 1);
 }
 
 void PlatformTest::absurdPictureSizes_data()
@@ -240,9 +286,9 @@ void PlatformTest::absurdPictureSizes()
     QFETCH(bool, loads);
 
     DataFolder folder;
-    writeFile("picture.bmp", file);
+    QVERIFY(writeFile("picture.bmp", file));
     PictureBox box;
-    QCOMPARE(box.loadFromFile("picture.bmp"), loads);
+    QCOMPARE(box.load(*FileSystem::system(), "picture.bmp"), loads);
     QCOMPARE(box.image().isNull(), !loads);
 }
 
@@ -392,9 +438,9 @@ void PlatformTest::icons()
         QCOMPARE(image, qt);
     }
     DataFolder folder;
-    writeFile("icon.ico", file);
+    QVERIFY(writeFile("icon.ico", file));
     PictureBox box;
-    QCOMPARE(box.loadFromFile("icon.ico"), loads);
+    QCOMPARE(box.load(*FileSystem::system(), "icon.ico"), loads);
 }
 
 namespace {
@@ -501,20 +547,32 @@ void PlatformTest::reportText()
 
 void PlatformTest::realNumbers_data()
 {
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("fifteen digits") << 1000.0 / 30 << "33.3333333333333";
-    QTest::newRow("whole value") << 25.0 << "25";
-    QTest::newRow("no trailing zeros") << 1.5 << "1.5";
-    QTest::newRow("negative") << -0.25 << "-0.25";
-    QTest::newRow("zero") << 0.0 << "0";
+    const QLocale point = QLocale::c();
+    const QLocale comma(QLocale::German, QLocale::Germany);
+    QTest::newRow("fifteen digits") << point << 1000.0 / 30 << "33.3333333333333";
+    QTest::newRow("whole value") << point << 25.0 << "25";
+    QTest::newRow("no trailing zeros") << point << 1.5 << "1.5";
+    QTest::newRow("negative") << point << -0.25 << "-0.25";
+    QTest::newRow("zero") << point << 0.0 << "0";
+    QTest::newRow("comma: fifteen digits") << comma << 1000.0 / 30 << "33,3333333333333";
+    QTest::newRow("comma: whole value") << comma << 25.0 << "25";
+    QTest::newRow("comma: negative") << comma << -0.25 << "-0,25";
+    QTest::newRow("comma: no grouping") << comma << 12345.5 << "12345,5";
 }
 
 void PlatformTest::realNumbers()
 {
+    QFETCH(QLocale, locale);
     QFETCH(double, value);
     QFETCH(QString, text);
+
+    const QLocale saved;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
     QCOMPARE(NumberText::real(value), text);
 }
 

@@ -3,6 +3,7 @@
 
 #include "AnimationState.h"
 #include "DataFolder.h"
+#include "FormControls.h"
 #include "Main.h"
 #include "Move.h"
 #include "TestServices.h"
@@ -62,6 +63,14 @@ void SearchTest::step_data()
         << 200 << 200 << 197 << false << "5 (rec. 25)" << "Calculation fps, result: 5";
     QTest::newRow("checked again with close marks ends at once") << 24 << 20 << 0 << 22 << true
         << 31 << 24 << 21 << false << "32 (rec. 25)" << "Calculation fps, result: 32";
+    QTest::newRow("marks 4 apart end it") << 24 << 30 << 0 << 21 << true
+        << 30 << 24 << 20 << false << "33 (rec. 25)" << "Calculation fps, result: 33";
+    QTest::newRow("marks -4 apart end it") << 0 << 24 << 1 << 19 << true
+        << 30 << 20 << 24 << false << "33 (rec. 25)" << "Calculation fps, result: 33";
+    QTest::newRow("marks 5 apart go on") << 25 << 30 << 0 << 21 << true
+        << 20 << 25 << 20 << true << "" << "";
+    QTest::newRow("marks -5 apart go on") << 0 << 25 << 1 << 19 << true
+        << 20 << 20 << 25 << true << "" << "";
     QTest::newRow("unchecked by hand does nothing") << 24 << 20 << 0 << 22 << false
         << 22 << 24 << 20 << false << "" << "";
 }
@@ -82,51 +91,53 @@ void SearchTest::step()
 
     TestServices services;
     TfrmMain window(services.services());
+    const FormControls ui(window);
     QCOMPARE(services.session.errors, QStringList());
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.trbFPS->setValue(position);
-    window.trbFPS->setFocus(); // a user's change would now report "FPS: ..."; the worker's must not
-    QVERIFY(window.trbFPS->hasFocus());
-    window.chbAutoFPS->setChecked(searching);
-    const QString startTooltip = window.trbFPS->toolTip();
+    ui.trbFPS->setValue(position);
+    ui.trbFPS->setFocus(); // a user's change would now report "FPS: ..."; the worker's must not
+    QVERIFY(ui.trbFPS->hasFocus());
+    ui.chbAutoFPS->setChecked(searching);
+    const QString startTooltip = ui.trbFPS->toolTip();
     const QString startStatus = window.statusText();
     animationState.RaisedInterval = raised;
     animationState.LoweredInterval = lowered;
     animationState.Lagging = std::uint8_t(lagging);
 
-    TMove::searchStep();
+    TMove::searchStep(window);
 
-    QCOMPARE(window.trbFPS->value(), newPosition);
+    QCOMPARE(ui.trbFPS->value(), newPosition);
     QCOMPARE(animationState.RaisedInterval, newRaised);
     QCOMPARE(animationState.LoweredInterval, newLowered);
-    QCOMPARE(window.chbAutoFPS->isChecked(), stillSearching);
-    QCOMPARE(window.trbFPS->toolTip(), tooltip.isEmpty() ? startTooltip : tooltip);
+    QCOMPARE(ui.chbAutoFPS->isChecked(), stillSearching);
+    QCOMPARE(ui.trbFPS->toolTip(), tooltip.isEmpty() ? startTooltip : tooltip);
     QCOMPARE(window.statusText(), status.isEmpty() ? startStatus : status);
 }
 
 void SearchTest::wholeSearchOnTheRealClock()
 {
     TestServices services;
-    SystemClock clock;
+    const std::unique_ptr<Clock> clock = Clock::system();
     Services real = services.services();
-    real.clock = &clock;
+    real.clock = clock.get();
     TfrmMain window(real);
+    const FormControls ui(window);
     QCOMPARE(services.session.errors, QStringList());
     window.show();
-    QVERIFY(window.chbAutoFPS->isChecked());
+    QVERIFY(ui.chbAutoFPS->isChecked());
 
     window.btnPlayStopClick();
-    QVERIFY(waitUntil([&] { return !window.chbAutoFPS->isChecked(); }, 60000));
+    QVERIFY(waitUntil([&] { return !ui.chbAutoFPS->isChecked(); }, 60000));
 
-    QVERIFY(window.trbFPS->value() >= 1 && window.trbFPS->value() <= 200);
-    const QString result = QString::number(1000 / window.trbFPS->value());
+    QVERIFY(ui.trbFPS->value() >= 1 && ui.trbFPS->value() <= 200);
+    const QString result = QString::number(1000 / ui.trbFPS->value());
     QCOMPARE(window.statusText(), QStringLiteral("Calculation fps, result: ") + result);
-    QCOMPARE(window.trbFPS->toolTip(), result + QStringLiteral(" (rec. 25)"));
+    QCOMPARE(ui.trbFPS->toolTip(), result + QStringLiteral(" (rec. 25)"));
     // The pendulum swings on at the interval found.
-    const quint64 shown = window.imgBackGround->loadCount();
-    QVERIFY(waitUntil([&] { return window.imgBackGround->loadCount() > shown + 5; }));
+    const quint64 shown = ui.imgBackGround->loadCount();
+    QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() > shown + 5; }));
     QCOMPARE(animationState.Playing, std::uint8_t(1));
     QVERIFY(services.session.errors.isEmpty());
 }

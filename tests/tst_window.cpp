@@ -4,6 +4,7 @@
 #include "AnimationState.h"
 #include "DataFolder.h"
 #include "FatalReport.h"
+#include "FormControls.h"
 #include "Main.h"
 #include "Move.h"
 #include "TestServices.h"
@@ -34,6 +35,7 @@ private:
     std::unique_ptr<DataFolder> m_folder;
     std::unique_ptr<TestServices> m_services;
     std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<FormControls> m_ui;
 };
 
 void WindowTest::init()
@@ -46,6 +48,7 @@ void WindowTest::init()
 
 void WindowTest::cleanup()
 {
+    m_ui.reset();
     m_window.reset();
     m_services.reset();
     m_folder.reset();
@@ -58,7 +61,8 @@ bool WindowTest::createWindow()
         qWarning() << "the window did not come up:" << m_services->session.errors;
         return false;
     }
-    m_window->chbAutoFPS->setChecked(false);
+    m_ui = std::make_unique<FormControls>(*m_window);
+    m_ui->chbAutoFPS->setChecked(false);
     m_window->show();
     return QTest::qWaitForWindowExposed(m_window.get());
 }
@@ -67,43 +71,43 @@ bool WindowTest::waitForFrames(quint64 count)
 {
     // Every due frame needs the clock to move on by one interval.
     return waitUntil([&] {
-        m_services->clock.set(m_services->clock.now() + m_window->trbFPS->value() / 100000000.0);
-        return m_window->imgBackGround->loadCount() >= count;
+        m_services->clock.set(m_services->clock.now() + m_ui->trbFPS->value() / 100000000.0);
+        return m_ui->imgBackGround->loadCount() >= count;
     });
 }
 
 void WindowTest::startAndStop()
 {
     QVERIFY(createWindow());
-    const QList<QLabel *> help{m_window->lblHelp1, m_window->lblHelp2, m_window->lblHelp3,
-                               m_window->lblHelp4, m_window->lblHelp5};
+    const QList<QLabel *> help{m_ui->lblHelp1, m_ui->lblHelp2, m_ui->lblHelp3,
+                               m_ui->lblHelp4, m_ui->lblHelp5};
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Zavirel"));
-    QCOMPARE(m_window->btnPlayStop->text(), QStringLiteral("Start"));
-    QVERIFY(m_window->imgBackGround->fileName().endsWith("data/bg.bmp"));
+    QCOMPARE(m_ui->btnPlayStop->text(), QStringLiteral("Start"));
+    QCOMPARE(m_ui->imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
 
     m_window->btnPlayStopClick();
     QCOMPARE(animationState.Playing, std::uint8_t(1));
-    QCOMPARE(m_window->btnPlayStop->text(), QStringLiteral("Stop"));
-    QCOMPARE(m_window->itmStart->text(), QStringLiteral("Stop"));
+    QCOMPARE(m_ui->btnPlayStop->text(), QStringLiteral("Stop"));
+    QCOMPARE(m_ui->itmStart->text(), QStringLiteral("Stop"));
     for (QLabel *label : help)
         QVERIFY(!label->isVisible());
-    QVERIFY(waitForFrames(m_window->imgBackGround->loadCount() + 3));
-    QVERIFY(m_window->imgBackGround->fileName().contains("data/Kadr"));
+    QVERIFY(waitForFrames(m_ui->imgBackGround->loadCount() + 3));
+    QVERIFY(m_ui->imgBackGround->fileName().startsWith(QStringLiteral("data\\Kadr")));
 
     m_window->btnPlayStopClick();
     QCOMPARE(animationState.Playing, std::uint8_t(0));
     QVERIFY(animationState.MoveThread->isPaused());
-    QCOMPARE(m_window->btnPlayStop->text(), QStringLiteral("Start"));
-    QCOMPARE(m_window->itmStart->text(), QStringLiteral("Start"));
+    QCOMPARE(m_ui->btnPlayStop->text(), QStringLiteral("Start"));
+    QCOMPARE(m_ui->itmStart->text(), QStringLiteral("Start"));
     for (QLabel *label : help)
         QVERIFY(label->isVisible());
-    QVERIFY(m_window->imgBackGround->fileName().endsWith("data/bg.bmp"));
+    QCOMPARE(m_ui->imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
 
     // Stopped, the worker shows nothing more however far the clock runs.
-    const quint64 shown = m_window->imgBackGround->loadCount();
+    const quint64 shown = m_ui->imgBackGround->loadCount();
     m_services->clock.set(m_services->clock.now() + 0.001);
     QTest::qWait(50);
-    QCOMPARE(m_window->imgBackGround->loadCount(), shown);
+    QCOMPARE(m_ui->imgBackGround->loadCount(), shown);
     QVERIFY(m_services->session.errors.isEmpty());
 }
 
@@ -170,7 +174,7 @@ void WindowTest::hotKeysBeatTheFocusedControl()
     auto *target = m_window->findChild<QWidget *>(focus);
     QVERIFY(target);
     target->setFocus();
-    const bool autoFps = m_window->chbAutoFPS->isChecked();
+    const bool autoFps = m_ui->chbAutoFPS->isChecked();
 
     const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     QTest::keyClick(target, Qt::Key(key), modifiers);
@@ -182,19 +186,19 @@ void WindowTest::hotKeysBeatTheFocusedControl()
         QCOMPARE(animationState.Playing, std::uint8_t(1));
         QVERIFY(m_services->session.endings.isEmpty());
     }
-    QCOMPARE(m_window->chbAutoFPS->isChecked(), autoFps); // the control itself saw nothing
+    QCOMPARE(m_ui->chbAutoFPS->isChecked(), autoFps); // the control itself saw nothing
 }
 
 void WindowTest::closingWhileSwingingStopsFirst()
 {
     QVERIFY(createWindow());
     m_window->btnPlayStopClick();
-    QVERIFY(waitForFrames(m_window->imgBackGround->loadCount() + 1));
+    QVERIFY(waitForFrames(m_ui->imgBackGround->loadCount() + 1));
 
     m_window->close();
     QCOMPARE(animationState.Playing, std::uint8_t(0));
-    QVERIFY(m_window->imgBackGround->fileName().endsWith("data/bg.bmp"));
-    QCOMPARE(m_window->btnPlayStop->text(), QStringLiteral("Start"));
+    QCOMPARE(m_ui->imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
+    QCOMPARE(m_ui->btnPlayStop->text(), QStringLiteral("Start"));
     QCOMPARE(m_services->session.endings, QList<int>{0});
 }
 

@@ -3,13 +3,16 @@
 
 #include "AnimationState.h"
 #include "DataFolder.h"
+#include "FormControls.h"
 #include "Main.h"
+#include "PausableThread.h"
 #include "TestServices.h"
 
 #include <QtTest>
 
 #include <cmath>
 #include <limits>
+#include <sched.h>
 
 namespace {
 
@@ -20,6 +23,64 @@ double interval(int position)
 {
     return position / 100000000.0;
 }
+
+// A thread whose every pass waits for the test's word in the middle and then
+// still works for a while.
+class SteppingThread final : public PausableThread
+{
+public:
+    std::atomic<bool> inPass{false};
+    std::atomic<bool> release{false};
+    std::atomic<int> passes{0};
+
+protected:
+    void Execute() override
+    {
+        while (waitWhilePaused()) {
+            inPass = true;
+            while (!release)
+                QThread::yieldCurrentThread();
+            QThread::msleep(20);
+            ++passes;
+            inPass = false;
+        }
+    }
+};
+
+// A thread that hands a step to the UI thread on every pass and counts the
+// passes that went on after their step. It runs on the given processor only,
+// and only when nothing else wants it: woken, it waits for the test thread
+// there to block.
+class HandingOverThread final : public PausableThread
+{
+public:
+    explicit HandingOverThread(int cpu)
+        : m_cpu(cpu)
+    {
+    }
+
+    std::atomic<int> stepsRun{0};
+    std::atomic<int> passesDone{0};
+
+protected:
+    void Execute() override
+    {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(m_cpu, &one);
+        sched_setaffinity(0, sizeof one, &one);
+        sched_param idle{};
+        sched_setscheduler(0, SCHED_IDLE, &idle);
+        while (waitWhilePaused()) {
+            if (!callOnUiThread([this] { ++stepsRun; }))
+                return;
+            ++passesDone;
+        }
+    }
+
+private:
+    int m_cpu;
+};
 
 } // namespace
 
@@ -32,7 +93,13 @@ private slots:
     void init();
     void frames_data();
     void frames();
+    void delaySteps_data();
+    void delaySteps();
+    void restartGoesOnFromThePhase();
+    void dampingStopFinishesItsPassAfterTheNextStart();
     void pacingCarriesOnOverMidnight();
+    void pauseReturnsWithTheThreadHeld();
+    void pauseRightAfterAHandOverWaitsForTheHold();
 
 private:
     std::unique_ptr<DataFolder> m_folder;
@@ -108,25 +175,26 @@ void WorkerTest::frames()
     TestServices services;
     services.clock.set(kStart);
     TfrmMain window(services.services());
+    const FormControls ui(window);
     QCOMPARE(services.session.errors, QStringList());
     window.show();
-    window.chbAutoFPS->setChecked(false);
-    window.trbUgol->setValue(ugol);
-    window.trbSpeed->setValue(speed);
-    window.trbFPS->setValue(fps);
-    window.trbTormKoeff->setValue(tormKoeff);
-    window.chbTormoza->setChecked(damping);
+    ui.chbAutoFPS->setChecked(false);
+    ui.trbUgol->setValue(ugol);
+    ui.trbSpeed->setValue(speed);
+    ui.trbFPS->setValue(fps);
+    ui.trbTormKoeff->setValue(tormKoeff);
+    ui.chbTormoza->setChecked(damping);
     animationState.Phase = phase;
     const QString creditText = window.statusText();
 
     window.btnPlayStopClick();
-    const quint64 before = window.imgBackGround->loadCount();
+    const quint64 before = ui.imgBackGround->loadCount();
     int stopped = 0;
     for (int frame = 1; frame <= dueFrames && !stopped; ++frame) {
         const double lateBy = frame == dueFrames ? lastLateBy : 0.1;
         services.clock.set(kStart + (frame - 1 + lateBy) * interval(fps));
         QVERIFY2(waitUntil([&] {
-                     return animationState.Playing != 1 || window.imgBackGround->loadCount() == before + frame;
+                     return animationState.Playing != 1 || ui.imgBackGround->loadCount() == before + frame;
                  }),
                  qPrintable(QStringLiteral("frame %1 never came").arg(frame)));
         if (animationState.Playing != 1)
@@ -135,26 +203,153 @@ void WorkerTest::frames()
 
     if (stoppedAt) {
         QVERIFY2(std::abs(stopped - stoppedAt) <= 1, qPrintable(QString::number(stopped)));
-        QVERIFY(window.imgBackGround->fileName().endsWith("bg.bmp"));
-        QVERIFY(window.lblHelp1->isVisible());
-        QCOMPARE(window.btnPlayStop->text(), QStringLiteral("Start"));
-        QCOMPARE(window.itmStart->text(), QStringLiteral("Start"));
+        QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
+        QVERIFY(ui.lblHelp1->isVisible());
+        QCOMPARE(ui.btnPlayStop->text(), QStringLiteral("Start"));
+        QCOMPARE(ui.itmStart->text(), QStringLiteral("Start"));
         return;
     }
     QCOMPARE(stopped, 0);
-    QCOMPARE(window.imgBackGround->loadCount(), before + dueFrames);
+    QCOMPARE(ui.imgBackGround->loadCount(), before + dueFrames);
     if (frameNo >= 0) {
         QCOMPARE(animationState.FrameNo, frameNo);
-        QVERIFY(window.imgBackGround->fileName().endsWith("data/Kadr" + QByteArray::number(frameNo) + ".bmp"));
+        QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\Kadr%1.bmp").arg(frameNo));
     }
     if (!readout.isNull())
-        QCOMPARE(window.edtNastUgol->text(), readout);
+        QCOMPARE(ui.edtNastUgol->text(), readout);
     QCOMPARE(window.statusText(), status.isEmpty() ? creditText : status);
     QCOMPARE(animationState.Lagging, std::uint8_t(status.isEmpty() ? 0 : 1));
     if (!std::isnan(amplitude))
         QCOMPARE(animationState.Amplitude, amplitude);
     if (!std::isnan(phaseAfter))
         QCOMPARE(animationState.Phase, phaseAfter);
+}
+
+void WorkerTest::delaySteps_data()
+{
+    QTest::addColumn<double>("lateBy");  // intervals past the time the frame was due
+    QTest::addColumn<QString>("status"); // empty: no delay reported
+
+    QTest::newRow("one interval late is still on time") << 1.0 << "";
+    QTest::newRow("3.4 rounds down") << 3.4 << "Delay of 3 steps!";
+    QTest::newRow("3.6 rounds up") << 3.6 << "Delay of 4 steps!";
+    QTest::newRow("tie 2.5 rounds to the even 2") << 2.5 << "Delay of 2 steps!";
+    QTest::newRow("tie 3.5 rounds to the even 4") << 3.5 << "Delay of 4 steps!";
+}
+
+// Started at midnight: near 0 the clock is fine-grained enough for the
+// lateness to come out as exactly the row's number of intervals.
+void WorkerTest::delaySteps()
+{
+    QFETCH(double, lateBy);
+    QFETCH(QString, status);
+
+    TestServices services;
+    services.clock.set(0.0);
+    TfrmMain window(services.services());
+    const FormControls ui(window);
+    QCOMPARE(services.session.errors, QStringList());
+    window.show();
+    ui.chbAutoFPS->setChecked(false);
+    QCOMPARE(ui.trbFPS->value(), 40);
+    const QString creditText = window.statusText();
+
+    // The first frame is due at once; the second one interval later.
+    window.btnPlayStopClick();
+    const quint64 before = ui.imgBackGround->loadCount();
+    services.clock.set(0.1 * interval(40));
+    QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == before + 1; }));
+    services.clock.set((1 + lateBy) * interval(40));
+    QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == before + 2; }));
+
+    QCOMPARE(window.statusText(), status.isEmpty() ? creditText : status);
+    QCOMPARE(animationState.Lagging, std::uint8_t(status.isEmpty() ? 0 : 1));
+}
+
+// Stop, then Start after a while: the swing goes on from the phase it had,
+// at full amplitude, and the first frame is due at once, not late.
+void WorkerTest::restartGoesOnFromThePhase()
+{
+    TestServices services;
+    services.clock.set(kStart);
+    TfrmMain window(services.services());
+    const FormControls ui(window);
+    QCOMPARE(services.session.errors, QStringList());
+    window.show();
+    ui.chbAutoFPS->setChecked(false); // otherwise the start values: U 20, S 28, I 40, K 20, damping on
+    const QString creditText = window.statusText();
+
+    window.btnPlayStopClick();
+    const quint64 first = ui.imgBackGround->loadCount();
+    for (int frame = 1; frame <= 3; ++frame) {
+        services.clock.set(kStart + (frame - 1 + 0.1) * interval(40));
+        QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == first + frame; }));
+    }
+    window.btnPlayStopClick();
+    QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
+    const double phase = animationState.Phase;
+    QVERIFY(phase > 0);
+
+    const double restart = kStart + 0.001; // a minute and a half later
+    services.clock.set(restart);
+    window.btnPlayStopClick();
+    const quint64 shown = ui.imgBackGround->loadCount();
+    QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == shown + 1; }));
+
+    QCOMPARE(animationState.Phase, phase + 28 / (8000.0 / 40));
+    QCOMPARE(animationState.Amplitude, 1.0 - 20.0 / 100000 / (200.0 / 40));
+    const int frameNo = int(std::nearbyint(20 - std::cos(animationState.Phase) * 20));
+    QCOMPARE(animationState.FrameNo, frameNo);
+    QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\Kadr%1.bmp").arg(frameNo));
+    QCOMPARE(window.statusText(), creditText);
+    QCOMPARE(animationState.Lagging, std::uint8_t(0));
+}
+
+// The worker's own Stop, when damping has used up the amplitude, holds the
+// rest of its pass: the frame it had worked out is shown at once after the
+// next Start, and the swing goes on one interval later at full amplitude.
+void WorkerTest::dampingStopFinishesItsPassAfterTheNextStart()
+{
+    TestServices services;
+    services.clock.set(kStart);
+    TfrmMain window(services.services());
+    const FormControls ui(window);
+    QCOMPARE(services.session.errors, QStringList());
+    window.show();
+    ui.chbAutoFPS->setChecked(false);
+    ui.trbTormKoeff->setValue(2000); // 0.004 of the amplitude per frame at interval 40
+    const QString creditText = window.statusText();
+
+    window.btnPlayStopClick();
+    const quint64 first = ui.imgBackGround->loadCount();
+    int frame = 0;
+    while (animationState.Playing == 1 && frame < 300) {
+        ++frame;
+        services.clock.set(kStart + (frame - 1 + 0.1) * interval(40));
+        QVERIFY(waitUntil([&] {
+            return animationState.Playing != 1 || ui.imgBackGround->loadCount() == first + frame;
+        }));
+    }
+    QCOMPARE(animationState.Playing, std::uint8_t(0));
+    QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
+    QCOMPARE(ui.btnPlayStop->text(), QStringLiteral("Start"));
+    const std::int32_t held = animationState.FrameNo;
+    const double phase = animationState.Phase;
+
+    const double restart = services.clock.now();
+    window.btnPlayStopClick();
+    const quint64 shown = ui.imgBackGround->loadCount();
+    QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == shown + 1; }));
+    QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\Kadr%1.bmp").arg(held));
+    QCOMPARE(ui.edtNastUgol->text(), QString::number(held - 20) + QStringLiteral("°"));
+    QCOMPARE(animationState.Phase, phase); // moved on before the Stop, not again
+
+    services.clock.set(restart + 1.1 * interval(40));
+    QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == shown + 2; }));
+    QCOMPARE(animationState.Phase, phase + 28 / (8000.0 / 40));
+    QCOMPARE(animationState.Amplitude, 1.0 - 2000.0 / 100000 / (200.0 / 40));
+    QCOMPARE(window.statusText(), creditText); // the held pass kept to the new schedule
+    QCOMPARE(animationState.Playing, std::uint8_t(1));
 }
 
 void WorkerTest::pacingCarriesOnOverMidnight()
@@ -164,23 +359,71 @@ void WorkerTest::pacingCarriesOnOverMidnight()
     const double start = 1.0 - 2.5 * step; // three frames before midnight, the fourth after it
     services.clock.set(start);
     TfrmMain window(services.services());
+    const FormControls ui(window);
     QCOMPARE(services.session.errors, QStringList());
     window.show();
-    window.chbAutoFPS->setChecked(false);
+    ui.chbAutoFPS->setChecked(false);
     const QString creditText = window.statusText();
 
     window.btnPlayStopClick();
-    const quint64 before = window.imgBackGround->loadCount();
+    const quint64 before = ui.imgBackGround->loadCount();
     for (int frame = 1; frame <= 6; ++frame) {
         double now = start + (frame - 1 + 0.1) * step;
         if (now >= 1.0)
             now -= 1.0;
         services.clock.set(now);
-        QVERIFY2(waitUntil([&] { return window.imgBackGround->loadCount() == before + frame; }, 5000),
+        QVERIFY2(waitUntil([&] { return ui.imgBackGround->loadCount() == before + frame; }, 5000),
                  qPrintable(QStringLiteral("frame %1 never came").arg(frame)));
     }
     QCOMPARE(window.statusText(), creditText); // no delay reported across midnight
     QCOMPARE(animationState.Lagging, std::uint8_t(0));
+}
+
+// What makes Start's writes safe: once pause() returns, the thread is held
+// and touches nothing until it is let go again.
+void WorkerTest::pauseReturnsWithTheThreadHeld()
+{
+    SteppingThread thread;
+    thread.resume();
+    QVERIFY(waitUntil([&] { return thread.inPass.load(); }));
+
+    thread.release = true;
+    thread.pause();
+    QVERIFY(!thread.inPass);
+    QVERIFY(thread.isPaused());
+    const int passes = thread.passes;
+    QVERIFY(passes >= 1);
+
+    thread.release = false;
+    thread.resume();
+    QVERIFY(waitUntil([&] { return thread.inPass.load(); }));
+    QCOMPARE(thread.passes.load(), passes);
+    thread.release = true;
+}
+
+// A step handed to the UI thread has run, and the thread is about to go on:
+// it is no longer held, and pause() waits until it is held again.
+void WorkerTest::pauseRightAfterAHandOverWaitsForTheHold()
+{
+    cpu_set_t saved;
+    QCOMPARE(sched_getaffinity(0, sizeof saved, &saved), 0);
+    const auto restore = qScopeGuard([&] { sched_setaffinity(0, sizeof saved, &saved); });
+    const int cpu = sched_getcpu();
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+
+    HandingOverThread thread(cpu);
+    thread.resume();
+    QThread::msleep(20); // the thread gets the processor, hands its first step over and waits
+    while (thread.stepsRun == 0)
+        QCoreApplication::processEvents(); // runs the step, and keeps the processor
+    thread.pause();
+    const int passes = thread.passesDone;
+    QThread::msleep(50); // the thread gets the processor now, if it was still going
+    QCOMPARE(thread.passesDone.load(), passes);
+    QCOMPARE(thread.stepsRun.load(), passes);
 }
 
 QTEST_MAIN(WorkerTest)

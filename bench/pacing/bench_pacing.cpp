@@ -10,18 +10,22 @@
 #include "DataPackage.h"
 #include "Main.h"
 #include "Move.h"
-#include "platform/BmpDecoder.h"
 #include "platform/Clock.h"
-#include "platform/FrameDecoder.h"
+#include "platform/DesktopWindows.h"
 #include "platform/FileSystem.h"
-#include "platform/PictureBox.h"
+#include "platform/FolderLock.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/Session.h"
+#include "widgets/BmpDecoder.h"
+#include "widgets/FrameDecoder.h"
+#include "widgets/PictureBox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -49,12 +53,12 @@ public:
     double now() const override
     {
         m_reads.fetch_add(1, std::memory_order_relaxed);
-        return m_clock.now();
+        return m_clock->now();
     }
     quint64 reads() const { return m_reads.load(); }
 
 private:
-    SystemClock m_clock;
+    std::unique_ptr<Clock> m_clock = Clock::system();
     mutable std::atomic<quint64> m_reads{0};
 };
 
@@ -77,6 +81,23 @@ double threadCpuMs()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
+
+// The controls the bench works, by the names the layout gives them.
+struct Controls
+{
+    explicit Controls(const TfrmMain &window)
+        : trbFPS(window.findChild<QSlider *>(QStringLiteral("trbFPS")))
+        , chbAutoFPS(window.findChild<QCheckBox *>(QStringLiteral("chbAutoFPS")))
+        , chbTormoza(window.findChild<QCheckBox *>(QStringLiteral("chbTormoza")))
+        , imgBackGround(window.findChild<PictureBox *>(QStringLiteral("imgBackGround")))
+    {
+    }
+
+    QSlider *trbFPS;
+    QCheckBox *chbAutoFPS;
+    QCheckBox *chbTormoza;
+    PictureBox *imgBackGround;
+};
 
 // Lets the UI thread run its event loop, idle as in the real program.
 void processFor(int ms)
@@ -107,16 +128,17 @@ double percentile(std::vector<double> values, double p)
 
 void pacing(TfrmMain &window, CountingClock &clock, int position, int seconds)
 {
-    window.chbAutoFPS->setChecked(false);
-    window.chbTormoza->setChecked(false); // no damping: the swing must last the whole run
-    window.trbFPS->setValue(position);
+    const Controls ui(window);
+    ui.chbAutoFPS->setChecked(false);
+    ui.chbTormoza->setChecked(false); // no damping: the swing must last the whole run
+    ui.trbFPS->setValue(position);
 
     std::vector<double> lateness;
     std::vector<double> afterDue;
     lateness.reserve(std::size_t(seconds) * 1300);
     afterDue.reserve(std::size_t(seconds) * 1300);
     quint64 delays = 0;
-    const auto connection = QObject::connect(window.imgBackGround, &PictureBox::loaded, [&] {
+    const auto connection = QObject::connect(ui.imgBackGround, &PictureBox::loaded, [&] {
         // On the UI thread, inside the worker's hand-over: the worker waits, so its state holds still.
         if (animationState.Playing != 1)
             return;
@@ -134,7 +156,7 @@ void pacing(TfrmMain &window, CountingClock &clock, int position, int seconds)
     lateness.clear();
     afterDue.clear();
     delays = 0;
-    const quint64 shown0 = window.imgBackGround->loadCount();
+    const quint64 shown0 = ui.imgBackGround->loadCount();
     const quint64 reads0 = clock.reads();
     const double cpu0 = threadCpuMs();
     QElapsedTimer elapsed;
@@ -142,7 +164,7 @@ void pacing(TfrmMain &window, CountingClock &clock, int position, int seconds)
     processFor(seconds * 1000);
     const double wall = elapsed.nsecsElapsed() / 1e9;
     const double cpu = threadCpuMs() - cpu0;
-    const quint64 shown = window.imgBackGround->loadCount() - shown0;
+    const quint64 shown = ui.imgBackGround->loadCount() - shown0;
     const quint64 reads = clock.reads() - reads0;
     window.btnPlayStopClick();
     QObject::disconnect(connection);
@@ -179,6 +201,7 @@ double median(std::vector<double> values)
 // each round, so that the machine's moods fall on all of them alike.
 void frameCost(TfrmMain &window)
 {
+    const Controls ui(window);
     const QStringList files = swingOrder();
     std::vector<char> buffer(1 << 20);
     QImage whole;
@@ -219,10 +242,10 @@ void frameCost(TfrmMain &window)
         inPlace.decode(frameBytes, changed);
     }, {}});
     ways.push_back({"show: read + decode + set the picture", [&](const QString &file) {
-        window.imgBackGround->loadFromFile(QFile::encodeName(file));
+        ui.imgBackGround->load(*window.services().files, file);
     }, {}});
     ways.push_back({"the window's frame step (file test, show, readout)", [&](const QString &file) {
-        window.showFrame(QStringView(file).mid(9).chopped(4).toInt());
+        static_cast<MoveView &>(window).showFrame(QStringView(file).mid(9).chopped(4).toInt());
     }, {}});
     ways.push_back({"for comparison: Qt's own BMP reader", [&](const QString &file) { QImage image(file, "BMP"); }, {}});
 
@@ -248,21 +271,22 @@ void frameCost(TfrmMain &window)
 
 void searches(TfrmMain &window, int runs)
 {
+    const Controls ui(window);
     std::printf("\nFrame-interval search from Start (interval 40, marks as left by the run before):\n");
     for (int run = 1; run <= runs; ++run) {
-        window.trbFPS->setValue(40);
-        window.chbTormoza->setChecked(false);
-        window.chbAutoFPS->setChecked(true);
+        ui.trbFPS->setValue(40);
+        ui.chbTormoza->setChecked(false);
+        ui.chbAutoFPS->setChecked(true);
         QElapsedTimer timer;
         timer.start();
         window.btnPlayStopClick();
-        while (window.chbAutoFPS->isChecked() && timer.elapsed() < 60000) {
+        while (ui.chbAutoFPS->isChecked() && timer.elapsed() < 60000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             QThread::usleep(50);
         }
         const qint64 took = timer.elapsed();
         window.btnPlayStopClick();
-        std::printf("  run %d: position %3d, %s (%lld ms)\n", run, window.trbFPS->value(),
+        std::printf("  run %d: position %3d, %s (%lld ms)\n", run, ui.trbFPS->value(),
                     qPrintable(window.statusText()), static_cast<long long>(took));
     }
 }
@@ -289,10 +313,18 @@ int main(int argc, char *argv[])
     QFile::copy(QStringLiteral(ZAVIREL_ARCHIVE), QStringLiteral("Data.qlx"));
 
     CountingClock clock;
-    FileSystem files;
+    const std::unique_ptr<FileSystem> files = FileSystem::system();
     QuietSession session;
-    ProcessLauncher launcher;
-    TfrmMain window(Services{&clock, &files, &session, &launcher, kShippedArchive});
+    const std::unique_ptr<ProcessLauncher> launcher = ProcessLauncher::system();
+    const std::unique_ptr<FolderLock> folderLock = FolderLock::system();
+    const std::unique_ptr<DesktopWindows> desktop = DesktopWindows::system();
+    TfrmMain window(Services{.clock = &clock,
+                             .files = files.get(),
+                             .session = &session,
+                             .launcher = launcher.get(),
+                             .folderLock = folderLock.get(),
+                             .desktop = desktop.get(),
+                             .archive = kShippedArchive});
     if (session.failed) {
         std::fprintf(stderr, "bench_pacing: the window did not come up\n");
         return 1;

@@ -15,22 +15,9 @@ namespace {
 
 constexpr int kSliderIconSize = 32;
 
-QColor withAlpha(QColor color, int alpha)
-{
-    color.setAlpha(alpha);
-    return color;
-}
-
 QPen inkPen(double width, const QColor &color = Look::ink)
 {
     return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-// A point at `degrees` from straight down (positive to the right).
-QPointF hanging(QPointF pivot, double radius, double degrees)
-{
-    const double a = qDegreesToRadians(degrees);
-    return pivot + QPointF(std::sin(a), std::cos(a)) * radius;
 }
 
 void paintArrowHead(QPainter &painter, QPointF tip, double directionDegrees, double size)

@@ -30,3 +30,10 @@ inline const QColor slateTop{0x46, 0x5d, 0x73};
 inline const QColor slateBottom{0x26, 0x33, 0x41};
 
 } // namespace Look
+
+// The colour, see-through to `alpha` (0 to 255).
+inline QColor withAlpha(QColor color, int alpha)
+{
+    color.setAlpha(alpha);
+    return color;
+}

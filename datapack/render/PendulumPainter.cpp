@@ -8,6 +8,12 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+QPointF hanging(QPointF pivot, double radius, double degrees)
+{
+    const double a = qDegreesToRadians(degrees);
+    return pivot + QPointF(std::sin(a), std::cos(a)) * radius;
+}
+
 PendulumPainter::PendulumPainter(QPointF pivot, double length, double bobRadius, double rodWidth)
     : m_pivot(pivot), m_length(length), m_bobRadius(bobRadius), m_rodWidth(rodWidth)
 {
@@ -15,8 +21,7 @@ PendulumPainter::PendulumPainter(QPointF pivot, double length, double bobRadius,
 
 QPointF PendulumPainter::bobCentre(double degrees) const
 {
-    const double a = qDegreesToRadians(degrees);
-    return m_pivot + QPointF(std::sin(a), std::cos(a)) * m_length;
+    return hanging(m_pivot, m_length, degrees);
 }
 
 void PendulumPainter::paintRod(QPainter &painter, double degrees, bool silhouette) const

@@ -4,6 +4,10 @@
 
 class QPainter;
 
+// The point `radius` away from `pivot`, `degrees` from straight down
+// (positive to the right): where the pendulum and its scales hang.
+QPointF hanging(QPointF pivot, double radius, double degrees);
+
 // Paints the brass-and-steel pendulum at any scale; the scene, the splash and
 // the main icon all use it so the pendulum looks the same everywhere.
 class PendulumPainter

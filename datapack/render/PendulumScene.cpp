@@ -8,9 +8,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QtMath>
 
-#include <functional>
+#include <cstdlib>
 
 namespace {
 
@@ -31,31 +30,7 @@ constexpr int kShelfTop = 354;
 // The part of the help picture the program writes its text into.
 const QRectF kHelpCard(-16, -16, 460, 146);
 
-QPointF polar(double radius, double degrees)
-{
-    const double a = qDegreesToRadians(degrees);
-    return kPivot + QPointF(std::sin(a), std::cos(a)) * radius;
-}
-
-QColor withAlpha(QColor color, int alpha)
-{
-    color.setAlpha(alpha);
-    return color;
-}
-
-// Casts the soft shadow of whatever `shape` paints onto the scene.
-void castShadow(QPainter &painter, QPointF offset, int radius, int alpha,
-                const std::function<void(QPainter &)> &shape)
-{
-    QImage silhouette(PendulumScene::kWidth, PendulumScene::kHeight, QImage::Format_ARGB32_Premultiplied);
-    silhouette.fill(Qt::transparent);
-    {
-        QPainter s(&silhouette);
-        s.setRenderHint(QPainter::Antialiasing);
-        shape(s);
-    }
-    painter.drawImage(offset, softShadow(silhouette, radius, withAlpha(Look::shadow, alpha)));
-}
+const QSize kSceneSize(PendulumScene::kWidth, PendulumScene::kHeight);
 
 QRectF circleBounds(double radius)
 {
@@ -117,7 +92,7 @@ void PendulumScene::paintScale(QPainter &painter) const
     ring.arcTo(circleBounds(kScaleInner), 270 + kScaleReach, -2 * kScaleReach);
     ring.closeSubpath();
 
-    castShadow(painter, QPointF(2, 3), 4, 40, [&](QPainter &s) {
+    castShadow(painter, kSceneSize, QPointF(2, 3), 4, 40, [&](QPainter &s) {
         s.fillPath(ring, Qt::black);
     });
 
@@ -140,7 +115,8 @@ void PendulumScene::paintScale(QPainter &painter) const
         if (degree == 0)
             color = Look::accent;
         painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(polar(kScaleOuter - 2.5, degree), polar(kScaleOuter - 2.5 - length, degree));
+        painter.drawLine(hanging(kPivot, kScaleOuter - 2.5, degree),
+                         hanging(kPivot, kScaleOuter - 2.5 - length, degree));
     }
 
     QFont font(QStringLiteral("Liberation Sans"));
@@ -149,7 +125,7 @@ void PendulumScene::paintScale(QPainter &painter) const
     const QFontMetricsF metrics(font);
     for (int degree = -kMaxDegrees; degree <= kMaxDegrees; degree += 10) {
         const QString number = degree < 0 ? QStringLiteral("\u2212%1").arg(-degree) : QString::number(degree);
-        const QPointF centre = polar(kLabelRadius, degree);
+        const QPointF centre = hanging(kPivot, kLabelRadius, degree);
         // Centre on the digits; the minus sign hangs out to the left.
         const double digitsWidth = metrics.horizontalAdvance(QString::number(std::abs(degree)));
         const double fullWidth = metrics.horizontalAdvance(number);
@@ -170,7 +146,7 @@ void PendulumScene::paintMount(QPainter &painter) const
     tongue = tongue.simplified();
 
     // Soft shadow of plate and tongue on the wall.
-    castShadow(painter, kShadowOffset * 0.7, 5, 70, [&](QPainter &s) {
+    castShadow(painter, kSceneSize, kShadowOffset * 0.7, 5, 70, [&](QPainter &s) {
         s.setPen(Qt::NoPen);
         s.setBrush(Qt::black);
         s.drawRoundedRect(plate, 4, 4);
@@ -209,7 +185,7 @@ QImage PendulumScene::frame(double degrees) const
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    castShadow(painter, kShadowOffset, 6, 75, [&](QPainter &s) {
+    castShadow(painter, kSceneSize, kShadowOffset, 6, 75, [&](QPainter &s) {
         m_pendulum.paintSilhouette(s, degrees);
     });
 
@@ -221,7 +197,7 @@ QImage PendulumScene::frame(double degrees) const
 
 void PendulumScene::paintHelpCard(QPainter &painter) const
 {
-    castShadow(painter, QPointF(0, 3), 8, 45, [&](QPainter &s) {
+    castShadow(painter, kSceneSize, QPointF(0, 3), 8, 45, [&](QPainter &s) {
         s.setPen(Qt::NoPen);
         s.setBrush(Qt::black);
         s.drawRoundedRect(kHelpCard, 12, 12);

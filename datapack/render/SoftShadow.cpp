@@ -1,5 +1,9 @@
 #include "SoftShadow.h"
 
+#include "Look.h"
+
+#include <QPainter>
+
 #include <vector>
 
 namespace {
@@ -61,4 +65,17 @@ QImage softShadow(const QImage &silhouette, int radius, const QColor &color)
         }
     }
     return shadow;
+}
+
+void castShadow(QPainter &painter, QSize size, QPointF offset, int radius, int alpha,
+                const std::function<void(QPainter &)> &shape)
+{
+    QImage silhouette(size, QImage::Format_ARGB32_Premultiplied);
+    silhouette.fill(Qt::transparent);
+    {
+        QPainter s(&silhouette);
+        s.setRenderHint(QPainter::Antialiasing);
+        shape(s);
+    }
+    painter.drawImage(offset, softShadow(silhouette, radius, withAlpha(Look::shadow, alpha)));
 }

@@ -2,8 +2,19 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointF>
+#include <QSize>
+
+#include <functional>
+
+class QPainter;
 
 // A soft shadow of whatever was painted into `silhouette` (only its alpha
 // counts): three box blurs, close to a Gaussian, tinted with `color` whose
 // alpha sets the strength. Same size as `silhouette`, premultiplied.
 QImage softShadow(const QImage &silhouette, int radius, const QColor &color);
+
+// Casts the soft shadow of whatever `shape` paints, on a picture of `size`,
+// offset from it by `offset`; `alpha` is the shadow's strength.
+void castShadow(QPainter &painter, QSize size, QPointF offset, int radius, int alpha,
+                const std::function<void(QPainter &)> &shape);

@@ -9,18 +9,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QtMath>
 
 namespace {
 
 constexpr int kWidth = 420;
 constexpr int kHeight = 240;
-
-QColor withAlpha(QColor color, int alpha)
-{
-    color.setAlpha(alpha);
-    return color;
-}
 
 void paintMotif(QPainter &painter)
 {
@@ -37,22 +30,14 @@ void paintMotif(QPainter &painter)
     painter.setBrush(Qt::NoBrush);
     painter.drawArc(bounds, int((270 - 22) * 16), int(44 * 16));
     for (int degree = -20; degree <= 20; degree += 5) {
-        const double a = qDegreesToRadians(double(degree));
-        const QPointF direction(std::sin(a), std::cos(a));
         const double tick = degree % 10 == 0 ? 7 : 4;
         painter.setPen(QPen(degree == 0 ? Look::accent : withAlpha(Look::ink, 170), degree % 10 == 0 ? 1.3 : 1.0));
-        painter.drawLine(pivot + direction * scaleRadius, pivot + direction * (scaleRadius - tick));
+        painter.drawLine(hanging(pivot, scaleRadius, degree), hanging(pivot, scaleRadius - tick, degree));
     }
     painter.restore();
 
-    QImage silhouette(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    silhouette.fill(Qt::transparent);
-    {
-        QPainter s(&silhouette);
-        s.setRenderHint(QPainter::Antialiasing);
-        pendulum.paintSilhouette(s, swing);
-    }
-    painter.drawImage(QPointF(4, 6), softShadow(silhouette, 5, withAlpha(Look::shadow, 70)));
+    castShadow(painter, QSize(kWidth, kHeight), QPointF(4, 6), 5, 70,
+               [&](QPainter &s) { pendulum.paintSilhouette(s, swing); });
 
     // The mount: a small brass bar with a tongue down to the axle.
     const QRectF barRect(pivot.x() - 22, pivot.y() - 22, 44, 9);

@@ -3,6 +3,7 @@
 // for the window icon (the program's and the icon theme's). Runs at build time.
 
 #include "ColorQuantizer.h"
+#include "DataFiles.h"
 #include "IcoWriter.h"
 #include "IconPictures.h"
 #include "PendulumScene.h"
@@ -17,6 +18,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -32,32 +34,16 @@ int fail(const QString &message)
     return 1;
 }
 
-// QImage must read back exactly what was encoded; a broken encoder stops the build.
-bool readsBack(const QByteArray &bmp, const QImage &indexed)
+struct Options
 {
-    const QImage decoded = QImage::fromData(bmp, "BMP");
-    return decoded.format() == QImage::Format_Indexed8 && decoded == indexed;
-}
+    QString out;   // the pictures of the data package
+    QString icons; // the window icon's PNGs
+    qint64 budget; // bytes the pictures may take together
+};
 
-QByteArray toPng(const QImage &image)
+// The options, or nothing after saying what is wrong with them.
+std::optional<Options> parseOptions(const QGuiApplication &app)
 {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return data;
-}
-
-} // namespace
-
-int main(int argc, char *argv[])
-{
-    // Text needs a platform plugin, but a build machine has no display.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("zavirel_render"));
-
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders the pictures of Zavirel."));
     parser.addHelpOption();
@@ -72,74 +58,130 @@ int main(int argc, char *argv[])
     parser.addOptions({outOption, iconsOption, budgetOption});
     parser.process(app);
 
-    if (!parser.isSet(outOption) || !parser.isSet(iconsOption) || !parser.isSet(budgetOption))
-        return fail(QStringLiteral("usage: zavirel_render --out <dir> --icons <dir> --budget <bytes>"));
+    if (!parser.isSet(outOption) || !parser.isSet(iconsOption) || !parser.isSet(budgetOption)) {
+        fail(QStringLiteral("usage: zavirel_render --out <dir> --icons <dir> --budget <bytes>"));
+        return std::nullopt;
+    }
     bool budgetOk = false;
     const qint64 budget = parser.value(budgetOption).toLongLong(&budgetOk);
-    if (!budgetOk || budget <= 0)
-        return fail(QStringLiteral("--budget wants a positive number of bytes, got \"%1\"")
-                        .arg(parser.value(budgetOption)));
+    if (!budgetOk || budget <= 0) {
+        fail(QStringLiteral("--budget wants a positive number of bytes, got \"%1\"").arg(parser.value(budgetOption)));
+        return std::nullopt;
+    }
+    return Options{parser.value(outOption), parser.value(iconsOption), budget};
+}
 
+// The families the pictures' texts are set in; empty when all are there.
+QString missingFont()
+{
     const QStringList families = QFontDatabase::families();
     for (const QString &family : {QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Serif")}) {
         if (!families.contains(family))
-            return fail(QStringLiteral("font \"%1\" is missing (Debian package fonts-liberation2)").arg(family));
+            return family;
     }
+    return {};
+}
 
-    // The frames and the help picture share one palette: the same wall colour
-    // must map to the same index in all of them, or the animation flickers.
+// QImage must read back exactly what was encoded; a broken encoder stops the build.
+bool readsBack(const QByteArray &bmp, const QImage &indexed)
+{
+    const QImage decoded = QImage::fromData(bmp, "BMP");
+    return decoded.format() == QImage::Format_Indexed8 && decoded == indexed;
+}
+
+bool addBmp(PictureOutput &pictures, const QString &name, const QImage &indexed, QString *error)
+{
+    const QByteArray bmp = Rle8BmpWriter::encode(indexed);
+    if (bmp.isEmpty() || !readsBack(bmp, indexed)) {
+        *error = QStringLiteral("%1 does not read back as encoded").arg(name);
+        return false;
+    }
+    pictures.add(name, bmp);
+    return true;
+}
+
+QByteArray toPng(const QImage &image)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return data;
+}
+
+// The help picture and the frames. They share one palette: the same wall
+// colour must map to the same index in all of them, or the animation flickers.
+struct Scene
+{
+    QList<QImage> pictures;
+    QStringList names;
+    QList<QRgb> palette;
+    int distinctColours = 0;
+};
+
+Scene paintScene()
+{
     const PendulumScene scene;
-    QList<QImage> scenePictures;
-    QStringList sceneNames;
-    scenePictures.append(scene.helpPicture());
-    sceneNames.append(QStringLiteral("bg.bmp"));
-    for (int n = 0; n <= 2 * PendulumScene::kMaxDegrees; ++n) {
-        scenePictures.append(scene.frame(n - PendulumScene::kMaxDegrees));
-        sceneNames.append(QStringLiteral("Kadr%1.bmp").arg(n));
+    Scene painted;
+    painted.pictures.append(scene.helpPicture());
+    painted.names.append(QLatin1String(DataFiles::helpPicture));
+    static_assert(2 * PendulumScene::kMaxDegrees == DataFiles::lastFrame, "a frame for every whole degree");
+    for (int n = 0; n <= DataFiles::lastFrame; ++n) {
+        painted.pictures.append(scene.frame(n - PendulumScene::kMaxDegrees));
+        painted.names.append(QLatin1String(DataFiles::framePrefix) + QString::number(n)
+                             + QLatin1String(DataFiles::frameSuffix));
     }
-    ColorQuantizer sceneColors;
-    for (const QImage &picture : scenePictures)
-        sceneColors.addImage(picture);
-    const QList<QRgb> scenePalette = sceneColors.buildPalette();
+    ColorQuantizer colours;
+    for (const QImage &picture : std::as_const(painted.pictures))
+        colours.addImage(picture);
+    painted.palette = colours.buildPalette();
+    painted.distinctColours = colours.distinctColors();
+    return painted;
+}
 
-    const QImage splash = paintSplashPicture();
-    ColorQuantizer splashColors;
-    splashColors.addImage(splash);
-    const QImage splashIndexed = ColorQuantizer::toIndexed(splash, splashColors.buildPalette());
-
-    PictureOutput pictures(parser.value(outOption));
-    auto addBmp = [&](const QString &name, const QImage &indexed) {
-        const QByteArray bmp = Rle8BmpWriter::encode(indexed);
-        if (bmp.isEmpty() || !readsBack(bmp, indexed))
+bool addScene(PictureOutput &pictures, const Scene &scene, QString *error)
+{
+    for (int i = 0; i < scene.pictures.size(); ++i) {
+        if (!addBmp(pictures, scene.names[i], ColorQuantizer::toIndexed(scene.pictures[i], scene.palette), error))
             return false;
-        pictures.add(name, bmp);
-        return true;
-    };
-    if (!addBmp(QStringLiteral("1.bmp"), splashIndexed))
-        return fail(QStringLiteral("1.bmp does not read back as encoded"));
-    for (int i = 0; i < scenePictures.size(); ++i) {
-        if (!addBmp(sceneNames[i], ColorQuantizer::toIndexed(scenePictures[i], scenePalette)))
-            return fail(QStringLiteral("%1 does not read back as encoded").arg(sceneNames[i]));
     }
+    return true;
+}
 
+bool addSplash(PictureOutput &pictures, QString *error)
+{
+    const QImage splash = paintSplashPicture();
+    ColorQuantizer colours;
+    colours.addImage(splash);
+    return addBmp(pictures, QLatin1String(DataFiles::splashPicture),
+                  ColorQuantizer::toIndexed(splash, colours.buildPalette()), error);
+}
+
+void addSliderIcons(PictureOutput &pictures)
+{
     const struct {
         const char *name;
         SliderIcon icon;
     } sliderIcons[] = {
-        {"maxugol.ico", SliderIcon::MaxAngle},
-        {"period.ico", SliderIcon::Period},
-        {"speed.ico", SliderIcon::Speed},
-        {"fps.ico", SliderIcon::FramesPerSecond},
-        {"tormkoeff.ico", SliderIcon::Damping},
-        {"ugol.ico", SliderIcon::Angle},
+        {DataFiles::maxAngleIcon, SliderIcon::MaxAngle},
+        {DataFiles::periodIcon, SliderIcon::Period},
+        {DataFiles::speedIcon, SliderIcon::Speed},
+        {DataFiles::fpsIcon, SliderIcon::FramesPerSecond},
+        {DataFiles::dampingIcon, SliderIcon::Damping},
+        {DataFiles::angleIcon, SliderIcon::Angle},
     };
     for (const auto &entry : sliderIcons)
         pictures.add(QString::fromLatin1(entry.name), IcoWriter::encode(paintSliderIcon(entry.icon)));
+}
 
-    PictureOutput mainIcons(parser.value(iconsOption));
+void addMainIcons(PictureOutput &icons)
+{
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        mainIcons.add(QStringLiteral("zavirel-%1.png").arg(size), toPng(paintMainIcon(size)));
+        icons.add(QStringLiteral("zavirel-%1.png").arg(size), toPng(paintMainIcon(size)));
+}
 
+void reportSizes(const PictureOutput &pictures, qint64 budget, int distinctSceneColours)
+{
     QTextStream out(stdout);
     for (const PictureOutput::File &file : pictures.files())
         out << QStringLiteral("%1 %2 bytes").arg(file.name, -16).arg(file.data.size(), 8) << Qt::endl;
@@ -148,18 +190,43 @@ int main(int argc, char *argv[])
                .arg(pictures.totalBytes(), 8)
                .arg(pictures.files().size())
                .arg(budget)
-               .arg(sceneColors.distinctColors())
+               .arg(distinctSceneColours)
            << Qt::endl;
+}
 
-    if (pictures.totalBytes() > budget) {
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Text needs a platform plugin, but a build machine has no display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("zavirel_render"));
+
+    const std::optional<Options> options = parseOptions(app);
+    if (!options)
+        return 1;
+    if (const QString family = missingFont(); !family.isEmpty())
+        return fail(QStringLiteral("font \"%1\" is missing (Debian package fonts-liberation2)").arg(family));
+
+    const Scene scene = paintScene();
+    PictureOutput pictures(options->out);
+    QString error;
+    if (!addSplash(pictures, &error) || !addScene(pictures, scene, &error))
+        return fail(error);
+    addSliderIcons(pictures);
+    PictureOutput mainIcons(options->icons);
+    addMainIcons(mainIcons);
+
+    reportSizes(pictures, options->budget, scene.distinctColours);
+    if (pictures.totalBytes() > options->budget) {
         pictures.removeExisting();
         return fail(QStringLiteral("the pictures take %1 bytes, over the budget of %2 bytes by %3")
                         .arg(pictures.totalBytes())
-                        .arg(budget)
-                        .arg(pictures.totalBytes() - budget));
+                        .arg(options->budget)
+                        .arg(pictures.totalBytes() - options->budget));
     }
-
-    QString error;
     if (!pictures.write(&error) || !mainIcons.write(&error))
         return fail(error);
     return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 // The time of day that paces the pendulum: local wall-clock time as a fraction
 // of a day, to the millisecond. It carries no date and restarts at 0 at local
 // midnight. An interface so that tests can drive time by hand.
@@ -7,11 +9,9 @@ class Clock
 {
 public:
     virtual ~Clock() = default;
-    virtual double now() const = 0;
-};
 
-class SystemClock final : public Clock
-{
-public:
-    double now() const override;
+    // The local wall clock of the system the program runs on.
+    static std::unique_ptr<Clock> system();
+
+    virtual double now() const = 0;
 };

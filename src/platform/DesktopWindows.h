@@ -3,25 +3,33 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 class QImage;
 class QWidget;
 
 // The desktop's own window registry, used to tell whether the program already
-// runs. Without an X11 display (for instance on the offscreen platform) there
-// are no desktop windows to find.
-namespace DesktopWindows {
+// runs, and what it knows of our windows beyond what Qt tells it. Without a
+// display of that kind (for instance on the offscreen platform) there are no
+// desktop windows to find and nothing to tell.
+class DesktopWindows
+{
+public:
+    virtual ~DesktopWindows() = default;
 
-// True when a top-level window of the given window class and title exists.
-bool topLevelWindowExists(const QByteArray &windowClass, const QString &title);
+    // The windows of the desktop the program runs on.
+    static std::unique_ptr<DesktopWindows> system();
 
-// Gives the widget's top-level window the class (and instance) other
-// programs see it by. Creates the native window if it does not exist yet.
-void setWindowClass(QWidget *widget, const QByteArray &instance, const QByteArray &windowClass);
+    // True when a top-level window of the given window class and title exists.
+    virtual bool topLevelWindowExists(const QByteArray &windowClass, const QString &title) const = 0;
 
-// Makes the picture the widget's native window background, so that the
-// display shows it the moment the window maps, before the program has had a
-// chance to paint. Creates the native window if it does not exist yet. Does
-// nothing where the display cannot take the picture as it is.
-void setBackgroundPicture(QWidget *widget, const QImage &picture);
+    // Gives the widget's top-level window the class (and instance) other
+    // programs see it by. Creates the native window if it does not exist yet.
+    virtual void setWindowClass(QWidget *widget, const QByteArray &instance, const QByteArray &windowClass) const = 0;
 
-} // namespace DesktopWindows
+    // Makes the picture the widget's native window background, so that the
+    // display shows it the moment the window maps, before the program has had
+    // a chance to paint. Creates the native window if it does not exist yet.
+    // Does nothing where the display cannot take the picture as it is.
+    virtual void setBackgroundPicture(QWidget *widget, const QImage &picture) const = 0;
+};

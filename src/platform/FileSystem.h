@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -13,52 +14,53 @@
 class OpenFile
 {
 public:
-    explicit OpenFile(int fd);
-    ~OpenFile();
-    OpenFile(const OpenFile &) = delete;
-    OpenFile &operator=(const OpenFile &) = delete;
+    virtual ~OpenFile() = default;
 
     // Size in bytes of a regular file, -1 otherwise.
-    qint64 size() const;
+    virtual qint64 size() const = 0;
+    // Reads the first `size` bytes of the file into `data`; false when the
+    // file is shorter or a read fails.
+    virtual bool read(unsigned char *data, std::size_t size) const = 0;
     // Hands the whole file, from its start, to `consume` block by block;
     // false on a read error.
-    bool readAll(const std::function<void(const char *data, qsizetype size)> &consume) const;
+    virtual bool readAll(const std::function<void(const char *data, qsizetype size)> &consume) const = 0;
     // Lets the owner run the file when this process owns it and the owner
     // may not yet; true when the owner may run it afterwards.
-    bool makeRunnableByOwner() const;
-
-private:
-    int m_fd;
+    virtual bool makeRunnableByOwner() const = 0;
 };
 
 // File services on names written the Windows way ("data\\Kadr5.bmp"):
 // relative to the working directory, backslash-separated, case-insensitive.
-// Each name is mapped onto the case-sensitive file system one component at a
+// On a case-sensitive file system each name is mapped one component at a
 // time, so "Data\\Kadr5.bmp" and "data\\kadr5.BMP" are the same file.
 class FileSystem
 {
 public:
     virtual ~FileSystem() = default;
 
-    // The native path for a name; components that match nothing stay as written.
-    static QByteArray nativePath(const QString &name);
+    // The file services of the system the program runs on.
+    static std::unique_ptr<FileSystem> system();
+
+    // The name as the system's own calls take it; components that match
+    // nothing stay as written.
+    virtual QByteArray nativePath(const QString &name) const = 0;
 
     // True for an existing file that is not a directory.
-    bool exists(const QString &name) const;
-    bool remove(const QString &name) const;
+    virtual bool exists(const QString &name) const = 0;
+    virtual bool remove(const QString &name) const = 0;
     // Deletes the named files of a directory. The directory is opened without
     // following a symbolic link, so nothing outside the real directory is ever
     // deleted; names are mapped inside it as everywhere else. Missing files
     // are skipped. Returns how many were deleted.
-    int removeFilesIn(const QString &directory, const QStringList &names) const;
+    virtual int removeFilesIn(const QString &directory, const QStringList &names) const = 0;
     // Fails, changing nothing, when the target already exists.
-    bool rename(const QString &from, const QString &to) const;
+    virtual bool rename(const QString &from, const QString &to) const = 0;
     // Succeeds only when the directory is empty.
-    bool removeDirectory(const QString &name) const;
+    virtual bool removeDirectory(const QString &name) const = 0;
     // The file opened for reading, or null when it cannot be opened.
-    std::unique_ptr<OpenFile> openForReading(const QString &name) const;
+    virtual std::unique_ptr<OpenFile> openForReading(const QString &name) const = 0;
 
     // Bytes available to this process on the working directory's file system,
     // -1 when it cannot be found out.
-    virtual qint64 freeSpace() const;
+    virtual qint64 freeSpace() const = 0;
 };

@@ -1,22 +1,21 @@
 #pragma once
 
+#include <memory>
+
 // One copy of the program per working folder. The lock is taken on the folder
-// itself and held until the process ends, however it ends: the kernel drops
-// it with the last descriptor, so a killed copy never leaves a stale lock.
-// Two copies started at the same instant cannot both get it, unlike a look
-// for the other copy's window.
+// itself and held until the process ends, however it ends, so a killed copy
+// never leaves a stale lock. Two copies started at the same instant cannot
+// both get it, unlike a look for the other copy's window.
 class FolderLock
 {
 public:
-    FolderLock() = default;
-    ~FolderLock();
-    FolderLock(const FolderLock &) = delete;
-    FolderLock &operator=(const FolderLock &) = delete;
+    virtual ~FolderLock() = default;
+
+    // A lock of the system the program runs on, not yet taken.
+    static std::unique_ptr<FolderLock> system();
 
     // Takes the lock on the current working directory without waiting; false
-    // when another process holds it (or the folder cannot be opened).
-    bool acquire();
-
-private:
-    int m_fd = -1;
+    // when another process holds it (or the folder cannot be opened). True
+    // again once taken.
+    virtual bool acquire() = 0;
 };

@@ -2,26 +2,22 @@
 
 #include <QObject>
 
-class QSocketNotifier;
+#include <memory>
 
-// Turns the signals that ask a desktop program to end (SIGTERM from a logout
-// or kill, SIGHUP from a closing terminal, SIGINT from Ctrl+C) into a Qt
-// signal on the UI thread. The handler only writes a byte to a pipe; all the
-// work happens in the event loop.
+// The requests of the system to end the program (on Linux the signals a
+// logout, a kill, a closing terminal or Ctrl+C send), as a Qt signal on the
+// UI thread.
 class TerminationSignals : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TerminationSignals(QObject *parent = nullptr);
-    // Puts the default actions back.
-    ~TerminationSignals() override;
+    // Watches the system's requests until destroyed; made on the UI thread.
+    static std::unique_ptr<TerminationSignals> watch();
 
 Q_SIGNALS:
     void received(int signalNumber);
 
-private:
-    void readPending();
-
-    QSocketNotifier *m_notifier = nullptr;
+protected:
+    TerminationSignals() = default;
 };

@@ -22,7 +22,7 @@ struct PayloadEntry
     qint64 gid = -1;
     QByteArray owners; // "user:group" names as stored
     qint64 mtime = -1;
-    QByteArray contents;
+    QByteArray contents = {};
 };
 
 struct SampleFile

@@ -29,8 +29,8 @@ struct HandMadeEntry
 {
     QByteArray name;
     mode_t type = AE_IFREG;
-    QByteArray link; // symlink target or hard link source
-    QByteArray contents;
+    QByteArray link = {}; // symlink target or hard link source
+    QByteArray contents = {};
     int perm = 0644;
 };
 

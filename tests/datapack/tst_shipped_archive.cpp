@@ -1,5 +1,6 @@
 // The Data.qlx this build ships, against what the program expects of it.
 
+#include "DataFiles.h"
 #include "PackageWorkspace.h"
 #include "ShippedArchive.h"
 
@@ -9,13 +10,12 @@
 
 namespace {
 
-// The program polls for ugol.ico and then loads everything: it has to come last.
+// The program polls for the angle icon and then loads everything: it has to come last.
 QStringList picturesInLoadingOrder()
 {
-    QStringList names{"1.bmp", "bg.bmp"};
-    for (int frame = 0; frame <= 40; ++frame)
-        names.append(QStringLiteral("Kadr%1.bmp").arg(frame));
-    names << "maxugol.ico" << "period.ico" << "speed.ico" << "fps.ico" << "tormkoeff.ico" << "ugol.ico";
+    QStringList names;
+    for (const char *name : DataFiles::inPackingOrder)
+        names.append(QLatin1String(name));
     return names;
 }
 
@@ -45,6 +45,8 @@ void TestShippedArchive::initTestCase()
 
 void TestShippedArchive::holdsThePicturesInLoadingOrder()
 {
+    QCOMPARE(picturesInLoadingOrder().size(), DataFiles::lastFrame + 1 + 8);
+    QCOMPARE(picturesInLoadingOrder().constLast(), QLatin1String(DataFiles::angleIcon));
     QStringList names;
     for (const PayloadEntry &entry : PackageWorkspace::entriesOf(PackageWorkspace::payloadOf(m_package)))
         names.append(entry.name);

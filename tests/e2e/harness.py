@@ -30,6 +30,7 @@ def parse_args():
     parser.add_argument("--program", required=True)
     parser.add_argument("--pictures", help="directory of the unpacked pictures")
     parser.add_argument("--archive", help="the shipped Data.qlx")
+    parser.add_argument("--budget", type=int, help="bytes the unpacked data package may take at most")
     ARGS, rest = parser.parse_known_args()
     return [sys.argv[0]] + rest
 
@@ -129,9 +130,12 @@ class Program:
         return self._out[1] if self._out else b""
 
     def kill(self):
+        """Ends the program if it still runs, and lets go of its pipes."""
         if self.process.poll() is None:
             self.process.send_signal(signal.SIGKILL)
             self.process.wait(10)
+        for pipe in (self.process.stdout, self.process.stderr):
+            pipe.close()
 
     # --- what the accessibility bus says -------------------------------------------------
 

@@ -78,7 +78,7 @@ class DataPackageTest(harness.DesktopTest):
         self.workdir = mount_point
         self.install(program=False)  # the program itself may lie anywhere
         stats = os.statvfs(mount_point)
-        shortfall = 7940898 - stats.f_bavail * stats.f_frsize
+        shortfall = harness.ARGS.budget - stats.f_bavail * stats.f_frsize
 
         program = self.start([os.path.abspath(harness.ARGS.program)])
         box = wait_for(lambda: self.desktop.windows("Error"), what="the error box")[0]

@@ -2,6 +2,7 @@
 
 import os
 import subprocess
+import time
 
 import harness
 from gi.repository import Atspi
@@ -21,13 +22,19 @@ class SwingTest(harness.DesktopTest):
         self.desktop.press(window, "Return")
         wait_for(lambda: text_of(readout) != "0°", what="the readout to move")
         seen = {text_of(readout)}
+        began = time.monotonic()
         wait_for(lambda: seen.add(text_of(readout)) or len(seen) >= 3, what="the pendulum to swing")
+        three_values = time.monotonic() - began
         start_stop = program.find(lambda a: a.get_role_name() == "push button" and a.get_name() == "Stop")
 
         self.desktop.press(window, "KP_Enter")
-        wait_for(lambda: start_stop.get_name() == "Start" or program.named("Start"), what="the pendulum to stop")
+        wait_for(lambda: text_of(start_stop) == "Start", what="the pendulum to stop")
+        # Stopped, the readout stays: watched twice as long as the swing took to show three values.
         stopped_at = text_of(readout)
-        self.assertEqual(text_of(readout), stopped_at)
+        watch_until = time.monotonic() + 2 * three_values
+        while time.monotonic() < watch_until:
+            self.assertEqual(text_of(readout), stopped_at)
+            time.sleep(0.01)
 
         self.desktop.press(window, "Escape")
         self.assertEqual(program.wait_exit(), 0)
@@ -50,6 +57,30 @@ class SwingTest(harness.DesktopTest):
         self.desktop.press(first_window, "Return")
         wait_for(lambda: text_of(readout) != "0°", what="the first copy to swing")
 
+    def test_only_a_window_of_its_class_and_title_is_a_running_copy(self):
+        from Xlib import X, display
+        self.install()
+        for window_class, title, refused in (("Other", "Zavirel", False), ("TfrmMain", "Zavirel 2", False),
+                                             ("TfrmMain", "Zavirel", True)):
+            with self.subTest(window_class=window_class, title=title):
+                # Never shown, so that the harness cannot take it for the program's window.
+                connection = display.Display(self.desktop.display)
+                decoy = connection.screen().root.create_window(0, 0, 10, 10, 0, X.CopyFromParent)
+                decoy.set_wm_class("decoy", window_class)
+                decoy.set_wm_name(title)
+                connection.sync()
+                program = self.start()
+                if refused:
+                    box = wait_for(lambda: self.desktop.windows("Error"), what="the error box")[0]
+                    self.desktop.press(box, "Return")
+                    self.assertEqual(program.wait_exit(), 0)
+                    self.assertEqual(program.stderr.decode(), HEADER + "The program is already running.\n")
+                else:
+                    self.desktop.press(program.main_window(), "Escape")
+                    self.assertEqual(program.wait_exit(), 0)
+                    self.assertEqual(program.stderr, b"")
+                decoy.destroy()
+                connection.close()
 
     def test_without_a_display_it_says_so(self):
         env = dict(self.desktop.env())

@@ -2,7 +2,9 @@
 
 #include "Services.h"
 #include "platform/Clock.h"
+#include "platform/DesktopWindows.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderLock.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/Session.h"
 
@@ -24,14 +26,29 @@ private:
     std::atomic<double> m_now{0.5};
 };
 
-// The real file services with a free-space figure the test chooses.
+// The system's file services with a free-space figure the test chooses.
 class TestFileSystem final : public FileSystem
 {
 public:
-    qint64 freeSpace() const override { return m_freeSpace ? *m_freeSpace : FileSystem::freeSpace(); }
+    QByteArray nativePath(const QString &name) const override { return m_system->nativePath(name); }
+    bool exists(const QString &name) const override { return m_system->exists(name); }
+    bool remove(const QString &name) const override { return m_system->remove(name); }
+    int removeFilesIn(const QString &directory, const QStringList &names) const override
+    {
+        return m_system->removeFilesIn(directory, names);
+    }
+    bool rename(const QString &from, const QString &to) const override { return m_system->rename(from, to); }
+    bool removeDirectory(const QString &name) const override { return m_system->removeDirectory(name); }
+    std::unique_ptr<OpenFile> openForReading(const QString &name) const override
+    {
+        return m_system->openForReading(name);
+    }
+    qint64 freeSpace() const override { return m_freeSpace ? *m_freeSpace : m_system->freeSpace(); }
+
     void setFreeSpace(std::optional<qint64> bytes) { m_freeSpace = bytes; }
 
 private:
+    std::unique_ptr<FileSystem> m_system = FileSystem::system();
     std::optional<qint64> m_freeSpace;
 };
 
@@ -62,18 +79,29 @@ private:
 // hold unpacked pictures and the marker that skips unpacking.
 QByteArray standInArchive();
 
+// A hand-driven clock, a recording session and the stand-in archive; the
+// system's own files, processes, folder lock and desktop windows.
 struct TestServices
 {
     FakeClock clock;
     TestFileSystem files;
     RecordingSession session;
-    ProcessLauncher launcher;
+    std::unique_ptr<ProcessLauncher> launcher = ProcessLauncher::system();
+    std::unique_ptr<FolderLock> folderLock = FolderLock::system();
+    std::unique_ptr<DesktopWindows> desktop = DesktopWindows::system();
     ArchiveFacts archive{standInArchive()};
     int unpackTimeoutMs = 20000;
 
     Services services()
     {
-        return Services{&clock, &files, &session, &launcher, archive.facts(), unpackTimeoutMs};
+        return Services{.clock = &clock,
+                        .files = &files,
+                        .session = &session,
+                        .launcher = launcher.get(),
+                        .folderLock = folderLock.get(),
+                        .desktop = desktop.get(),
+                        .archive = archive.facts(),
+                        .unpackTimeoutMs = unpackTimeoutMs};
     }
 };
 

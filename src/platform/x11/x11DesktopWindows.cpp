@@ -1,4 +1,4 @@
-#include "DesktopWindows.h"
+#include "platform/DesktopWindows.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -70,11 +70,22 @@ QByteArray classOf(const QByteArray &wmClass)
     return cls;
 }
 
+class X11DesktopWindows final : public DesktopWindows
+{
+public:
+    bool topLevelWindowExists(const QByteArray &windowClass, const QString &title) const override;
+    void setWindowClass(QWidget *widget, const QByteArray &instance, const QByteArray &windowClass) const override;
+    void setBackgroundPicture(QWidget *widget, const QImage &picture) const override;
+};
+
 } // namespace
 
-namespace DesktopWindows {
+std::unique_ptr<DesktopWindows> DesktopWindows::system()
+{
+    return std::make_unique<X11DesktopWindows>();
+}
 
-bool topLevelWindowExists(const QByteArray &windowClass, const QString &title)
+bool X11DesktopWindows::topLevelWindowExists(const QByteArray &windowClass, const QString &title) const
 {
     xcb_connection_t *c = x11Connection();
     if (!c)
@@ -116,7 +127,8 @@ bool topLevelWindowExists(const QByteArray &windowClass, const QString &title)
     return false;
 }
 
-void setWindowClass(QWidget *widget, const QByteArray &instance, const QByteArray &windowClass)
+void X11DesktopWindows::setWindowClass(QWidget *widget, const QByteArray &instance,
+                                       const QByteArray &windowClass) const
 {
     xcb_connection_t *c = x11Connection();
     if (!c)
@@ -129,7 +141,7 @@ void setWindowClass(QWidget *widget, const QByteArray &instance, const QByteArra
     xcb_flush(c);
 }
 
-void setBackgroundPicture(QWidget *widget, const QImage &picture)
+void X11DesktopWindows::setBackgroundPicture(QWidget *widget, const QImage &picture) const
 {
     xcb_connection_t *c = x11Connection();
     if (!c || picture.isNull())
@@ -167,5 +179,3 @@ void setBackgroundPicture(QWidget *widget, const QImage &picture)
     xcb_free_pixmap(c, pixmap);
     xcb_flush(c);
 }
-
-} // namespace DesktopWindows

@@ -1,29 +1,21 @@
 #include "PausableThread.h"
 
-#include <QSocketNotifier>
+#include "platform/UiWakeUp.h"
 
-#include <cstdint>
-#include <sys/eventfd.h>
-#include <unistd.h>
-
-// The hand-over to the UI thread is a single slot and an eventfd that the UI
-// thread's event loop watches: nothing is allocated per call, which matters
-// because the worker may hand over a step on every pass.
+// The hand-over to the UI thread is a single slot and a wake-up of the UI
+// thread's event loop: nothing is allocated per call, which matters because
+// the worker may hand over a step on every pass.
 
 PausableThread::PausableThread()
-    : m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+    : m_wakeUp(UiWakeUp::create())
 {
-    Q_ASSERT(m_wakeFd >= 0);
-    m_wakeNotifier = std::make_unique<QSocketNotifier>(m_wakeFd, QSocketNotifier::Read);
-    QObject::connect(m_wakeNotifier.get(), &QSocketNotifier::activated, m_wakeNotifier.get(),
-                     [this] { runPendingCall(); });
+    QObject::connect(m_wakeUp.get(), &UiWakeUp::woken, m_wakeUp.get(), [this] { runPendingCall(); });
 }
 
 PausableThread::~PausableThread()
 {
     finish();
-    m_wakeNotifier.reset();
-    ::close(m_wakeFd);
+    m_wakeUp.reset();
 }
 
 void PausableThread::pause()
@@ -79,8 +71,10 @@ bool PausableThread::waitWhilePaused()
         m_held = true;
         m_changed.notify_all();
         m_changed.wait(lock, [this] { return !m_paused || m_finishing; });
-        m_held = false;
     }
+    // Running from here on, also on the first pass after start(), which
+    // begins with the flag still set.
+    m_held = false;
     return !m_finishing;
 }
 
@@ -98,8 +92,7 @@ bool PausableThread::callRaw(void (*fn)(void *), void *context)
     m_callDone = false;
     m_held = true;
     m_changed.notify_all();
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const auto written = ::write(m_wakeFd, &one, sizeof one);
+    m_wakeUp->wake();
     m_changed.wait(lock, [this] { return m_callDone || m_finishing; });
     m_held = false;
     return m_callDone;
@@ -107,9 +100,6 @@ bool PausableThread::callRaw(void (*fn)(void *), void *context)
 
 void PausableThread::runPendingCall()
 {
-    std::uint64_t count;
-    [[maybe_unused]] const auto read = ::read(m_wakeFd, &count, sizeof count);
-
     void (*fn)(void *);
     void *context;
     {
@@ -123,5 +113,8 @@ void PausableThread::runPendingCall()
     fn(context); // may run a nested event loop (a message box); nothing else is pending meanwhile
     std::lock_guard lock(m_mutex);
     m_callDone = true;
+    // Let go: until it is held again, the thread counts as running, even
+    // before it has woken.
+    m_held = false;
     m_changed.notify_all();
 }

@@ -1,16 +1,12 @@
 #include "PictureBox.h"
 #include "BmpDecoder.h"
 #include "IcoDecoder.h"
+#include "platform/FileSystem.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
@@ -23,20 +19,20 @@ const QImage &PictureBox::image() const
     return m_showsFrames ? m_frames.image() : m_other;
 }
 
-bool PictureBox::loadFromFile(const QByteArray &path)
+bool PictureBox::load(const FileSystem &files, const QString &name)
 {
     const QSize before = image().size();
     const bool showedFrames = m_showsFrames;
     QRect changed;
-    const bool icon = path.toLower().endsWith(".ico");
-    const bool ok = readFile(path) && (icon ? decodeIcon() : decodeBitmap(changed));
+    const bool icon = name.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive);
+    const bool ok = readFile(files, name) && (icon ? decodeIcon() : decodeBitmap(changed));
     if (!ok)
         return false;
     const QImage &shown = image();
     // A picture that covers the box hides whatever lies behind it: skip painting that.
     setAttribute(Qt::WA_OpaquePaintEvent, !shown.hasAlphaChannel() && shown.width() >= width()
                                               && shown.height() >= height());
-    m_fileName = path;
+    m_fileName = name;
     ++m_loadCount;
     // Only what changed is painted again, unless the picture is another one altogether.
     if (!m_showsFrames || !showedFrames || shown.size() != before)
@@ -47,27 +43,14 @@ bool PictureBox::loadFromFile(const QByteArray &path)
     return true;
 }
 
-bool PictureBox::readFile(const QByteArray &path)
+bool PictureBox::readFile(const FileSystem &files, const QString &name)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    const std::unique_ptr<OpenFile> file = files.openForReading(name);
+    const qint64 size = file ? file->size() : -1;
+    if (size < 0 || size >= (64 << 20))
         return false;
-    struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size < (64 << 20);
-    if (ok) {
-        if (m_bytes.size() < std::size_t(st.st_size))
-            m_bytes.resize(std::size_t(st.st_size));
-        std::size_t done = 0;
-        while (ok && done < std::size_t(st.st_size)) {
-            const ssize_t n = ::read(fd, m_bytes.data() + done, std::size_t(st.st_size) - done);
-            ok = n > 0;
-            if (ok)
-                done += std::size_t(n);
-        }
-        m_bytes.resize(done);
-    }
-    ::close(fd);
-    return ok;
+    m_bytes.resize(std::size_t(size));
+    return file->read(m_bytes.data(), m_bytes.size());
 }
 
 bool PictureBox::decodeBitmap(QRect &changed)
@@ -81,12 +64,8 @@ bool PictureBox::decodeBitmap(QRect &changed)
     case BmpDecoder::Result::Unsupported:
         break;
     }
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(m_bytes.data()), qsizetype(m_bytes.size()));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "BMP");
     QImage decoded;
-    if (!readWithinLimits(reader, decoded))
+    if (!decodeWithQt("BMP", decoded))
         return false;
     m_other = std::move(decoded);
     m_showsFrames = false;
@@ -101,20 +80,24 @@ bool PictureBox::decodeIcon()
         break;
     case BmpDecoder::Result::Damaged:
         return false;
-    case BmpDecoder::Result::Unsupported: {
-        QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(m_bytes.data()), qsizetype(m_bytes.size()));
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "ico");
-        if (!readWithinLimits(reader, icon))
+    case BmpDecoder::Result::Unsupported:
+        if (!decodeWithQt("ico", icon))
             return false;
         icon.convertTo(QImage::Format_ARGB32_Premultiplied);
         break;
     }
-    }
     m_other = std::move(icon);
     m_showsFrames = false;
     return true;
+}
+
+bool PictureBox::decodeWithQt(const char *format, QImage &image)
+{
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(m_bytes.data()), qsizetype(m_bytes.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    return readWithinLimits(reader, image);
 }
 
 bool PictureBox::readWithinLimits(QImageReader &reader, QImage &image)

@@ -1,8 +1,23 @@
-#include "Clock.h"
+#include "platform/Clock.h"
 
 #include <ctime>
 
-double SystemClock::now() const
+namespace {
+
+class LinuxClock final : public Clock
+{
+public:
+    double now() const override;
+};
+
+} // namespace
+
+std::unique_ptr<Clock> Clock::system()
+{
+    return std::make_unique<LinuxClock>();
+}
+
+double LinuxClock::now() const
 {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);

@@ -1,4 +1,4 @@
-#include "FileSystem.h"
+#include "platform/FileSystem.h"
 
 #include <QFile>
 #include <QStringList>
@@ -63,9 +63,44 @@ QByteArray entryIn(int dirFd, const QString &name)
     return findIgnoringCase(d, name);
 }
 
+class LinuxOpenFile final : public OpenFile
+{
+public:
+    explicit LinuxOpenFile(int fd);
+    ~LinuxOpenFile() override;
+    LinuxOpenFile(const LinuxOpenFile &) = delete;
+    LinuxOpenFile &operator=(const LinuxOpenFile &) = delete;
+
+    qint64 size() const override;
+    bool read(unsigned char *data, std::size_t size) const override;
+    bool readAll(const std::function<void(const char *, qsizetype)> &consume) const override;
+    bool makeRunnableByOwner() const override;
+
+private:
+    int m_fd;
+};
+
+class LinuxFileSystem final : public FileSystem
+{
+public:
+    QByteArray nativePath(const QString &name) const override;
+    bool exists(const QString &name) const override;
+    bool remove(const QString &name) const override;
+    int removeFilesIn(const QString &directory, const QStringList &names) const override;
+    bool rename(const QString &from, const QString &to) const override;
+    bool removeDirectory(const QString &name) const override;
+    std::unique_ptr<OpenFile> openForReading(const QString &name) const override;
+    qint64 freeSpace() const override;
+};
+
 } // namespace
 
-QByteArray FileSystem::nativePath(const QString &name)
+std::unique_ptr<FileSystem> FileSystem::system()
+{
+    return std::make_unique<LinuxFileSystem>();
+}
+
+QByteArray LinuxFileSystem::nativePath(const QString &name) const
 {
     QString normal = name;
     normal.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -97,18 +132,18 @@ QByteArray FileSystem::nativePath(const QString &name)
     return path;
 }
 
-bool FileSystem::exists(const QString &name) const
+bool LinuxFileSystem::exists(const QString &name) const
 {
     struct stat st;
     return ::stat(nativePath(name).constData(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-bool FileSystem::remove(const QString &name) const
+bool LinuxFileSystem::remove(const QString &name) const
 {
     return ::unlink(nativePath(name).constData()) == 0;
 }
 
-int FileSystem::removeFilesIn(const QString &directory, const QStringList &names) const
+int LinuxFileSystem::removeFilesIn(const QString &directory, const QStringList &names) const
 {
     const int dirFd = ::open(nativePath(directory).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (dirFd < 0)
@@ -123,7 +158,7 @@ int FileSystem::removeFilesIn(const QString &directory, const QStringList &names
     return removed;
 }
 
-bool FileSystem::rename(const QString &from, const QString &to) const
+bool LinuxFileSystem::rename(const QString &from, const QString &to) const
 {
     const QByteArray source = nativePath(from);
     const QByteArray target = nativePath(to);
@@ -139,18 +174,18 @@ bool FileSystem::rename(const QString &from, const QString &to) const
     return true;
 }
 
-bool FileSystem::removeDirectory(const QString &name) const
+bool LinuxFileSystem::removeDirectory(const QString &name) const
 {
     return ::rmdir(nativePath(name).constData()) == 0;
 }
 
-std::unique_ptr<OpenFile> FileSystem::openForReading(const QString &name) const
+std::unique_ptr<OpenFile> LinuxFileSystem::openForReading(const QString &name) const
 {
     const int fd = ::open(nativePath(name).constData(), O_RDONLY | O_CLOEXEC);
-    return fd < 0 ? nullptr : std::make_unique<OpenFile>(fd);
+    return fd < 0 ? nullptr : std::make_unique<LinuxOpenFile>(fd);
 }
 
-qint64 FileSystem::freeSpace() const
+qint64 LinuxFileSystem::freeSpace() const
 {
     struct statvfs fs;
     if (::statvfs(".", &fs) != 0)
@@ -158,23 +193,37 @@ qint64 FileSystem::freeSpace() const
     return qint64(fs.f_bavail) * qint64(fs.f_frsize);
 }
 
-OpenFile::OpenFile(int fd)
+LinuxOpenFile::LinuxOpenFile(int fd)
     : m_fd(fd)
 {
 }
 
-OpenFile::~OpenFile()
+LinuxOpenFile::~LinuxOpenFile()
 {
     ::close(m_fd);
 }
 
-qint64 OpenFile::size() const
+qint64 LinuxOpenFile::size() const
 {
     struct stat st;
     return ::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode) ? qint64(st.st_size) : -1;
 }
 
-bool OpenFile::readAll(const std::function<void(const char *, qsizetype)> &consume) const
+bool LinuxOpenFile::read(unsigned char *data, std::size_t size) const
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(m_fd, data + done, size - done, off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+bool LinuxOpenFile::readAll(const std::function<void(const char *, qsizetype)> &consume) const
 {
     char block[64 * 1024];
     off_t offset = 0;
@@ -191,7 +240,7 @@ bool OpenFile::readAll(const std::function<void(const char *, qsizetype)> &consu
     }
 }
 
-bool OpenFile::makeRunnableByOwner() const
+bool LinuxOpenFile::makeRunnableByOwner() const
 {
     struct stat st;
     if (::fstat(m_fd, &st) != 0)

@@ -1,4 +1,6 @@
-#include "ProcessLauncher.h"
+#include "platform/ProcessLauncher.h"
+
+#include <QSocketNotifier>
 
 #include <cerrno>
 #include <cstdio>
@@ -58,9 +60,45 @@ private:
     bool m_haveAttributes = false;
 };
 
+// A process descriptor turns readable when the process ends (Linux 5.3).
+class PidfdEndWatch final : public ProcessEndWatch
+{
+public:
+    explicit PidfdEndWatch(int pidfd)
+        : m_pidfd(pidfd)
+        , m_notifier(std::make_unique<QSocketNotifier>(pidfd, QSocketNotifier::Read))
+    {
+        connect(m_notifier.get(), &QSocketNotifier::activated, this, &ProcessEndWatch::ended);
+    }
+    ~PidfdEndWatch() override
+    {
+        m_notifier.reset();
+        ::close(m_pidfd);
+    }
+    PidfdEndWatch(const PidfdEndWatch &) = delete;
+    PidfdEndWatch &operator=(const PidfdEndWatch &) = delete;
+
+private:
+    int m_pidfd;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+};
+
+class LinuxProcessLauncher final : public ProcessLauncher
+{
+public:
+    qint64 startDetached(const QByteArray &program, const QList<QByteArray> &arguments) override;
+    bool hasEnded(qint64 pid) override;
+    std::unique_ptr<ProcessEndWatch> watchEnd(qint64 pid) override;
+};
+
 } // namespace
 
-qint64 ProcessLauncher::startDetached(const QByteArray &program, const QList<QByteArray> &arguments)
+std::unique_ptr<ProcessLauncher> ProcessLauncher::system()
+{
+    return std::make_unique<LinuxProcessLauncher>();
+}
+
+qint64 LinuxProcessLauncher::startDetached(const QByteArray &program, const QList<QByteArray> &arguments)
 {
     std::vector<char *> argv;
     argv.push_back(const_cast<char *>(program.constData()));
@@ -80,7 +118,7 @@ qint64 ProcessLauncher::startDetached(const QByteArray &program, const QList<QBy
     return qint64(pid);
 }
 
-bool ProcessLauncher::hasEnded(qint64 pid)
+bool LinuxProcessLauncher::hasEnded(qint64 pid)
 {
     if (pid <= 0)
         return true;
@@ -92,10 +130,10 @@ bool ProcessLauncher::hasEnded(qint64 pid)
     return result == pid_t(pid) || (result < 0 && errno == ECHILD);
 }
 
-int ProcessLauncher::endNotification(qint64 pid)
+std::unique_ptr<ProcessEndWatch> LinuxProcessLauncher::watchEnd(qint64 pid)
 {
     if (pid <= 0)
-        return -1;
-    // A process descriptor turns readable when the process ends (Linux 5.3).
-    return int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
+        return nullptr;
+    const int pidfd = int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
+    return pidfd < 0 ? nullptr : std::make_unique<PidfdEndWatch>(pidfd);
 }

@@ -1,27 +1,28 @@
 #include "SplashWindow.h"
-#include "DesktopWindows.h"
+#include "platform/DesktopWindows.h"
 #include "PictureBox.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-SplashWindow::SplashWindow()
+SplashWindow::SplashWindow(const DesktopWindows &desktop)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_desktop(desktop)
     , m_picture(new PictureBox(this))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
-bool SplashWindow::showPicture(const QByteArray &path)
+bool SplashWindow::showPicture(const FileSystem &files, const QString &name)
 {
-    if (!m_picture->loadFromFile(path))
+    if (!m_picture->load(files, name))
         return false;
     const QSize size = m_picture->image().size();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     m_picture->resize(size);
     setGeometry(screen.x() + (screen.width() - size.width()) / 2, screen.y() + (screen.height() - size.height()) / 2,
                 size.width(), size.height());
-    DesktopWindows::setBackgroundPicture(this, m_picture->image());
+    m_desktop.setBackgroundPicture(this, m_picture->image());
     show();
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class FileSystem;
 class QImageReader;
 
 // A picture control: shows a picture loaded from a file at its top-left
@@ -23,13 +24,14 @@ public:
     // and is refused before memory is taken for it.
     static constexpr QSize kLargestPicture{4 * 500, 4 * 375};
 
-    // Reads and decodes the file afresh. False when it cannot be read as a
-    // picture; the picture shown before is then kept.
-    bool loadFromFile(const QByteArray &path);
+    // Reads and decodes the named file afresh. False when it cannot be read
+    // as a picture; the picture shown before is then kept.
+    bool load(const FileSystem &files, const QString &name);
 
     const QImage &image() const;
-    // The file of the picture shown, and how many pictures were loaded so far.
-    QByteArray fileName() const { return m_fileName; }
+    // The name of the picture shown, as it was loaded, and how many pictures
+    // were loaded so far.
+    QString fileName() const { return m_fileName; }
     quint64 loadCount() const { return m_loadCount; }
 
 Q_SIGNALS:
@@ -40,15 +42,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    bool readFile(const QByteArray &path);
+    bool readFile(const FileSystem &files, const QString &name);
     bool decodeBitmap(QRect &changed);
     bool decodeIcon();
+    bool decodeWithQt(const char *format, QImage &image);
     static bool readWithinLimits(QImageReader &reader, QImage &image);
 
     FrameDecoder m_frames;   // 8-bit bitmaps, rewritten in place picture after picture
     QImage m_other;          // icons and other bitmaps
     bool m_showsFrames = false;
     std::vector<unsigned char> m_bytes;
-    QByteArray m_fileName;
+    QString m_fileName;
     quint64 m_loadCount = 0;
 };

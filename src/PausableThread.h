@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 
-class QSocketNotifier;
+class UiWakeUp;
 
 // A thread that is created paused and can be paused and continued, and that
 // hands work to the UI thread and waits for it to be done.
@@ -63,6 +63,5 @@ private:
     void *m_callContext = nullptr;
     bool m_callDone = false;
 
-    int m_wakeFd = -1;
-    std::unique_ptr<QSocketNotifier> m_wakeNotifier;
+    std::unique_ptr<UiWakeUp> m_wakeUp;
 };

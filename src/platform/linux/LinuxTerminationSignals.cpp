@@ -1,4 +1,4 @@
-#include "TerminationSignals.h"
+#include "platform/TerminationSignals.h"
 
 #include <QSocketNotifier>
 
@@ -23,17 +23,36 @@ void onSignal(int number)
     errno = saved;
 }
 
+// SIGTERM, SIGHUP and SIGINT. The handler only writes a byte to a pipe; all
+// the work happens in the event loop.
+class LinuxTerminationSignals final : public TerminationSignals
+{
+public:
+    LinuxTerminationSignals();
+    // Puts the default actions back.
+    ~LinuxTerminationSignals() override;
+
+private:
+    void readPending();
+
+    QSocketNotifier *m_notifier = nullptr;
+};
+
 } // namespace
 
-TerminationSignals::TerminationSignals(QObject *parent)
-    : QObject(parent)
+std::unique_ptr<TerminationSignals> TerminationSignals::watch()
+{
+    return std::make_unique<LinuxTerminationSignals>();
+}
+
+LinuxTerminationSignals::LinuxTerminationSignals()
 {
     if (pipeFds[0] < 0 && ::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
         qWarning("zavirel: cannot watch for termination signals: %s", strerror(errno));
         return;
     }
     m_notifier = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readPending);
+    connect(m_notifier, &QSocketNotifier::activated, this, &LinuxTerminationSignals::readPending);
 
     struct sigaction action = {};
     action.sa_handler = onSignal;
@@ -43,7 +62,7 @@ TerminationSignals::TerminationSignals(QObject *parent)
         ::sigaction(number, &action, nullptr);
 }
 
-TerminationSignals::~TerminationSignals()
+LinuxTerminationSignals::~LinuxTerminationSignals()
 {
     if (!m_notifier)
         return;
@@ -51,7 +70,7 @@ TerminationSignals::~TerminationSignals()
         ::signal(number, SIG_DFL);
 }
 
-void TerminationSignals::readPending()
+void LinuxTerminationSignals::readPending()
 {
     unsigned char numbers[16];
     ssize_t count;

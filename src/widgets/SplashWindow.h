@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class DesktopWindows;
+class FileSystem;
 class PictureBox;
 
 // A frameless window above all others that shows a picture centred on the
@@ -9,13 +11,14 @@ class PictureBox;
 class SplashWindow : public QWidget
 {
 public:
-    SplashWindow();
+    explicit SplashWindow(const DesktopWindows &desktop);
 
     // Reads and decodes the picture, once, and shows it. The picture is in
     // place before the window maps, so the window never shows blank. False
     // when the file cannot be read as a picture.
-    bool showPicture(const QByteArray &path);
+    bool showPicture(const FileSystem &files, const QString &name);
 
 private:
+    const DesktopWindows &m_desktop;
     PictureBox *m_picture;
 };

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+
+class Clock;
+
+// What the animation worker sees of the window: the controls it reads at
+// every use, the clock, and what it asks the UI thread to do. Apart from
+// controls() and clock(), every operation runs on the UI thread.
+class MoveView
+{
+public:
+    // The controls the worker reads, mirrored by the UI thread whenever they
+    // change so the worker never touches a widget.
+    struct Controls
+    {
+        std::atomic<int> ugol{0};
+        std::atomic<int> speed{0};
+        std::atomic<int> fps{1};
+        std::atomic<int> tormKoeff{0};
+        std::atomic<bool> autoFps{false};
+        std::atomic<bool> tormoza{false};
+    };
+
+    virtual const Controls &controls() const = 0;
+    virtual const Clock &clock() const = 0;
+
+    // Shows the frame and its deviation; false, after the report, when the
+    // frame cannot be shown.
+    virtual bool showFrame(std::int32_t frameNo) = 0;
+    virtual void setStatusText(const QString &text) = 0;
+
+    // The frame-interval slider and the "Set FPS" box, for the search.
+    virtual int fpsPosition() const = 0;
+    // Clamped to the slider's range, and without the feedback a user's change gets.
+    virtual void moveFpsPosition(int position) = 0;
+    virtual void setFpsHint(const QString &hint) = 0;
+    virtual bool autoFpsChecked() const = 0;
+    virtual void uncheckAutoFps() = 0;
+
+    // Stop, as the worker issues it when damping has used up the amplitude.
+    virtual void btnPlayStopClick() = 0;
+
+protected:
+    ~MoveView() = default;
+};

@@ -1,0 +1,49 @@
+#include "Main.h"
+#include "platform/Clock.h"
+#include "platform/DesktopWindows.h"
+#include "platform/Display.h"
+#include "platform/FileSystem.h"
+#include "platform/FolderLock.h"
+#include "platform/ProcessLauncher.h"
+#include "platform/Session.h"
+#include "platform/TerminationSignals.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+int main(int argc, char *argv[])
+{
+    if (!DesktopDisplay::ensureAvailable())
+        return 1;
+
+    // The program takes no arguments, Qt's own (-reverse, -style, -platform...) included.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication app(qtArgc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zavirel"));
+
+    const std::unique_ptr<Clock> clock = Clock::system();
+    const std::unique_ptr<FileSystem> files = FileSystem::system();
+    Session session;
+    const std::unique_ptr<ProcessLauncher> launcher = ProcessLauncher::system();
+    const std::unique_ptr<FolderLock> folderLock = FolderLock::system();
+    const std::unique_ptr<DesktopWindows> desktop = DesktopWindows::system();
+    const std::unique_ptr<TerminationSignals> termination = TerminationSignals::watch();
+    const Services services{.clock = clock.get(),
+                            .files = files.get(),
+                            .session = &session,
+                            .launcher = launcher.get(),
+                            .folderLock = folderLock.get(),
+                            .desktop = desktop.get(),
+                            .archive = kShippedArchive,
+                            .termination = termination.get()};
+    TfrmMain window(services);
+    window.showCentred();
+    // Qt ends the process through exit() when the display goes away; Exit
+    // still cleans up then. Registered last, so it runs before Qt's own.
+    std::atexit([] {
+        if (frmMain)
+            frmMain->endOnRequest();
+    });
+    return app.exec();
+}
