@@ -7,7 +7,8 @@
 #include "platform/ProcessLauncher.h"
 #include "widgets/SplashWindow.h"
 
-#include <QCryptographicHash>
+#include "sha256.h"
+
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cstddef>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -92,9 +95,18 @@ bool DataPackage::isOriginal(const QString &archive) const
     const qint64 size = file->size();
     if (size < 0 || shipped.recordSize <= 0 || std::int32_t(size / shipped.recordSize) != shipped.recordCount)
         return false;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    const bool read = file->readAll([&hash](const char *data, qsizetype length) { hash.addData({data, length}); });
-    if (!read || hash.result().toHex() != QByteArray(shipped.sha256Hex))
+    // The unpacker's own hash: it uses the processor's SHA instructions where
+    // there are any, many times faster than a portable one over a megabyte.
+    zv_sha256 hash;
+    zv_sha256_init(&hash);
+    const bool read = file->readAll([&hash](const char *data, qsizetype length) {
+        zv_sha256_update(&hash, data, std::size_t(length));
+    });
+    unsigned char digest[ZV_SHA256_DIGEST_SIZE];
+    zv_sha256_final(&hash, digest);
+    char hex[ZV_SHA256_HEX_SIZE];
+    zv_sha256_hex(digest, hex);
+    if (!read || std::strcmp(hex, shipped.sha256Hex) != 0)
         return false;
     file->makeRunnableByOwner(); // when it still cannot run, starting it says why
     return true;

@@ -219,7 +219,7 @@ void TfrmMain::FormCreate()
         return;
 
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : {ZAVIREL_WINDOW_ICON_SIZES})
         icon.addFile(QStringLiteral(":/icons/zavirel-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
 
