@@ -3,6 +3,9 @@
 
 Each round runs every variant once, in an order that rotates from round to round:
   anchor      the minimal Qt program (one empty QMainWindow), same Qt and build type;
+  text floor  the same window showing one line of text in the layout's face: what any
+              window with text pays on top of the anchor (fontconfig, Qt's font database,
+              a face loaded and its glyphs drawn), a floor for a window of labels;
   unpacking   the program in a fresh folder holding only itself and Data.qlx;
   unpacked    the program with the data already unpacked and marked (data/z.ico);
 and, with --before, the same two program variants of another build (an older commit).
@@ -60,9 +63,10 @@ def peak_rss_kib(pid):
 
 
 class Variant:
-    def __init__(self, label, command, archive=None, unpacked_from=None, window_class=None):
+    def __init__(self, label, command, archive=None, unpacked_from=None, window_class=None, arguments=()):
         self.label = label
         self.command = command
+        self.arguments = list(arguments)
         self.archive = archive
         self.unpacked_from = unpacked_from
         self.window_class = window_class
@@ -119,7 +123,8 @@ def run_once(variant, screen, env):
     try:
         screen.drain()
         began = time.perf_counter()
-        process = subprocess.Popen([variant.command if not variant.archive else "./zavirel"], cwd=folder,
+        process = subprocess.Popen([variant.command if not variant.archive else "./zavirel"] + variant.arguments,
+                                   cwd=folder,
                                    env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         mapped = screen.wait_for_map(process.pid, variant.window_class)
         cpu = cpu_seconds(process.pid)
@@ -156,7 +161,8 @@ def main():
         builds = [("", args.program, args.archive)]
         if args.before:
             builds.append(("before: ", args.before[0], args.before[1]))
-        variants = [Variant("anchor (minimal Qt window)", os.path.abspath(args.anchor))]
+        variants = [Variant("anchor (minimal Qt window)", os.path.abspath(args.anchor)),
+                    Variant("text floor (anchor + a label)", os.path.abspath(args.anchor), arguments=["--text"])]
         for prefix, program, archive in builds:
             scratch = tempfile.mkdtemp(prefix="zavirel-bench-data-")
             subprocess.run([os.path.abspath(archive), "-y"], cwd=scratch, check=True,
@@ -189,6 +195,11 @@ def main():
         print(f"  {v.label:<40} {wall * 1000:9.1f} ms ({wall / a_wall:4.2f}x)"
               f"   {cpu * 1000:9.1f} ms ({cpu / a_cpu:4.2f}x)   {rss / 1024:7.1f} MiB ({rss / a_rss:4.2f}x)")
     by_label = {v.label: v for v in variants}
+    floor = variants[1]
+    f_wall, f_cpu = statistics.median(floor.wall), statistics.median(floor.cpu)
+    for v in variants[2:]:
+        print(f"  {v.label:<40} to the text floor: {statistics.median(v.wall) / f_wall:4.2f}x wall, "
+              f"{statistics.median(v.cpu) / f_cpu:4.2f}x CPU")
     for prefix in unpacked:
         unpack, ready = by_label[prefix + "program, unpacking"], by_label[prefix + "program, already unpacked"]
         extra = statistics.median(unpack.cpu) - statistics.median(ready.cpu)
