@@ -1,4 +1,5 @@
 #include "BmpDecoder.h"
+#include "LittleEndian.h"
 
 #include <algorithm>
 #include <array>
@@ -11,16 +12,8 @@
 
 namespace {
 
-std::uint32_t u32(const unsigned char *p)
-{
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
-           | std::uint32_t(p[3]) << 24;
-}
-
-std::uint16_t u16(const unsigned char *p)
-{
-    return std::uint16_t(p[0] | p[1] << 8);
-}
+using LittleEndian::u16;
+using LittleEndian::u32;
 
 constexpr std::uint32_t kRgb = 0;
 constexpr std::uint32_t kRle8 = 1;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+// Bitmap and icon headers store their numbers little-endian, whatever the
+// processor; the caller has checked that the bytes are there.
+namespace LittleEndian {
+
+inline std::uint32_t u32(const unsigned char *p)
+{
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
+           | std::uint32_t(p[3]) << 24;
+}
+
+inline std::uint16_t u16(const unsigned char *p)
+{
+    return std::uint16_t(p[0] | p[1] << 8);
+}
+
+} // namespace LittleEndian
