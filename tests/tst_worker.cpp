@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <sched.h>
+#include <tuple>
 
 namespace {
 
@@ -80,6 +81,28 @@ protected:
 
 private:
     int m_cpu;
+};
+
+// The window shown on a clock the test sets, with the interval search off:
+// the worker paces by the slider alone.
+struct ClockSet
+{
+    explicit ClockSet(double start) { services.clock.set(start); }
+    TestServices services;
+};
+
+struct PacedWindow : ClockSet
+{
+    explicit PacedWindow(double start)
+        : ClockSet(start)
+        , window(services.services())
+        , ui(window)
+    {
+        window.show();
+        ui.chbAutoFPS->setChecked(false);
+    }
+    TfrmMain window;
+    const FormControls ui;
 };
 
 } // namespace
@@ -172,13 +195,9 @@ void WorkerTest::frames()
     QFETCH(double, amplitude);
     QFETCH(double, phaseAfter);
 
-    TestServices services;
-    services.clock.set(kStart);
-    TfrmMain window(services.services());
-    const FormControls ui(window);
-    QCOMPARE(services.session.errors, QStringList());
-    window.show();
-    ui.chbAutoFPS->setChecked(false);
+    PacedWindow paced(kStart);
+    QCOMPARE(paced.services.session.errors, QStringList());
+    auto [services, window, ui] = std::tie(paced.services, paced.window, paced.ui);
     ui.trbUgol->setValue(ugol);
     ui.trbSpeed->setValue(speed);
     ui.trbFPS->setValue(fps);
@@ -244,13 +263,9 @@ void WorkerTest::delaySteps()
     QFETCH(double, lateBy);
     QFETCH(QString, status);
 
-    TestServices services;
-    services.clock.set(0.0);
-    TfrmMain window(services.services());
-    const FormControls ui(window);
-    QCOMPARE(services.session.errors, QStringList());
-    window.show();
-    ui.chbAutoFPS->setChecked(false);
+    PacedWindow paced(0.0);
+    QCOMPARE(paced.services.session.errors, QStringList());
+    auto [services, window, ui] = std::tie(paced.services, paced.window, paced.ui);
     QCOMPARE(ui.trbFPS->value(), 40);
     const QString creditText = window.statusText();
 
@@ -270,13 +285,9 @@ void WorkerTest::delaySteps()
 // at full amplitude, and the first frame is due at once, not late.
 void WorkerTest::restartGoesOnFromThePhase()
 {
-    TestServices services;
-    services.clock.set(kStart);
-    TfrmMain window(services.services());
-    const FormControls ui(window);
-    QCOMPARE(services.session.errors, QStringList());
-    window.show();
-    ui.chbAutoFPS->setChecked(false); // otherwise the start values: U 20, S 28, I 40, K 20, damping on
+    PacedWindow paced(kStart); // the start values otherwise: U 20, S 28, I 40, K 20, damping on
+    QCOMPARE(paced.services.session.errors, QStringList());
+    auto [services, window, ui] = std::tie(paced.services, paced.window, paced.ui);
     const QString creditText = window.statusText();
 
     window.btnPlayStopClick();
@@ -310,13 +321,9 @@ void WorkerTest::restartGoesOnFromThePhase()
 // next Start, and the swing goes on one interval later at full amplitude.
 void WorkerTest::dampingStopFinishesItsPassAfterTheNextStart()
 {
-    TestServices services;
-    services.clock.set(kStart);
-    TfrmMain window(services.services());
-    const FormControls ui(window);
-    QCOMPARE(services.session.errors, QStringList());
-    window.show();
-    ui.chbAutoFPS->setChecked(false);
+    PacedWindow paced(kStart);
+    QCOMPARE(paced.services.session.errors, QStringList());
+    auto [services, window, ui] = std::tie(paced.services, paced.window, paced.ui);
     ui.trbTormKoeff->setValue(2000); // 0.004 of the amplitude per frame at interval 40
     const QString creditText = window.statusText();
 
@@ -354,15 +361,11 @@ void WorkerTest::dampingStopFinishesItsPassAfterTheNextStart()
 
 void WorkerTest::pacingCarriesOnOverMidnight()
 {
-    TestServices services;
     const double step = interval(40);
     const double start = 1.0 - 2.5 * step; // three frames before midnight, the fourth after it
-    services.clock.set(start);
-    TfrmMain window(services.services());
-    const FormControls ui(window);
-    QCOMPARE(services.session.errors, QStringList());
-    window.show();
-    ui.chbAutoFPS->setChecked(false);
+    PacedWindow paced(start);
+    QCOMPARE(paced.services.session.errors, QStringList());
+    auto [services, window, ui] = std::tie(paced.services, paced.window, paced.ui);
     const QString creditText = window.statusText();
 
     window.btnPlayStopClick();
