@@ -455,6 +455,15 @@ QByteArray sequencePicture(const QString &name)
         return bmp8(3, 2, 1, bytes({1, 1, 0, 2, 1, 1, 1, 2, 0, 1}));
     if (name == QLatin1String("small plain"))
         return bmp8(3, 2, 0, bytes({1, 2, 3, 0, 0, 1, 2, 0}));
+    // Three 8 x 3 pictures whose rows begin with runs of one colour and of
+    // another length, or with a literal, run past the row, end uncovered or
+    // with colour 0 written out, or stop at an early end of the picture.
+    if (name == QLatin1String("rows a"))
+        return bmp8(8, 3, 1, bytes({3, 1, 5, 2, 0, 0, 2, 1, 0, 3, 2, 3, 2, 0, 3, 1, 0, 0, 4, 3, 0, 0, 0, 1}));
+    if (name == QLatin1String("rows b"))
+        return bmp8(8, 3, 1, bytes({4, 1, 4, 2, 0, 0, 0, 3, 1, 1, 2, 0, 2, 3, 3, 1, 0, 0, 4, 3, 4, 0, 0, 0, 0, 1}));
+    if (name == QLatin1String("rows c"))
+        return bmp8(8, 3, 1, bytes({3, 1, 9, 2, 0, 0, 2, 1, 0, 3, 2, 3, 2, 0, 3, 1, 0, 0, 0, 1}));
     QFile file(QDir(picturesDirectory()).filePath(name.section(':', 0, 0)));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(file.fileName()));
@@ -489,6 +498,8 @@ void PlatformTest::frameSequences_data()
     QTest::newRow("another size and palette between frames") << QStringList{"Kadr0.bmp", "1.bmp", "Kadr1.bmp"};
     QTest::newRow("a damaged frame keeps the picture")
         << QStringList{"Kadr3.bmp", "Kadr4.bmp:cut", "Kadr4.bmp", "bg.bmp:cut", "Kadr5.bmp"};
+    QTest::newRow("rows compared by their first and last elements")
+        << QStringList{"rows a", "rows b", "rows c", "rows a", "rows b", "rows b", "rows c", "rows a", "rows c"};
     QTest::newRow("jumps and plain rows, decoded whole")
         << QStringList{"small runs", "small delta", "small runs", "small plain", "small runs"};
 }
