@@ -461,9 +461,9 @@ QByteArray sequencePicture(const QString &name)
     if (name == QLatin1String("rows a"))
         return bmp8(8, 3, 1, bytes({3, 1, 5, 2, 0, 0, 2, 1, 0, 3, 2, 3, 2, 0, 3, 1, 0, 0, 4, 3, 0, 0, 0, 1}));
     if (name == QLatin1String("rows b"))
-        return bmp8(8, 3, 1, bytes({4, 1, 4, 2, 0, 0, 0, 3, 1, 1, 2, 0, 2, 3, 3, 1, 0, 0, 4, 3, 4, 0, 0, 0, 0, 1}));
+        return bmp8(8, 3, 1, bytes({4, 1, 4, 2, 0, 0, 0, 3, 1, 1, 2, 0, 2, 3, 3, 1, 0, 0, 4, 3, 9, 0, 0, 0, 0, 1}));
     if (name == QLatin1String("rows c"))
-        return bmp8(8, 3, 1, bytes({3, 1, 9, 2, 0, 0, 2, 1, 0, 3, 2, 3, 2, 0, 3, 1, 0, 0, 0, 1}));
+        return bmp8(8, 3, 1, bytes({3, 1, 0, 0, 2, 1, 0, 3, 2, 3, 2, 0, 3, 1, 0, 0, 0, 1}));
     QFile file(QDir(picturesDirectory()).filePath(name.section(':', 0, 0)));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(file.fileName()));
