@@ -109,6 +109,10 @@ void PlatformTest::windowsNames_data()
     QTest::newRow("missing directory") << "Nowhere\\Kadr5.bmp" << QByteArray("Nowhere/Kadr5.bmp") << false;
     QTest::newRow("a directory is no file") << "DATA" << QByteArray("data") << false;
     QTest::newRow("top-level file") << "data.QLX" << QByteArray("Data.qlx") << true;
+    QTest::newRow("leading separator") << "\\Data\\Kadr5.bmp" << QByteArray("data/Kadr5.bmp") << true;
+    QTest::newRow("a link to the file") << "Data\\Link.bmp" << QByteArray("data/Link.bmp") << true;
+    QTest::newRow("a link to a directory") << "data\\Up" << QByteArray("data/Up") << false;
+    QTest::newRow("a dangling link") << "data\\Gone.bmp" << QByteArray("data/Gone.bmp") << false;
 }
 
 void PlatformTest::windowsNames()
@@ -119,12 +123,23 @@ void PlatformTest::windowsNames()
 
     DataFolder folder;
     QDir().mkdir("data");
-    QVERIFY(writeFile("data/Kadr5.bmp"));
+    QVERIFY(writeFile("data/Kadr5.bmp", "frame"));
     QVERIFY(writeFile("Data.qlx"));
+    QVERIFY(QFile::link("Kadr5.bmp", "data/Link.bmp"));
+    QVERIFY(QFile::link("..", "data/Up"));
+    QVERIFY(QFile::link("missing", "data/Gone.bmp"));
 
     const auto files = FileSystem::system();
     QCOMPARE(files->nativePath(name), native);
     QCOMPARE(files->exists(name), exists);
+    // Opened, the name is the same file.
+    const auto file = files->openForReading(name);
+    QCOMPARE(file && file->size() >= 0, exists);
+    if (exists && native.startsWith("data/")) {
+        unsigned char bytes[5];
+        QVERIFY(file->read(bytes, sizeof bytes));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(bytes), 5), QByteArray("frame"));
+    }
 }
 
 void PlatformTest::renameNeverReplaces()
