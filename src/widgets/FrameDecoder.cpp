@@ -1,6 +1,7 @@
 #include "FrameDecoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 using BmpDecoder::Layout;
@@ -34,26 +35,27 @@ inline int walkRow(const unsigned char *p, const unsigned char *stop, int x, int
 }
 
 // Row buffers end in this much slack, so that the indices of a run or a
-// literal can be written eight at a time, past the element's end (what
+// literal can be written sixteen at a time, past the element's end (what
 // follows it overwrites that, and the slack takes it at the row's end).
-constexpr std::size_t kSlack = 8;
+constexpr std::size_t kSlack = 16;
 
 // Library calls or string instructions cost more than the few bytes that an
 // element of a frame's row mostly has.
 inline void fillIndices(unsigned char *out, int n, unsigned index)
 {
-    const std::uint64_t eight = 0x0101010101010101ull * index;
-    for (int i = 0; i < n; i += 8)
-        std::memcpy(out + i, &eight, 8);
+    unsigned char block[16];
+    std::memset(block, int(index), sizeof block);
+    for (int i = 0; i < n; i += 16)
+        std::memcpy(out + i, block, 16);
 }
 
-// Copies a literal's indices, reading up to seven bytes past them while they
-// lie before `end`.
+// Copies a literal's indices, reading up to fifteen bytes past them while
+// they lie before `end`.
 inline void copyIndices(unsigned char *out, const unsigned char *in, int n, const unsigned char *end)
 {
-    if (in + n + 7 <= end) {
-        for (int i = 0; i < n; i += 8)
-            std::memcpy(out + i, in + i, 8);
+    if (in + n + 15 <= end) {
+        for (int i = 0; i < n; i += 16)
+            std::memcpy(out + i, in + i, 16);
     } else {
         std::memcpy(out, in, std::size_t(n));
     }
@@ -73,7 +75,9 @@ inline bool sameBytes(const unsigned char *a, const unsigned char *b, std::size_
     return std::memcmp(a, b, n) == 0;
 }
 
-// The first place where the two rows differ; `n` when they do not.
+// The first place where the two rows differ; `n` when they do not. Eight
+// bytes are compared at a time, and in the eight that differ the first
+// differing byte is found from the lowest set bit of their difference.
 int firstDifference(const unsigned char *a, const unsigned char *b, int n)
 {
     int i = 0;
@@ -81,8 +85,11 @@ int firstDifference(const unsigned char *a, const unsigned char *b, int n)
         std::uint64_t x, y;
         std::memcpy(&x, a + i, 8);
         std::memcpy(&y, b + i, 8);
-        if (x != y)
+        if (x != y) {
+            if constexpr (std::endian::native == std::endian::little)
+                return i + std::countr_zero(x ^ y) / 8;
             break;
+        }
     }
     while (i < n && a[i] == b[i])
         ++i;
@@ -97,8 +104,11 @@ int lastDifference(const unsigned char *a, const unsigned char *b, int n)
         std::uint64_t x, y;
         std::memcpy(&x, a + i - 8, 8);
         std::memcpy(&y, b + i - 8, 8);
-        if (x != y)
+        if (x != y) {
+            if constexpr (std::endian::native == std::endian::little)
+                return i - 1 - std::countl_zero(x ^ y) / 8;
             break;
+        }
     }
     while (i > 0 && a[i - 1] == b[i - 1])
         --i;
