@@ -378,7 +378,12 @@ bool TfrmMain::showFrame(std::int32_t frameNo)
         FatalReport(Messages::framesMissing);
         return false;
     }
-    ui->edtNastUgol->setText(NumberText::whole(frameNo - 20) + QStringLiteral("\u00b0"));
+    // A slow swing shows the same deviation many frames running: setting the
+    // text the box already has would change nothing but lay it out and paint
+    // it once more.
+    const QString readout = NumberText::whole(frameNo - 20) + QStringLiteral("\u00b0");
+    if (readout != ui->edtNastUgol->text())
+        ui->edtNastUgol->setText(readout);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QThread>
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -52,16 +53,19 @@ private:
     bool callRaw(void (*fn)(void *), void *context);
     void runPendingCall();
 
+    // The flags are written under the mutex; the thread also reads the
+    // atomic ones without it, on every pass, so that a thread that runs
+    // takes no lock until it is to be held.
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_started = false;
-    bool m_paused = true;
-    bool m_finishing = false;
+    std::atomic<bool> m_paused{true};
+    std::atomic<bool> m_finishing{false};
     bool m_held = true; // waiting in waitWhilePaused() or in a call, or not yet started
 
     void (*m_callFn)(void *) = nullptr;
     void *m_callContext = nullptr;
-    bool m_callDone = false;
+    std::atomic<bool> m_callDone{false};
 
     std::unique_ptr<UiWakeUp> m_wakeUp;
 };

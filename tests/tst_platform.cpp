@@ -109,6 +109,10 @@ void PlatformTest::windowsNames_data()
     QTest::newRow("missing directory") << "Nowhere\\Kadr5.bmp" << QByteArray("Nowhere/Kadr5.bmp") << false;
     QTest::newRow("a directory is no file") << "DATA" << QByteArray("data") << false;
     QTest::newRow("top-level file") << "data.QLX" << QByteArray("Data.qlx") << true;
+    QTest::newRow("leading separator") << "\\Data\\Kadr5.bmp" << QByteArray("data/Kadr5.bmp") << true;
+    QTest::newRow("a link to the file") << "Data\\Link.bmp" << QByteArray("data/Link.bmp") << true;
+    QTest::newRow("a link to a directory") << "data\\Up" << QByteArray("data/Up") << false;
+    QTest::newRow("a dangling link") << "data\\Gone.bmp" << QByteArray("data/Gone.bmp") << false;
 }
 
 void PlatformTest::windowsNames()
@@ -119,12 +123,23 @@ void PlatformTest::windowsNames()
 
     DataFolder folder;
     QDir().mkdir("data");
-    QVERIFY(writeFile("data/Kadr5.bmp"));
+    QVERIFY(writeFile("data/Kadr5.bmp", "frame"));
     QVERIFY(writeFile("Data.qlx"));
+    QVERIFY(QFile::link("Kadr5.bmp", "data/Link.bmp"));
+    QVERIFY(QFile::link("..", "data/Up"));
+    QVERIFY(QFile::link("missing", "data/Gone.bmp"));
 
     const auto files = FileSystem::system();
     QCOMPARE(files->nativePath(name), native);
     QCOMPARE(files->exists(name), exists);
+    // Opened, the name is the same file.
+    const auto file = files->openForReading(name);
+    QCOMPARE(file && file->size() >= 0, exists);
+    if (exists && native.startsWith("data/")) {
+        unsigned char bytes[5];
+        QVERIFY(file->read(bytes, sizeof bytes));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(bytes), 5), QByteArray("frame"));
+    }
 }
 
 void PlatformTest::renameNeverReplaces()
@@ -455,6 +470,15 @@ QByteArray sequencePicture(const QString &name)
         return bmp8(3, 2, 1, bytes({1, 1, 0, 2, 1, 1, 1, 2, 0, 1}));
     if (name == QLatin1String("small plain"))
         return bmp8(3, 2, 0, bytes({1, 2, 3, 0, 0, 1, 2, 0}));
+    // Three 8 x 3 pictures whose rows begin with runs of one colour and of
+    // another length, or with a literal, run past the row, end uncovered or
+    // with colour 0 written out, or stop at an early end of the picture.
+    if (name == QLatin1String("rows a"))
+        return bmp8(8, 3, 1, bytes({3, 1, 5, 2, 0, 0, 2, 1, 0, 3, 2, 3, 2, 0, 3, 1, 0, 0, 4, 3, 0, 0, 0, 1}));
+    if (name == QLatin1String("rows b"))
+        return bmp8(8, 3, 1, bytes({4, 1, 4, 2, 0, 0, 0, 3, 1, 1, 2, 0, 2, 3, 3, 1, 0, 0, 4, 3, 9, 0, 0, 0, 0, 1}));
+    if (name == QLatin1String("rows c"))
+        return bmp8(8, 3, 1, bytes({3, 1, 0, 0, 2, 1, 0, 3, 2, 3, 2, 0, 3, 1, 0, 0, 0, 1}));
     QFile file(QDir(picturesDirectory()).filePath(name.section(':', 0, 0)));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(file.fileName()));
@@ -489,6 +513,8 @@ void PlatformTest::frameSequences_data()
     QTest::newRow("another size and palette between frames") << QStringList{"Kadr0.bmp", "1.bmp", "Kadr1.bmp"};
     QTest::newRow("a damaged frame keeps the picture")
         << QStringList{"Kadr3.bmp", "Kadr4.bmp:cut", "Kadr4.bmp", "bg.bmp:cut", "Kadr5.bmp"};
+    QTest::newRow("rows compared by their first and last elements")
+        << QStringList{"rows a", "rows b", "rows c", "rows a", "rows b", "rows b", "rows c", "rows a", "rows c"};
     QTest::newRow("jumps and plain rows, decoded whole")
         << QStringList{"small runs", "small delta", "small runs", "small plain", "small runs"};
 }

@@ -48,6 +48,24 @@ protected:
     }
 };
 
+// A thread whose every step on the UI thread outlasts the while the thread
+// watches for it to be done before it sleeps.
+class SlowStepThread final : public PausableThread
+{
+public:
+    std::atomic<int> passesDone{0};
+
+protected:
+    void Execute() override
+    {
+        while (waitWhilePaused()) {
+            if (!callOnUiThread([] { QThread::msleep(20); }))
+                return;
+            ++passesDone;
+        }
+    }
+};
+
 // A thread that hands a step to the UI thread on every pass and counts the
 // passes that went on after their step. It runs on the given processor only,
 // and only when nothing else wants it: woken, it waits for the test thread
@@ -123,6 +141,7 @@ private slots:
     void pacingCarriesOnOverMidnight();
     void pauseReturnsWithTheThreadHeld();
     void pauseRightAfterAHandOverWaitsForTheHold();
+    void theEndOfASlowStepWakesTheThread();
 
 private:
     std::unique_ptr<DataFolder> m_folder;
@@ -427,6 +446,15 @@ void WorkerTest::pauseRightAfterAHandOverWaitsForTheHold()
     QThread::msleep(50); // the thread gets the processor now, if it was still going
     QCOMPARE(thread.passesDone.load(), passes);
     QCOMPARE(thread.stepsRun.load(), passes);
+}
+
+// A thread that fell asleep over its step is woken when the step is done.
+void WorkerTest::theEndOfASlowStepWakesTheThread()
+{
+    SlowStepThread thread;
+    thread.resume();
+    QTRY_VERIFY(thread.passesDone >= 3);
+    thread.pause();
 }
 
 QTEST_MAIN(WorkerTest)

@@ -1,6 +1,7 @@
 #include "FrameDecoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 using BmpDecoder::Layout;
@@ -9,43 +10,109 @@ using BmpDecoder::Result;
 
 namespace {
 
-// The palette index of a pixel of an element.
-inline unsigned indexAt(const unsigned char *file, bool literal, std::uint32_t source, int offset)
+// Hands the runs and literals among the codes [p, stop) of one row, the
+// first of which begins at `x`, to `take` as (x, count, colour index,
+// literal indices or null), clipped to `width`, and returns how far they
+// covered the row. The codes are known to be runs and
+// literals only: the parse has checked them.
+template<typename Take>
+inline int walkRow(const unsigned char *p, const unsigned char *stop, int x, int width, Take &&take)
 {
-    return literal ? file[source + std::uint32_t(offset)] : source;
+    while (p < stop && x < width) {
+        const unsigned count = p[0];
+        const unsigned value = p[1];
+        p += 2;
+        if (count > 0) {
+            take(x, std::min(int(count), width - x), value, nullptr);
+            x += int(count);
+        } else {
+            take(x, std::min(int(value), width - x), 0u, p);
+            x += int(value);
+            p += (value + 1) & ~1u;
+        }
+    }
+    return std::min(x, width);
 }
 
-// How many bytes the two ranges have in common from their start.
-std::size_t commonPrefix(const unsigned char *a, const unsigned char *b, std::size_t n)
+// Row buffers end in this much slack, so that the indices of a run or a
+// literal can be written sixteen at a time, past the element's end (what
+// follows it overwrites that, and the slack takes it at the row's end).
+constexpr std::size_t kSlack = 16;
+
+// Library calls or string instructions cost more than the few bytes that an
+// element of a frame's row mostly has.
+inline void fillIndices(unsigned char *out, int n, unsigned index)
 {
-    std::size_t i = 0;
+    unsigned char block[16];
+    std::memset(block, int(index), sizeof block);
+    for (int i = 0; i < n; i += 16)
+        std::memcpy(out + i, block, 16);
+}
+
+// Copies a literal's indices, reading up to fifteen bytes past them while
+// they lie before `end`.
+inline void copyIndices(unsigned char *out, const unsigned char *in, int n, const unsigned char *end)
+{
+    if (in + n + 15 <= end) {
+        for (int i = 0; i < n; i += 16)
+            std::memcpy(out + i, in + i, 16);
+    } else {
+        std::memcpy(out, in, std::size_t(n));
+    }
+}
+
+// Whether the two ranges hold the same bytes. Rows that differ mostly do so
+// in their first code, which is looked at before the library is called.
+inline bool sameBytes(const unsigned char *a, const unsigned char *b, std::size_t n)
+{
+    if (n >= 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y)
+            return false;
+    }
+    return std::memcmp(a, b, n) == 0;
+}
+
+// The first place where the two rows differ; `n` when they do not. Eight
+// bytes are compared at a time, and in the eight that differ the first
+// differing byte is found from the lowest set bit of their difference.
+int firstDifference(const unsigned char *a, const unsigned char *b, int n)
+{
+    int i = 0;
     for (; i + 8 <= n; i += 8) {
         std::uint64_t x, y;
         std::memcpy(&x, a + i, 8);
         std::memcpy(&y, b + i, 8);
-        if (x != y)
+        if (x != y) {
+            if constexpr (std::endian::native == std::endian::little)
+                return i + std::countr_zero(x ^ y) / 8;
             break;
+        }
     }
     while (i < n && a[i] == b[i])
         ++i;
     return i;
 }
 
-// How many bytes the two ranges ending at `aEnd` and `bEnd` have in common
-// from their end.
-std::size_t commonSuffix(const unsigned char *aEnd, const unsigned char *bEnd, std::size_t n)
+// The last place where the two rows differ, which they are known to do.
+int lastDifference(const unsigned char *a, const unsigned char *b, int n)
 {
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
+    int i = n;
+    for (; i >= 8; i -= 8) {
         std::uint64_t x, y;
-        std::memcpy(&x, aEnd - i - 8, 8);
-        std::memcpy(&y, bEnd - i - 8, 8);
-        if (x != y)
+        std::memcpy(&x, a + i - 8, 8);
+        std::memcpy(&y, b + i - 8, 8);
+        if (x != y) {
+            if constexpr (std::endian::native == std::endian::little)
+                return i - 1 - std::countl_zero(x ^ y) / 8;
             break;
+        }
     }
-    while (i < n && aEnd[-1 - std::ptrdiff_t(i)] == bEnd[-1 - std::ptrdiff_t(i)])
-        ++i;
-    return i;
+    while (i > 0 && a[i - 1] == b[i - 1])
+        --i;
+    return i - 1;
 }
 
 } // namespace
@@ -68,7 +135,22 @@ Result FrameDecoder::decode(std::vector<unsigned char> &file, QRect &changed)
         checked != Result::Decoded)
         return checked;
 
-    const Parse parse = layout.runLengthEncoded ? parseRows(file, layout) : Parse::Unusual;
+    const unsigned char *paletteBytes = file.data() + layout.paletteStart;
+    const std::size_t paletteSize = layout.colours * 4;
+    const bool samePalette = m_paletteBytes.size() == paletteSize
+                             && std::memcmp(m_paletteBytes.data(), paletteBytes, paletteSize) == 0;
+    const QSize size(layout.width, layout.height);
+    const bool sameSize = m_image.size() == size && m_image.format() == QImage::Format_RGB32;
+    const bool compare = m_haveRows && samePalette && sameSize;
+
+    // The frame shown again, as a slow swing mostly does.
+    if (compare && file.size() == m_file.size() && std::memcmp(file.data(), m_file.data(), file.size()) == 0) {
+        file.swap(m_file);
+        changed = QRect();
+        return Result::Decoded;
+    }
+
+    const Parse parse = layout.runLengthEncoded ? parseRows(file, layout, compare) : Parse::Unusual;
     if (parse == Parse::Damaged)
         return Result::Damaged;
     if (parse == Parse::Unusual) {
@@ -84,20 +166,16 @@ Result FrameDecoder::decode(std::vector<unsigned char> &file, QRect &changed)
     }
 
     // Everything is checked: from here on the picture is written in place.
-    const unsigned char *paletteBytes = file.data() + layout.paletteStart;
-    const std::size_t paletteSize = layout.colours * 4;
-    const bool samePalette = m_paletteBytes.size() == paletteSize
-                             && std::memcmp(m_paletteBytes.data(), paletteBytes, paletteSize) == 0;
-    const QSize size(layout.width, layout.height);
-    const bool whole = !m_haveRows || !samePalette || m_image.size() != size;
-    if (m_image.size() != size || m_image.format() != QImage::Format_RGB32) {
+    if (!sameSize) {
         m_image = QImage(size, QImage::Format_RGB32);
         if (m_image.isNull()) {
             m_haveRows = false;
             return Result::Damaged;
         }
     }
-    changed = writeRows(file, BmpDecoder::readPalette(file.data(), layout), whole);
+    m_indices.resize(std::size_t(layout.width) * std::size_t(layout.height));
+    m_row.resize(std::size_t(layout.width) + kSlack);
+    changed = writeRows(file, BmpDecoder::readPalette(file.data(), layout), !compare);
 
     m_paletteBytes.assign(paletteBytes, paletteBytes + paletteSize);
     std::swap(m_rows, m_nextRows);
@@ -106,45 +184,66 @@ Result FrameDecoder::decode(std::vector<unsigned char> &file, QRect &changed)
     return Result::Decoded;
 }
 
-// Reads the run-length codes into elements, checking them as the full decoder
-// would. Unusual: the codes jump over pixels (a delta), which the full decoder
+// Finds where each row's codes lie and what its first and last elements
+// are, checking the codes as the full decoder would. With `compare`, a row
+// that begins with the very bytes of the shown row's codes, up to and
+// including its end of line, is the same row: it is passed over whole.
+// Unusual: the codes jump over pixels (a delta), which the full decoder
 // handles.
-FrameDecoder::Parse FrameDecoder::parseRows(const std::vector<unsigned char> &file, const Layout &layout)
+FrameDecoder::Parse FrameDecoder::parseRows(const std::vector<unsigned char> &file, const Layout &layout, bool compare)
 {
-    Rows &rows = m_nextRows;
-    const int width = layout.width;
     const std::size_t height = std::size_t(layout.height);
-    // Every code takes two bytes or more, and a row adds one element of its own.
-    const std::size_t most = (file.size() - layout.pixelOffset) / 2 + height;
-    if (rows.elements.size() < most)
-        rows.elements.resize(most);
-    rows.rowStart.resize(height + 1);
-    rows.codeStart.resize(height + 1);
-    rows.codeEnd.resize(height);
-    rows.rawEnd.resize(height);
-
-    Element *out = rows.elements.data();
-    Element *const first = out;
+    const int width = layout.width;
+    m_nextRows.resize(height);
     const unsigned char *data = file.data();
+    const unsigned char *old = m_file.data();
     const unsigned char *p = data + layout.pixelOffset;
-    const unsigned char *end = data + file.size();
+    const unsigned char *const end = data + file.size();
+    const auto offset = [data](const unsigned char *at) { return std::uint32_t(at - data); };
     std::size_t row = 0; // file rows run bottom-up
+    const unsigned char *rowStart = p;
     int x = 0;
-    rows.rowStart[0] = 0;
-    rows.codeStart[0] = std::uint32_t(p - data);
-    // Closes the row at the code at `at`: what it leaves uncovered is colour 0.
-    const auto endRow = [&](const unsigned char *at) {
-        const auto offset = std::uint32_t(at - data);
-        if (x < width)
-            *out++ = {x, width - x, 0, offset, false};
-        rows.codeEnd[row] = offset;
-        rows.rawEnd[row] = x;
-        ++row;
-        rows.rowStart[row] = std::uint32_t(out - first);
-        rows.codeStart[row] = offset;
+    RowCodes current{};
+
+    const auto skipUnchanged = [&] {
+        for (; compare && row < height; ++row) {
+            const RowCodes &was = m_rows[row];
+            if (was.length == 0 || std::size_t(end - p) < was.length || !sameBytes(p, old + was.start, was.length))
+                break;
+            RowCodes &now = m_nextRows[row];
+            now = was;
+            now.start = offset(p);
+            now.stop = offset(p) + was.length - 2;
+            now.unchanged = true;
+            p += was.length;
+        }
+        rowStart = p;
         x = 0;
     };
+    // An element from x on, `count` wide, of `colour` (-1: a literal).
+    const auto element = [&](int count, int colour) {
+        if (x == 0) {
+            current.headColour = std::int16_t(colour);
+            current.headEnd = std::min(count, width);
+        }
+        if (x < width) {
+            current.tailColour = std::int16_t(colour);
+            current.tailStart = x;
+        }
+        x += count;
+    };
+    const auto endRow = [&](const unsigned char *code, std::uint32_t length) {
+        if (x < width)
+            element(width - x, 0);
+        current.start = offset(rowStart);
+        current.stop = offset(code);
+        current.length = length;
+        current.unchanged = false;
+        m_nextRows[row] = current;
+        ++row;
+    };
 
+    skipUnchanged();
     while (p + 2 <= end) {
         const unsigned char *code = p;
         const unsigned count = p[0];
@@ -153,22 +252,22 @@ FrameDecoder::Parse FrameDecoder::parseRows(const std::vector<unsigned char> &fi
         if (count > 0) { // a run of one colour
             if (row >= height)
                 return Parse::Damaged;
-            if (const int n = std::min(int(count), width - x); n > 0)
-                *out++ = {x, n, value, std::uint32_t(code - data), false};
-            x += int(count);
+            element(int(count), int(value));
             continue;
         }
         switch (value) {
         case 0: // end of line
             if (row < height) {
-                endRow(code);
-                rows.codeStart[row] = std::uint32_t(p - data);
+                endRow(code, std::uint32_t(p - rowStart));
+                skipUnchanged();
             }
             break;
         case 1: // end of bitmap: what is left is colour 0
-            while (row < height)
-                endRow(code);
-            rows.used = std::size_t(out - first);
+            while (row < height) {
+                endRow(code, 0);
+                rowStart = code;
+                x = 0;
+            }
             return Parse::Rows;
         case 2:
             return Parse::Unusual;
@@ -176,118 +275,14 @@ FrameDecoder::Parse FrameDecoder::parseRows(const std::vector<unsigned char> &fi
             const unsigned padded = (value + 1) & ~1u;
             if (std::size_t(end - p) < padded || row >= height)
                 return Parse::Damaged;
-            if (const int n = std::min(int(value), width - x); n > 0)
-                *out++ = {x, n, std::uint32_t(p - data), std::uint32_t(code - data), true};
-            x += int(value);
+            element(int(value), -1);
             p += padded;
             break;
         }
         }
     }
     // The data ran out without an end-of-bitmap: only a fully covered picture counts.
-    rows.used = std::size_t(out - first);
     return row >= height ? Parse::Rows : Parse::Damaged;
-}
-
-// The first pixel in [from, to), where element `a` of the new picture (in
-// `aFile`) and `b` of the one shown (in `bFile`) overlap, whose index
-// differs; `to` when none does. With `backwards`, the last such pixel
-// instead, and `from - 1` when none does.
-template<bool backwards>
-inline int FrameDecoder::mismatch(const Element &a, const unsigned char *aFile, const Element &b,
-                                  const unsigned char *bFile, int from, int to)
-{
-    const int none = backwards ? from - 1 : to;
-    if (!a.literal && !b.literal)
-        return a.source == b.source ? none : (backwards ? to - 1 : from);
-    if (a.literal && b.literal
-        && std::memcmp(aFile + a.source + (from - a.x), bFile + b.source + (from - b.x), std::size_t(to - from)) == 0)
-        return none;
-    if (backwards) {
-        for (int x = to - 1; x >= from; --x)
-            if (indexAt(aFile, a.literal, a.source, x - a.x) != indexAt(bFile, b.literal, b.source, x - b.x))
-                return x;
-    } else {
-        for (int x = from; x < to; ++x)
-            if (indexAt(aFile, a.literal, a.source, x - a.x) != indexAt(bFile, b.literal, b.source, x - b.x))
-                return x;
-    }
-    return none;
-}
-
-// Finds the pixels [from, to) of file row `r` in which the new picture (its
-// rows in m_nextRows, its bytes in `file`) differs from the one shown (m_rows,
-// m_file), and the new row's element holding `from`. False when the row is
-// as it was.
-//
-// Codes that are byte for byte the same at the start of both rows make the
-// same pixels, and so do codes at the end when both rows end at the same
-// place: those are passed over in bulk. Between them the elements are walked
-// pixel by pixel, in from each end.
-bool FrameDecoder::differingSpan(std::size_t r, const unsigned char *file, int &from, int &to,
-                                 int &firstElement) const
-{
-    const Rows &now = m_nextRows;
-    const Rows &was = m_rows;
-    const unsigned char *old = m_file.data();
-    const std::uint32_t nowStart = now.codeStart[r], nowEnd = now.codeEnd[r];
-    const std::uint32_t wasStart = was.codeStart[r], wasEnd = was.codeEnd[r];
-    const std::size_t nowLength = nowEnd - nowStart, wasLength = wasEnd - wasStart;
-    const std::size_t shorter = std::min(nowLength, wasLength);
-    const std::size_t prefix = commonPrefix(file + nowStart, old + wasStart, shorter);
-    if (prefix == nowLength && nowLength == wasLength)
-        return false; // the same codes: the same pixels
-
-    const Element *row = now.elements.data() + now.rowStart[r];
-    const int count = int(now.rowStart[r + 1] - now.rowStart[r]);
-    const Element *before = was.elements.data() + was.rowStart[r];
-    const int beforeCount = int(was.rowStart[r + 1] - was.rowStart[r]);
-
-    // From the left: skip the elements whose codes lie in the common prefix.
-    int i = 0;
-    while (i + 1 < count && i + 1 < beforeCount && row[i + 1].offset - nowStart <= prefix)
-        ++i;
-    if (row[i].x != before[i].x)
-        i = 0;
-    for (int j = i, x = row[i].x;;) {
-        const int end = std::min(row[i].x + row[i].count, before[j].x + before[j].count);
-        const int found = mismatch<false>(row[i], file, before[j], old, x, end);
-        if (found < end || end >= row[count - 1].x + row[count - 1].count) {
-            from = found;
-            firstElement = i;
-            break;
-        }
-        x = end;
-        i += row[i].x + row[i].count == end;
-        j += before[j].x + before[j].count == end;
-    }
-    if (from >= row[count - 1].x + row[count - 1].count)
-        return false;
-
-    // From the right: skip the elements whose codes lie in the common suffix,
-    // where both rows end alike.
-    int a = count - 1;
-    int b = beforeCount - 1;
-    if (now.rawEnd[r] == was.rawEnd[r]) {
-        const std::size_t suffix = commonSuffix(file + nowEnd, old + wasEnd, shorter);
-        while (a > 0 && b > 0 && nowEnd - row[a].offset == wasEnd - before[b].offset
-               && nowEnd - row[a].offset <= suffix)
-            --a, --b;
-        if (row[a].x + row[a].count != before[b].x + before[b].count)
-            a = count - 1, b = beforeCount - 1;
-    }
-    for (int x = row[a].x + row[a].count;;) {
-        const int start = std::max(row[a].x, before[b].x);
-        const int found = mismatch<true>(row[a], file, before[b], old, start, x);
-        if (found >= start) {
-            to = found + 1;
-            break;
-        }
-        x = start;
-        a -= row[a].x == start;
-        b -= before[b].x == start;
-    }
-    return true;
 }
 
 // Writes the new rows over the image: the whole picture, or in each row only
@@ -296,32 +291,66 @@ QRect FrameDecoder::writeRows(const std::vector<unsigned char> &file, const Pale
 {
     const int width = m_image.width();
     const int height = m_image.height();
+    const unsigned char *data = file.data();
+    const unsigned char *end = data + file.size();
     uchar *bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
+    unsigned char *row = m_row.data();
     int left = width, right = 0, top = height, bottom = 0;
 
-    for (int fileRow = 0; fileRow < height; ++fileRow) {
-        const std::size_t r = std::size_t(fileRow);
+    for (int r = 0; r < height; ++r) {
+        const RowCodes &codes = m_nextRows[std::size_t(r)];
+        if (!whole && codes.unchanged)
+            continue;
+        unsigned char *shown = m_indices.data() + std::size_t(r) * std::size_t(width);
+        const int y = height - 1 - r;
+        auto *out = reinterpret_cast<QRgb *>(bits + qsizetype(y) * stride);
+        const unsigned char *p = data + codes.start;
+        const unsigned char *stop = data + codes.stop;
         int from = 0;
         int to = width;
-        int firstElement = 0;
-        if (!whole && !differingSpan(r, file.data(), from, to, firstElement))
-            continue;
-
-        const int y = height - 1 - fileRow;
-        auto *out = reinterpret_cast<QRgb *>(bits + qsizetype(y) * stride);
-        const Element *row = m_nextRows.elements.data() + m_nextRows.rowStart[r];
-        const int count = int(m_nextRows.rowStart[r + 1] - m_nextRows.rowStart[r]);
-        for (int i = firstElement; i < count && row[i].x < to; ++i) {
-            const Element &e = row[i];
-            const int begin = std::max(e.x, from);
-            const int end = std::min(e.x + e.count, to);
-            if (e.literal) {
-                const unsigned char *indices = file.data() + e.source + (begin - e.x);
-                for (int x = begin; x < end; ++x)
-                    out[x] = palette[*indices++];
-            } else {
-                BmpDecoder::fillPixels(out + begin, end - begin, palette[e.source]);
+        if (whole) {
+            const int covered = walkRow(p, stop, 0, width, [&](int x, int n, unsigned index, const unsigned char *indices) {
+                if (indices) {
+                    std::memcpy(shown + x, indices, std::size_t(n));
+                    for (int i = 0; i < n; ++i)
+                        out[x + i] = palette[indices[i]];
+                } else {
+                    std::memset(shown + x, int(index), std::size_t(n));
+                    BmpDecoder::fillPixels(out + x, n, palette[index]);
+                }
+            });
+            std::memset(shown + covered, 0, std::size_t(width - covered));
+            BmpDecoder::fillPixels(out + covered, width - covered, palette[0]);
+        } else {
+            // Outside [from, to) both rows lie in first or last elements of one colour.
+            const RowCodes &was = m_rows[std::size_t(r)];
+            if (codes.headColour >= 0 && codes.headColour == was.headColour)
+                from = std::min(codes.headEnd, was.headEnd);
+            if (codes.tailColour >= 0 && codes.tailColour == was.tailColour)
+                to = std::max(codes.tailStart, was.tailStart);
+            if (from >= to)
+                continue;
+            // The new indices of [from, to), compared with those shown.
+            const int start = from;
+            const int covered = walkRow(p, stop, 0, to, [row, end, start](int x, int n, unsigned index, const unsigned char *indices) {
+                if (x + n <= start)
+                    return;
+                if (indices)
+                    copyIndices(row + x, indices, n, end);
+                else
+                    fillIndices(row + x, n, index);
+            });
+            if (covered < to)
+                fillIndices(row + std::max(covered, from), to - std::max(covered, from), 0);
+            const int found = firstDifference(row + from, shown + from, to - from);
+            if (found == to - from)
+                continue;
+            to = from + lastDifference(row + from, shown + from, to - from) + 1;
+            from += found;
+            for (int x = from; x < to; ++x) {
+                shown[x] = row[x];
+                out[x] = palette[row[x]];
             }
         }
         left = std::min(left, from);

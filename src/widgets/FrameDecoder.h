@@ -12,11 +12,12 @@
 // pixels where the new picture differs from the one it replaces.
 //
 // Frames of an animation share their size and palette and differ in a small
-// part. For run-length encoded pictures the difference is found from the
-// compressed rows themselves: a row whose runs equal the previous picture's
-// is left alone, and in a row that differs only the runs between the equal
-// ones at either end are decoded. So a frame costs little more than reading
-// its file, and the caller learns which rectangle to repaint.
+// part. For run-length encoded pictures a row whose codes are byte for byte
+// those of the picture shown is passed over without being read code by
+// code; any other row is decoded to palette indices, compared with the
+// indices shown, and only the pixels from its first to its last difference
+// are written. So a frame costs little more than reading its file, and the
+// caller learns which rectangle to repaint.
 //
 // A new picture is checked completely before the first pixel is written: one
 // that turns out damaged leaves the image as it was.
@@ -39,43 +40,36 @@ public:
     void clear();
 
 private:
-    // One run-length element of a row, already clipped to the row.
-    struct Element
+    // Where the codes of one file row lie in the file, and what its first and
+    // last elements are (the part a row's codes leave uncovered is an
+    // element of colour 0).
+    struct RowCodes
     {
-        std::int32_t x;
-        std::int32_t count;
-        std::uint32_t source; // a run's palette index, or where a literal's indices start
-        std::uint32_t offset; // where the element's code starts in the file
-        bool literal;
-    };
-
-    // The elements of a picture, file row by file row (bottom-up); the rest of
-    // a row that the data does not cover is an element of colour 0.
-    struct Rows
-    {
-        std::vector<Element> elements;   // the first `used` are this picture's
-        std::size_t used = 0;
-        std::vector<std::uint32_t> rowStart;  // height + 1 entries into `elements`
-        std::vector<std::uint32_t> codeStart; // height + 1: a row's codes end where the next row's start
-        std::vector<std::uint32_t> codeEnd;   // height: where a row's end-of-line (or the end) is
-        std::vector<std::int32_t> rawEnd;     // height: where the codes took the row, before clipping
+        std::uint32_t start; // the row's first code
+        std::uint32_t stop;  // the code that ends it (or the end of the data)
+        // The bytes from `start` through the end-of-line code that closes the
+        // row; 0 when something else closes it, and then no other row is
+        // ever taken to be the same as this one by its bytes alone.
+        std::uint32_t length;
+        bool unchanged; // the same codes as the row shown
+        std::int16_t headColour; // the first element's colour, -1 for a literal
+        std::int16_t tailColour; // the last one's
+        std::int32_t headEnd;    // where the first element ends, within the row
+        std::int32_t tailStart;  // where the last element begins
     };
 
     enum class Parse { Rows, Unusual, Damaged };
-    Parse parseRows(const std::vector<unsigned char> &file, const BmpDecoder::Layout &layout);
+    Parse parseRows(const std::vector<unsigned char> &file, const BmpDecoder::Layout &layout, bool compare);
     QRect writeRows(const std::vector<unsigned char> &file, const BmpDecoder::Palette &palette, bool whole);
-    // Where in a row the new picture first and last differs from the one shown.
-    bool differingSpan(std::size_t row, const unsigned char *file, int &from, int &to, int &firstElement) const;
-    template<bool backwards>
-    static int mismatch(const Element &a, const unsigned char *aFile, const Element &b, const unsigned char *bFile,
-                        int from, int to);
 
     QSize m_largest;
     QImage m_image;
     QImage m_spare; // where a picture that is not parsed into rows is decoded first
     std::vector<unsigned char> m_file; // the bytes of the picture shown
-    Rows m_rows;                       // ... and its rows, when it had them
+    std::vector<RowCodes> m_rows;      // ... and its rows, when it had them
+    std::vector<unsigned char> m_indices; // ... and its palette indices, file row by file row
     bool m_haveRows = false;
     std::vector<unsigned char> m_paletteBytes;
-    Rows m_nextRows; // the rows of the picture being decoded
+    std::vector<RowCodes> m_nextRows;  // the rows of the picture being decoded
+    std::vector<unsigned char> m_row;  // one of its rows, as palette indices
 };

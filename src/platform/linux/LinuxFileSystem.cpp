@@ -13,10 +13,19 @@
 
 namespace {
 
-bool pathExists(const QByteArray &path)
+bool pathExists(const QByteArray &path, struct stat &st)
 {
-    struct stat st;
     return ::lstat(path.constData(), &st) == 0;
+}
+
+// The name with slashes for backslashes, when that is how the system's own
+// calls would take it as it stands: empty for a name that begins with a
+// separator, which the mapping below reads as relative.
+QByteArray asWritten(const QString &name)
+{
+    QByteArray path = QFile::encodeName(name);
+    path.replace('\\', '/');
+    return path.startsWith('/') ? QByteArray() : path;
 }
 
 // The entry of an open directory whose name equals `component` ignoring
@@ -84,6 +93,7 @@ class LinuxFileSystem final : public FileSystem
 {
 public:
     QByteArray nativePath(const QString &name) const override;
+    QByteArray resolve(const QString &name, struct stat &last) const;
     bool exists(const QString &name) const override;
     bool remove(const QString &name) const override;
     int removeFilesIn(const QString &directory, const QStringList &names) const override;
@@ -102,6 +112,15 @@ std::unique_ptr<FileSystem> FileSystem::system()
 
 QByteArray LinuxFileSystem::nativePath(const QString &name) const
 {
+    struct stat st;
+    return resolve(name, st);
+}
+
+// Maps the name one component at a time. `last` gets what lstat() told of
+// the last component when every component was found; its st_mode is 0
+// otherwise.
+QByteArray LinuxFileSystem::resolve(const QString &name, struct stat &last) const
+{
     QString normal = name;
     normal.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QStringList components = normal.split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -109,17 +128,19 @@ QByteArray LinuxFileSystem::nativePath(const QString &name) const
     QByteArray path;
     bool resolving = true; // once a component is missing, nothing below it exists
     for (const QString &component : components) {
+        last.st_mode = 0;
         const QByteArray written = QFile::encodeName(component);
         QByteArray next = path.isEmpty() ? written : path + '/' + written;
         if (resolving && component != QLatin1String(".") && component != QLatin1String("..")
-            && !pathExists(next)) {
+            && !pathExists(next, last)) {
             // Most names differ from the file only by capitals: try lower case
             // before reading the whole directory.
             const QByteArray lower = QFile::encodeName(component.toLower());
             const QByteArray lowerPath = path.isEmpty() ? lower : path + '/' + lower;
-            if (lower != written && pathExists(lowerPath)) {
+            if (lower != written && pathExists(lowerPath, last)) {
                 next = lowerPath;
             } else {
+                last.st_mode = 0;
                 const QByteArray found = findIgnoringCase(path, component);
                 if (found.isEmpty())
                     resolving = false;
@@ -135,7 +156,12 @@ QByteArray LinuxFileSystem::nativePath(const QString &name) const
 bool LinuxFileSystem::exists(const QString &name) const
 {
     struct stat st;
-    return ::stat(nativePath(name).constData(), &st) == 0 && !S_ISDIR(st.st_mode);
+    const QByteArray path = resolve(name, st);
+    // What lstat() found of the file itself stands, unless it is a link,
+    // which stat() follows.
+    if (st.st_mode != 0 && !S_ISLNK(st.st_mode))
+        return !S_ISDIR(st.st_mode);
+    return ::stat(path.constData(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 bool LinuxFileSystem::remove(const QString &name) const
@@ -181,7 +207,12 @@ bool LinuxFileSystem::removeDirectory(const QString &name) const
 
 std::unique_ptr<OpenFile> LinuxFileSystem::openForReading(const QString &name) const
 {
-    const int fd = ::open(nativePath(name).constData(), O_RDONLY | O_CLOEXEC);
+    // A name that opens as written maps to itself, as every component of it
+    // exists as written; only the others need the mapping's lookups.
+    const QByteArray written = asWritten(name);
+    int fd = written.isEmpty() ? -1 : ::open(written.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        fd = ::open(nativePath(name).constData(), O_RDONLY | O_CLOEXEC);
     return fd < 0 ? nullptr : std::make_unique<LinuxOpenFile>(fd);
 }
 
