@@ -23,6 +23,12 @@ from gi.repository import Atspi  # noqa: E402
 
 ARGS = None
 
+# What the program's reports on standard error begin and end with, and the
+# working folder once a run has cleaned up after itself.
+HEADER = "\"It is a good day to die.\" (\u0441)\n\r"
+CLOSING = " The program will be closed."
+AT_REST = ["Data.qlx", "zavirel"]
+
 
 def parse_args():
     global ARGS
@@ -220,6 +226,12 @@ class DesktopTest(unittest.TestCase):
         program = Program(self.desktop, self.workdir, list(command))
         self.programs.append(program)
         return program
+
+    def assert_ended_cleanly(self, program):
+        """Exit status 0, nothing on stderr, and only the program and the archive left."""
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(program.stderr, b"")
+        self.assertEqual(self.folder(), AT_REST)
 
     def swing(self, program):
         """Starts the pendulum with Enter and waits for the readout to move; the main window."""

@@ -5,20 +5,10 @@ import subprocess
 import tempfile
 
 import harness
-from harness import wait_for
-
-HEADER = "\"It is a good day to die.\" (\u0441)\n\r"
-CLOSING = " The program will be closed."
-AT_REST = ["Data.qlx", "zavirel"]
+from harness import AT_REST, CLOSING, HEADER, wait_for
 
 
 class DataPackageTest(harness.DesktopTest):
-    def assert_ended_cleanly(self, program):
-        """Exit status 0, nothing on stderr, and only the program and the archive left."""
-        self.assertEqual(program.wait_exit(), 0)
-        self.assertEqual(program.stderr, b"")
-        self.assertEqual(self.folder(), AT_REST)
-
     def test_a_normal_run_leaves_only_the_archive(self):
         self.install()
         program = self.start()

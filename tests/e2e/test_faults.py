@@ -11,11 +11,7 @@ import tempfile
 import time
 
 import harness
-from harness import wait_for
-
-HEADER = "\"It is a good day to die.\" (\u0441)\n\r"
-CLOSING = " The program will be closed."
-AT_REST = ["Data.qlx", "zavirel"]
+from harness import AT_REST, CLOSING, HEADER, wait_for
 
 
 def read_bytes(path):
@@ -67,9 +63,7 @@ class FaultTest(harness.DesktopTest):
                     else:
                         program.main_window()
                     program.process.send_signal(number)
-                    self.assertEqual(program.wait_exit(), 0)
-                    self.assertEqual(program.stderr, b"")
-                    self.assertEqual(self.folder(), AT_REST)
+                    self.assert_ended_cleanly(program)
 
     def test_losing_the_display_while_swinging_runs_exit(self):
         self.install()

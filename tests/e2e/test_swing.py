@@ -6,9 +6,7 @@ import time
 
 import harness
 from gi.repository import Atspi
-from harness import text_of, wait_for
-
-HEADER = "\"It is a good day to die.\" (\u0441)\n\r"
+from harness import HEADER, text_of, wait_for
 
 
 class SwingTest(harness.DesktopTest):
