@@ -55,6 +55,8 @@ public:
         m_reads.fetch_add(1, std::memory_order_relaxed);
         return m_clock->now();
     }
+    WakeTime wakeTimeFor(double value) const override { return m_clock->wakeTimeFor(value); }
+    void sharpenWakeUps() const override { m_clock->sharpenWakeUps(); }
     quint64 reads() const { return m_reads.load(); }
 
 private:
