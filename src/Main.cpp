@@ -200,6 +200,11 @@ void TfrmMain::mirrorControls()
     };
     mirrorCheck(ui->chbAutoFPS, m_controls.autoFps);
     mirrorCheck(ui->chbTormoza, m_controls.tormoza);
+    // The search steps on every pass: a worker asleep until its next frame must wake for it.
+    connect(ui->chbAutoFPS, &QCheckBox::toggled, this, [this](bool checked) {
+        if (checked && m_moveThread)
+            m_moveThread->wake();
+    });
 }
 
 void TfrmMain::FormCreate()
@@ -445,6 +450,8 @@ void TfrmMain::btnExitClick()
 {
     // First, so that a swinging worker neither shows nor misses a deleted frame.
     animationState.Playing = 0;
+    if (m_moveThread)
+        m_moveThread->wake();
     DataPackage(m_services).cleanUp();
     m_services.session->end(0);
 }

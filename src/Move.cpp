@@ -50,6 +50,7 @@ bool TMove::onUiThread(Step &&step)
 
 void TMove::Execute()
 {
+    m_view.clock().sharpenWakeUps();
     while (waitWhilePaused()) {
         if (animationState.Playing != 1) {
             // Stop or Exit cleared the flag a moment ago; wait for the UI thread's word.
@@ -62,8 +63,10 @@ void TMove::Execute()
     }
 }
 
-// One pass of the loop. Between due frames it only reads the clock: no
-// allocation, no text, no file access.
+// One pass of the loop. Between due frames it only reads the clock (no
+// allocation, no text, no file access) and, with the search off, sleeps until
+// the next frame is due; whatever else would change the next pass (Stop,
+// Exit, the search checked, the end) wakes it.
 bool TMove::pass()
 {
     AnimationState &st = animationState;
@@ -77,8 +80,11 @@ bool TMove::pass()
     // The clock restarts at local midnight; carry the schedule into the new day.
     if (now < st.NextFrameTime - 0.5)
         st.NextFrameTime -= 1.0;
-    if (now < st.NextFrameTime)
+    if (now < st.NextFrameTime) {
+        if (!c.autoFps)
+            sleepUntil(clock.wakeTimeFor(st.NextFrameTime));
         return true;
+    }
 
     now = clock.now();
     if (now <= st.NextFrameTime + c.fps / kIntervalUnitsPerDay) {

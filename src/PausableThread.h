@@ -2,7 +2,7 @@
 
 #include <QThread>
 
-#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -13,8 +13,9 @@ class UiWakeUp;
 // hands work to the UI thread and waits for it to be done.
 //
 // Pausing is cooperative: the thread stops at its next waitWhilePaused() or
-// callOnUiThread(). pause() returns once the thread is held at one of those
-// points, so the UI thread may then touch what the thread works on.
+// callOnUiThread(), or ends a sleepUntil() at once. pause() returns once the
+// thread is held at one of the first two, so the UI thread may then touch what
+// the thread works on.
 class PausableThread : public QThread
 {
 public:
@@ -31,6 +32,10 @@ public:
     // Asks the thread to leave its loop and waits until it has.
     void finish();
 
+    // Ends the thread's sleepUntil() at once, or its next one if it is not
+    // asleep yet: something has changed that its next pass must see.
+    void wake();
+
 protected:
     // The thread's body. It loops on waitWhilePaused() and returns when that
     // (or callOnUiThread()) reports false.
@@ -38,6 +43,9 @@ protected:
 
     // Blocks without using the processor while paused; false once finishing.
     bool waitWhilePaused();
+
+    // Sleeps until `deadline`, or until it is paused, finishing or woken.
+    void sleepUntil(std::chrono::steady_clock::time_point deadline);
 
     // Runs `step` on the UI thread and returns when it has run; from the UI
     // thread itself it runs at once. False, with `step` not run, once finishing.
@@ -53,19 +61,17 @@ private:
     bool callRaw(void (*fn)(void *), void *context);
     void runPendingCall();
 
-    // The flags are written under the mutex; the thread also reads the
-    // atomic ones without it, on every pass, so that a thread that runs
-    // takes no lock until it is to be held.
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_started = false;
-    std::atomic<bool> m_paused{true};
-    std::atomic<bool> m_finishing{false};
+    bool m_paused = true;
+    bool m_finishing = false;
     bool m_held = true; // waiting in waitWhilePaused() or in a call, or not yet started
+    bool m_woken = false;
 
     void (*m_callFn)(void *) = nullptr;
     void *m_callContext = nullptr;
-    std::atomic<bool> m_callDone{false};
+    bool m_callDone = false;
 
     std::unique_ptr<UiWakeUp> m_wakeUp;
 };

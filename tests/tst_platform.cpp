@@ -4,6 +4,7 @@
 #include "DataFolder.h"
 #include "FatalReport.h"
 #include "NumberText.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderLock.h"
 #include "platform/UiWakeUp.h"
@@ -14,6 +15,8 @@
 
 #include <QtTest>
 
+#include <chrono>
+#include <cmath>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -79,6 +82,8 @@ private slots:
     void oneLockPerFolder();
     void wakingTheUiThread_data();
     void wakingTheUiThread();
+    void sleepingTowardATimeOfTheClock_data();
+    void sleepingTowardATimeOfTheClock();
     void absurdPictureSizes_data();
     void absurdPictureSizes();
     void bitmaps_data();
@@ -280,6 +285,45 @@ void PlatformTest::wakingTheUiThread()
     connect(wakeUp.get(), &UiWakeUp::woken, this, [&woken] { ++woken; });
     std::thread([&wakeUp] { wakeUp->wake(); }).join();
     QTRY_COMPARE(woken, 1);
+}
+
+void PlatformTest::sleepingTowardATimeOfTheClock_data()
+{
+    QTest::addColumn<double>("aheadMs");   // how far ahead of the clock's reading
+    QTest::addColumn<bool>("onTheMark");   // exactly the reading of a whole millisecond
+
+    QTest::newRow("past") << -5.0 << false;
+    QTest::newRow("within the next millisecond") << 0.3 << false;
+    QTest::newRow("a whole millisecond") << 3.0 << true;
+    QTest::newRow("between milliseconds") << 7.5 << false;
+    QTest::newRow("a frame interval of 40") << 34.56 << false;
+    QTest::newRow("six hours (the wall clock set back)") << 6 * 3600e3 << false;
+}
+
+// A thread that sleeps until the wake time the system clock gives for a time
+// finds the clock at that time or past it, never a millisecond short; for a
+// time far ahead it is told to look again soon, for the wall clock may be set
+// forward meanwhile.
+void PlatformTest::sleepingTowardATimeOfTheClock()
+{
+    QFETCH(double, aheadMs);
+    QFETCH(bool, onTheMark);
+
+    const std::unique_ptr<Clock> clock = Clock::system();
+    double value = clock->now() + aheadMs / 86400000.0;
+    if (onTheMark)
+        value = std::round(value * 86400000.0) / 86400000.0;
+    if (value >= 1.0)
+        QSKIP("too close to midnight");
+
+    const auto before = std::chrono::steady_clock::now();
+    const Clock::WakeTime wake = clock->wakeTimeFor(value);
+    if (aheadMs > 1000) {
+        QVERIFY(wake < before + std::chrono::seconds(1));
+        return;
+    }
+    std::this_thread::sleep_until(wake);
+    QVERIFY2(clock->now() >= value, qPrintable(QString::number((value - clock->now()) * 86400000.0)));
 }
 
 void PlatformTest::absurdPictureSizes_data()

@@ -5,15 +5,20 @@
 #include "DataFolder.h"
 #include "FormControls.h"
 #include "Main.h"
+#include "Move.h"
 #include "PausableThread.h"
 #include "TestServices.h"
 
 #include <QtTest>
 
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <limits>
+#include <pthread.h>
 #include <sched.h>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -101,6 +106,71 @@ private:
     int m_cpu;
 };
 
+// The system clock, which also finds the worker by its reading the clock
+// and gives the processor time that thread has used.
+class WorkerTimingClock final : public Clock
+{
+public:
+    double now() const override
+    {
+        noteReader();
+        return m_clock->now();
+    }
+    WakeTime wakeTimeFor(double value) const override
+    {
+        noteReader();
+        return m_clock->wakeTimeFor(value);
+    }
+    void sharpenWakeUps() const override { m_clock->sharpenWakeUps(); }
+
+    // Milliseconds; negative until the worker has read the clock.
+    double workerCpuMs() const
+    {
+        if (!m_found.load(std::memory_order_acquire))
+            return -1;
+        timespec ts{};
+        clock_gettime(m_workerCpu, &ts);
+        return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+    }
+
+private:
+    void noteReader() const
+    {
+        if (m_found.load(std::memory_order_relaxed) || QThread::currentThread() == qApp->thread())
+            return;
+        pthread_getcpuclockid(pthread_self(), &m_workerCpu);
+        m_found.store(true, std::memory_order_release);
+    }
+
+    std::unique_ptr<Clock> m_clock = Clock::system();
+    mutable clockid_t m_workerCpu{};
+    mutable std::atomic<bool> m_found{false};
+};
+
+// A clock that stands still: a frame not yet due never will be, and a thread
+// waiting for one sleeps a minute at a time unless something wakes it.
+class StillClock final : public Clock
+{
+public:
+    explicit StillClock(double at)
+        : m_at(at)
+    {
+    }
+    double now() const override { return m_at; }
+    WakeTime wakeTimeFor(double value) const override
+    {
+        const WakeTime wake = std::chrono::steady_clock::now() + std::chrono::minutes(value <= m_at ? 0 : 1);
+        m_lastWake.store(wake.time_since_epoch().count());
+        return wake;
+    }
+    // The last wake time handed out; the epoch while none was.
+    WakeTime lastWakeTime() const { return WakeTime(WakeTime::duration(m_lastWake.load())); }
+
+private:
+    const double m_at;
+    mutable std::atomic<WakeTime::rep> m_lastWake{0};
+};
+
 // The window shown on a clock the test sets, with the interval search off:
 // the worker paces by the slider alone.
 struct ClockSet
@@ -139,6 +209,9 @@ private slots:
     void restartGoesOnFromThePhase();
     void dampingStopFinishesItsPassAfterTheNextStart();
     void pacingCarriesOnOverMidnight();
+    void sleepsUntilTheNextFrameIsDue();
+    void wakesForWhatChangesTheNextPass_data();
+    void wakesForWhatChangesTheNextPass();
     void pauseReturnsWithTheThreadHeld();
     void pauseRightAfterAHandOverWaitsForTheHold();
     void theEndOfASlowStepWakesTheThread();
@@ -399,6 +472,81 @@ void WorkerTest::pacingCarriesOnOverMidnight()
     }
     QCOMPARE(window.statusText(), creditText); // no delay reported across midnight
     QCOMPARE(animationState.Lagging, std::uint8_t(0));
+}
+
+// With the search off the worker sleeps between frames: waiting 50 ms on the
+// system clock for its next frame, its thread uses next to no processor time.
+void WorkerTest::sleepsUntilTheNextFrameIsDue()
+{
+    WorkerTimingClock clock;
+    std::vector<double> cpuAtFrames;
+    TestServices services;
+    Services withClock = services.services();
+    withClock.clock = &clock;
+    TfrmMain window(withClock);
+    const FormControls ui(window);
+    QCOMPARE(services.session.errors, QStringList());
+    window.show();
+    ui.chbAutoFPS->setChecked(false);
+    ui.trbFPS->setValue(58); // 50.1 ms
+
+    connect(ui.imgBackGround, &PictureBox::loaded, ui.imgBackGround,
+            [&] { cpuAtFrames.push_back(clock.workerCpuMs()); });
+    window.btnPlayStopClick(); // the first frame is due at once, the second an interval later
+    QVERIFY(waitUntil([&] { return cpuAtFrames.size() >= 2; }));
+    window.btnPlayStopClick();
+
+    QVERIFY(cpuAtFrames[0] >= 0);
+    const double used = cpuAtFrames[1] - cpuAtFrames[0];
+    QVERIFY2(used < 10, qPrintable(QStringLiteral("%1 ms of processor time between two frames 50 ms apart").arg(used)));
+}
+
+void WorkerTest::wakesForWhatChangesTheNextPass_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("Stop") << "Stop";
+    QTest::newRow("Exit") << "Exit";
+    QTest::newRow("Set FPS checked") << "Set FPS";
+}
+
+// The worker asleep until a frame that is due only much later: what changes
+// its next pass takes effect at once, long before that sleep would end.
+void WorkerTest::wakesForWhatChangesTheNextPass()
+{
+    QFETCH(QString, change);
+
+    DataFolder folder; // Exit removes the pictures
+    folder.unpackPictures();
+    StillClock clock(kStart);
+    TestServices services;
+    Services withClock = services.services();
+    withClock.clock = &clock;
+    TfrmMain window(withClock);
+    const FormControls ui(window);
+    QCOMPARE(services.session.errors, QStringList());
+    window.show();
+    ui.chbAutoFPS->setChecked(false);
+
+    const quint64 first = ui.imgBackGround->loadCount() + 1;
+    window.btnPlayStopClick();
+    QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == first; }));
+    QVERIFY(waitUntil([&] { return clock.lastWakeTime() > std::chrono::steady_clock::now(); }));
+    const Clock::WakeTime sleepsUntil = clock.lastWakeTime();
+
+    if (change == QLatin1String("Stop")) {
+        window.btnPlayStopClick(); // returns with the worker held
+        QCOMPARE(ui.btnPlayStop->text(), QStringLiteral("Start"));
+        QVERIFY(animationState.MoveThread->isPaused());
+    } else if (change == QLatin1String("Exit")) {
+        window.btnExitClick();
+        QCOMPARE(services.session.endings, QList<int>{0});
+        QVERIFY(waitUntil([] { return animationState.MoveThread->isPaused(); }));
+        QCOMPARE(ui.imgBackGround->loadCount(), first);
+    } else {
+        ui.chbAutoFPS->setChecked(true);
+        QVERIFY(waitUntil([&] { return ui.trbFPS->value() != 40; }));
+    }
+    QVERIFY2(std::chrono::steady_clock::now() < sleepsUntil, "the worker slept on");
 }
 
 // What makes Start's writes safe: once pause() returns, the thread is held

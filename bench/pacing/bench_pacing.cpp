@@ -1,10 +1,18 @@
-// Drives the real window and worker and prints how well the frames keep pace
-// with the clock at several frame intervals, what one frame costs to show,
-// and what the frame-interval search settles on.
+// Drives the real window and worker and prints what swinging costs against
+// what its frames cost, how well the frames keep pace with the clock, how fast
+// the worker answers Stop and "Set FPS", and what the frame-interval search
+// settles on.
 //
-//   bench_pacing [seconds per interval, default 10] [positions, default 1 2 5 40]
+//   bench_pacing [seconds per position, default 10] [positions, default 0 2 13 40]
+//       this build alone; position 0 is the one the search finds
+//   bench_pacing frames
+//       only what one frame costs, against a bare read of its file
+//   bench_pacing compare OTHER_BENCH_PACING [seconds per cell, default 10] [rounds, default 3]
+//       this build against another one (this source built against an older
+//       commit, see compare.sh), each figure in its own process, interleaved
 //
 // Runs on the X display when there is one, otherwise on the offscreen platform.
+// The source builds against older commits too, so it uses only what they have.
 
 #include "AnimationState.h"
 #include "DataPackage.h"
@@ -25,42 +33,30 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <map>
-#include <fcntl.h>
+#include <random>
+#include <utility>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-// The system clock, counting how often it is read: every pass of the worker
-// reads it once, and once more when a frame is due; the lateness probe below
-// reads it once per frame shown.
-class CountingClock final : public Clock
-{
-public:
-    double now() const override
-    {
-        m_reads.fetch_add(1, std::memory_order_relaxed);
-        return m_clock->now();
-    }
-    quint64 reads() const { return m_reads.load(); }
-
-private:
-    std::unique_ptr<Clock> m_clock = Clock::system();
-    mutable std::atomic<quint64> m_reads{0};
-};
 
 class QuietSession final : public Session
 {
@@ -75,11 +71,18 @@ public:
     bool failed = false;
 };
 
-double threadCpuMs()
+// Processor time of the whole process, user and system, in milliseconds.
+double processCpuMs()
 {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+double steadyMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // The controls the bench works, by the names the layout gives them.
@@ -126,58 +129,51 @@ double percentile(std::vector<double> values, double p)
     return values[index];
 }
 
-void pacing(TfrmMain &window, CountingClock &clock, int position, int seconds)
+double median(std::vector<double> values)
 {
-    const Controls ui(window);
-    ui.chbAutoFPS->setChecked(false);
-    ui.chbTormoza->setChecked(false); // no damping: the swing must last the whole run
-    ui.trbFPS->setValue(position);
-
-    std::vector<double> lateness;
-    std::vector<double> afterDue;
-    lateness.reserve(std::size_t(seconds) * 1300);
-    afterDue.reserve(std::size_t(seconds) * 1300);
-    quint64 delays = 0;
-    const auto connection = QObject::connect(ui.imgBackGround, &PictureBox::loaded, [&] {
-        // On the UI thread, inside the worker's hand-over: the worker waits, so its state holds still.
-        if (animationState.Playing != 1)
-            return;
-        const double nextMs = animationState.NextFrameTime * 86400000.0;
-        lateness.push_back(clock.now() * 86400000.0 - nextMs);
-        // The frame fell due when the millisecond clock reached its time; how
-        // long after that moment it is shown is the program's own share.
-        afterDue.push_back(preciseMsOfDay() - std::ceil(nextMs - 1e-6));
-        if (animationState.Lagging == 1)
-            ++delays;
-    });
-
-    window.btnPlayStopClick();
-    processFor(200); // settle
-    lateness.clear();
-    afterDue.clear();
-    delays = 0;
-    const quint64 shown0 = ui.imgBackGround->loadCount();
-    const quint64 reads0 = clock.reads();
-    const double cpu0 = threadCpuMs();
-    QElapsedTimer elapsed;
-    elapsed.start();
-    processFor(seconds * 1000);
-    const double wall = elapsed.nsecsElapsed() / 1e9;
-    const double cpu = threadCpuMs() - cpu0;
-    const quint64 shown = ui.imgBackGround->loadCount() - shown0;
-    const quint64 reads = clock.reads() - reads0;
-    window.btnPlayStopClick();
-    QObject::disconnect(connection);
-
-    const double due = 1.0 / (position * 0.000864);
-    const double perSecond = double(shown) / wall;
-    std::printf("%8d %8.3f %8.1f %8.1f %6.3f %6llu %7.3f %7.3f %7.3f %8.3f %8.3f %9.0f %8.1f\n", position,
-                position * 0.864, due, perSecond, perSecond / due, static_cast<unsigned long long>(delays),
-                percentile(lateness, 0.5), percentile(lateness, 0.99), percentile(lateness, 1.0),
-                percentile(afterDue, 0.5), percentile(afterDue, 0.99), double(reads - 2 * shown) / wall,
-                shown ? cpu * 1000.0 / double(shown) : 0.0);
-    std::fflush(stdout);
+    return percentile(std::move(values), 0.5);
 }
+
+// The program's window in a folder of its own, as the user has it: the
+// archive, unpacked by the real start-up, on the system's clock.
+class BenchWindow
+{
+public:
+    BenchWindow()
+    {
+        QDir::setCurrent(m_folder.path());
+        QFile::copy(QStringLiteral(ZAVIREL_ARCHIVE), QStringLiteral("Data.qlx"));
+        window = std::make_unique<TfrmMain>(Services{.clock = m_clock.get(),
+                                                     .files = m_files.get(),
+                                                     .session = &m_session,
+                                                     .launcher = m_launcher.get(),
+                                                     .folderLock = m_folderLock.get(),
+                                                     .desktop = m_desktop.get(),
+                                                     .archive = kShippedArchive});
+        if (m_session.failed)
+            return;
+        window->showCentred();
+        processFor(300);
+    }
+    ~BenchWindow()
+    {
+        if (ok())
+            DataPackage(window->services()).cleanUp();
+    }
+    bool ok() const { return !m_session.failed; }
+
+private:
+    QTemporaryDir m_folder;
+    const std::unique_ptr<Clock> m_clock = Clock::system();
+    const std::unique_ptr<FileSystem> m_files = FileSystem::system();
+    QuietSession m_session;
+    const std::unique_ptr<ProcessLauncher> m_launcher = ProcessLauncher::system();
+    const std::unique_ptr<FolderLock> m_folderLock = FolderLock::system();
+    const std::unique_ptr<DesktopWindows> m_desktop = DesktopWindows::system();
+
+public:
+    std::unique_ptr<TfrmMain> window;
+};
 
 // The frames in the order a swing shows them: out to one side and back.
 QStringList swingOrder()
@@ -190,10 +186,17 @@ QStringList swingOrder()
     return files;
 }
 
-double median(std::vector<double> values)
+// The window's frame step as the worker has it done (file test, show,
+// readout), and with `paint` the painting the event loop then does.
+void showFrame(TfrmMain &window, const QString &file)
 {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+    static_cast<MoveView &>(window).showFrame(QStringView(file).mid(9).chopped(4).toInt());
+}
+
+void showAndPaint(TfrmMain &window, const QString &file)
+{
+    showFrame(window, file);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 // Microseconds per frame of each way of handling one, measured in turns: each
@@ -245,7 +248,10 @@ void frameCost(TfrmMain &window)
         ui.imgBackGround->load(*window.services().files, file);
     }, {}});
     ways.push_back({"the window's frame step (file test, show, readout)", [&](const QString &file) {
-        static_cast<MoveView &>(window).showFrame(QStringView(file).mid(9).chopped(4).toInt());
+        showFrame(window, file);
+    }, {}});
+    ways.push_back({"the frame step and the painting that follows", [&](const QString &file) {
+        showAndPaint(window, file);
     }, {}});
     ways.push_back({"for comparison: Qt's own BMP reader", [&](const QString &file) { QImage image(file, "BMP"); }, {}});
 
@@ -269,26 +275,493 @@ void frameCost(TfrmMain &window)
     }
 }
 
+// Processor time of the calling thread, in milliseconds.
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Microseconds of the UI thread's processor time per frame of a way of
+// showing one, over a whole swing; the median of `rounds`.
+double frameMicros(TfrmMain &window, void (*way)(TfrmMain &, const QString &), int rounds)
+{
+    const QStringList files = swingOrder();
+    std::vector<double> micros;
+    for (int round = 0; round < rounds; ++round) {
+        const double cpu0 = threadCpuMs();
+        for (const QString &file : files)
+            way(window, file);
+        micros.push_back((threadCpuMs() - cpu0) * 1e3 / double(files.size()));
+    }
+    return median(micros);
+}
+
+// Starts the search from interval 40 and waits, in the event loop as the
+// program does, until it has settled. The position found, or 0.
+int search(TfrmMain &window)
+{
+    const Controls ui(window);
+    ui.trbFPS->setValue(40);
+    ui.chbAutoFPS->setChecked(true);
+    window.btnPlayStopClick();
+    QElapsedTimer timer;
+    timer.start();
+    while (ui.chbAutoFPS->isChecked() && timer.elapsed() < 60000)
+        processFor(5);
+    return ui.chbAutoFPS->isChecked() ? 0 : ui.trbFPS->value();
+}
+
+struct Swing
+{
+    int position = 0;
+    double cpuMs = 0;   // the whole process, user + system
+    double wallS = 0;
+    quint64 shown = 0;
+    quint64 dueInCell = 0;   // frames whose time fell within the cell
+    quint64 shownInCell = 0; // of those, the frames shown (during the cell or just after it)
+    quint64 delays = 0; // frames shown with a "Delay" report
+    double lateP50 = 0; // ms from the moment the millisecond clock reached a frame's time to its showing
+    double lateP99 = 0;
+    double uiCpuMs = 0; // the UI thread alone
+    double stepUs = 0;  // the window's frame step, measured after the swing in processor time
+    double paintUs = 0; // the frame step and the painting that follows it
+
+    double shownPerS() const { return double(shown) / wallS; }
+    double cpuPercent() const { return cpuMs / (wallS * 1000.0) * 100.0; }
+    double uiPercent() const { return uiCpuMs / (wallS * 1000.0) * 100.0; }
+    double framesPercent() const { return shownPerS() * stepUs / 1e4; }
+    double paintedPercent() const { return shownPerS() * paintUs / 1e4; }
+};
+
+// Swings without damping at the position (0: the one the search finds, the
+// search run first) and measures `seconds` of it.
+Swing swing(TfrmMain &window, int position, int seconds)
+{
+    const Controls ui(window);
+    ui.chbTormoza->setChecked(false); // the swing must last the whole run
+    Swing figures;
+    if (position == 0) {
+        figures.position = search(window);
+        if (figures.position == 0)
+            return figures;
+    } else {
+        figures.position = position;
+        ui.chbAutoFPS->setChecked(false);
+        ui.trbFPS->setValue(position);
+        window.btnPlayStopClick();
+    }
+
+    std::vector<double> afterDue;
+    afterDue.reserve(std::size_t(seconds) * 1300);
+    std::vector<double> dues; // the time of each frame shown from the cell's start on
+    bool measuring = false;
+    const auto connection = QObject::connect(ui.imgBackGround, &PictureBox::loaded, [&] {
+        // On the UI thread, inside the worker's hand-over: the worker waits, so its state holds still.
+        if (animationState.Playing != 1)
+            return;
+        dues.push_back(animationState.NextFrameTime);
+        if (!measuring)
+            return;
+        // The frame fell due when the millisecond clock reached its time; how
+        // long after that moment it is shown is the program's own share.
+        const double nextMs = animationState.NextFrameTime * 86400000.0;
+        afterDue.push_back(preciseMsOfDay() - std::ceil(nextMs - 1e-6));
+        if (animationState.Lagging == 1)
+            ++figures.delays;
+    });
+    const Clock &clock = *window.services().clock;
+
+    processFor(200); // settle
+    dues.clear();
+    const double start = clock.now();
+    measuring = true;
+    const quint64 shown0 = ui.imgBackGround->loadCount();
+    const double cpu0 = processCpuMs();
+    const double uiCpu0 = threadCpuMs();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    processFor(seconds * 1000);
+    figures.wallS = elapsed.nsecsElapsed() / 1e9;
+    figures.cpuMs = processCpuMs() - cpu0;
+    figures.uiCpuMs = threadCpuMs() - uiCpu0;
+    figures.shown = ui.imgBackGround->loadCount() - shown0;
+    measuring = false;
+    // The frames that fell due within the cell, against those shown: the
+    // last of them may come just after it.
+    const double end = clock.now();
+    while ((dues.empty() || dues.back() <= end) && elapsed.elapsed() < (seconds + 5) * 1000)
+        processFor(1);
+    window.btnPlayStopClick();
+    const double interval = figures.position / 100000000.0;
+    const auto first = std::upper_bound(dues.begin(), dues.end(), start);
+    if (first != dues.end() && *first <= end) {
+        figures.dueInCell = quint64(std::floor((end - *first) / interval + 1e-6)) + 1;
+        figures.shownInCell = quint64(std::upper_bound(first, dues.end(), end) - first);
+    }
+    QObject::disconnect(connection);
+
+    figures.lateP50 = percentile(afterDue, 0.5);
+    figures.lateP99 = percentile(afterDue, 0.99);
+    figures.stepUs = frameMicros(window, showFrame, 15);
+    figures.paintUs = frameMicros(window, showAndPaint, 15);
+    return figures;
+}
+
+// The same moments in every build: a fixed sequence of pauses between 20 and 60 ms.
+std::vector<int> pauses(int count)
+{
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<int> ms(20, 60);
+    std::vector<int> result;
+    for (int i = 0; i < count; ++i)
+        result.push_back(ms(random));
+    return result;
+}
+
+// Milliseconds from Stop, clicked at moments spread over the frame interval
+// while the pendulum swings at position 14, until the worker is held (Stop
+// returns once it is).
+std::vector<double> stopResponses(TfrmMain &window, int count)
+{
+    const Controls ui(window);
+    ui.chbTormoza->setChecked(false);
+    ui.chbAutoFPS->setChecked(false);
+    ui.trbFPS->setValue(14);
+    std::vector<double> samples;
+    for (int pause : pauses(count)) {
+        window.btnPlayStopClick();
+        processFor(pause);
+        const double clicked = steadyMs();
+        window.btnPlayStopClick();
+        samples.push_back(steadyMs() - clicked);
+    }
+    return samples;
+}
+
+// Milliseconds from "Set FPS" checked while the pendulum swings at position
+// 40 until the search's first step has moved the slider.
+std::vector<double> searchResponses(TfrmMain &window, int count)
+{
+    const Controls ui(window);
+    ui.chbTormoza->setChecked(false);
+    ui.chbAutoFPS->setChecked(false);
+    ui.trbFPS->setValue(40);
+    window.btnPlayStopClick();
+    double clicked = 0;
+    double stepped = 0;
+    const auto connection = QObject::connect(ui.trbFPS, &QSlider::valueChanged, [&] {
+        if (stepped == 0)
+            stepped = steadyMs();
+    });
+    std::vector<double> samples;
+    for (int pause : pauses(count)) {
+        processFor(pause);
+        stepped = 0;
+        clicked = steadyMs();
+        ui.chbAutoFPS->setChecked(true);
+        while (stepped == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        samples.push_back(stepped - clicked);
+        ui.chbAutoFPS->setChecked(false); // a step already handed over finds the box unchecked and does nothing
+        processFor(5);
+        ui.trbFPS->setValue(40);
+        animationState.RaisedInterval = 0; // the marks live on the UI thread
+        animationState.LoweredInterval = 0;
+    }
+    QObject::disconnect(connection);
+    window.btnPlayStopClick();
+    return samples;
+}
+
 void searches(TfrmMain &window, int runs)
 {
     const Controls ui(window);
     std::printf("\nFrame-interval search from Start (interval 40, marks as left by the run before):\n");
     for (int run = 1; run <= runs; ++run) {
-        ui.trbFPS->setValue(40);
         ui.chbTormoza->setChecked(false);
-        ui.chbAutoFPS->setChecked(true);
         QElapsedTimer timer;
         timer.start();
-        window.btnPlayStopClick();
-        while (ui.chbAutoFPS->isChecked() && timer.elapsed() < 60000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            QThread::usleep(50);
-        }
+        search(window);
         const qint64 took = timer.elapsed();
         window.btnPlayStopClick();
         std::printf("  run %d: position %3d, %s (%lld ms)\n", run, ui.trbFPS->value(),
                     qPrintable(window.statusText()), static_cast<long long>(took));
     }
+}
+
+QString joined(const std::vector<double> &values)
+{
+    QStringList texts;
+    for (double value : values)
+        texts.append(QString::number(value, 'f', 4));
+    return texts.join(QLatin1Char(','));
+}
+
+// One figure of a comparison, measured in a process of its own and printed
+// as key=value pairs on one line:
+//   cell swing POSITION SECONDS | cell stop COUNT | cell search COUNT
+int cell(TfrmMain &window, const QStringList &args)
+{
+    if (args.size() == 3 && args[0] == QLatin1String("swing")) {
+        const Swing s = swing(window, args[1].toInt(), args[2].toInt());
+        std::printf("position=%d cpu_ms=%.3f ui_cpu_ms=%.3f wall_s=%.6f shown=%llu due_in_cell=%llu "
+                    "shown_in_cell=%llu delays=%llu late_p50=%.4f late_p99=%.4f step_us=%.3f paint_us=%.3f\n",
+                    s.position, s.cpuMs, s.uiCpuMs, s.wallS, static_cast<unsigned long long>(s.shown),
+                    static_cast<unsigned long long>(s.dueInCell), static_cast<unsigned long long>(s.shownInCell),
+                    static_cast<unsigned long long>(s.delays), s.lateP50, s.lateP99, s.stepUs, s.paintUs);
+        return s.position ? 0 : 1;
+    }
+    if (args.size() == 2 && (args[0] == QLatin1String("stop") || args[0] == QLatin1String("search"))) {
+        const std::vector<double> samples = args[0] == QLatin1String("stop") ? stopResponses(window, args[1].toInt())
+                                                                             : searchResponses(window, args[1].toInt());
+        std::printf("samples=%s\n", qPrintable(joined(samples)));
+        return 0;
+    }
+    std::fprintf(stderr, "bench_pacing: unknown cell\n");
+    return 2;
+}
+
+// Busy processes beside the bench, as a background load.
+class Load
+{
+public:
+    explicit Load(int processes)
+    {
+        for (int i = 0; i < processes; ++i) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                volatile double x = 1;
+                for (;;)
+                    x = std::sqrt(x + 1.0);
+            }
+            if (pid > 0)
+                m_pids.push_back(pid);
+        }
+    }
+    ~Load()
+    {
+        for (pid_t pid : m_pids) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    Load(const Load &) = delete;
+    Load &operator=(const Load &) = delete;
+
+private:
+    std::vector<pid_t> m_pids;
+};
+
+std::map<QString, QString> runCell(const QString &bench, const QStringList &args)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(bench, QStringList{QStringLiteral("cell")} + args);
+    process.waitForFinished(-1);
+    std::map<QString, QString> values;
+    const QString line = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    for (const QString &pair : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const qsizetype eq = pair.indexOf(QLatin1Char('='));
+        if (eq > 0)
+            values[pair.left(eq)] = pair.mid(eq + 1);
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || values.empty())
+        std::fprintf(stderr, "bench_pacing: %s cell %s failed\n", qPrintable(bench), qPrintable(args.join(QLatin1Char(' '))));
+    return values;
+}
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+struct Builds
+{
+    QString label[2];
+    QString bench[2];
+};
+
+// The cells of one row of the tables, per build.
+struct Row
+{
+    std::vector<Swing> cells[2];
+};
+
+double medianOf(const std::vector<Swing> &cells, const std::function<double(const Swing &)> &figure)
+{
+    std::vector<double> values;
+    for (const Swing &cell : cells)
+        values.push_back(figure(cell));
+    return median(values);
+}
+
+void printCost(const std::vector<std::pair<QString, Row>> &rows, const Builds &builds)
+{
+    std::printf("                       whole process     UI thread   frames' own cost, %%core   process CPU / frames\n");
+    std::printf("position    build     %%core  us/frame   %%core        step  step+paint          step  step+paint\n");
+    for (const auto &[name, row] : rows) {
+        bool named = false;
+        for (int b = 0; b < 2; ++b) {
+            const std::vector<Swing> &cells = row.cells[b];
+            if (cells.empty())
+                continue;
+            std::printf("%-11s %-7s %7.2f %9.0f %7.2f %11.2f %11.2f %13.2f %11.2f\n", std::exchange(named, true) ? "" : qPrintable(name),
+                        qPrintable(builds.label[b]), medianOf(cells, [](const Swing &c) { return c.cpuPercent(); }),
+                        medianOf(cells, [](const Swing &c) { return c.cpuMs * 1e3 / double(c.shown); }),
+                        medianOf(cells, [](const Swing &c) { return c.uiPercent(); }),
+                        medianOf(cells, [](const Swing &c) { return c.framesPercent(); }),
+                        medianOf(cells, [](const Swing &c) { return c.paintedPercent(); }),
+                        medianOf(cells, [](const Swing &c) { return c.cpuPercent() / c.framesPercent(); }),
+                        medianOf(cells, [](const Swing &c) { return c.cpuPercent() / c.paintedPercent(); }));
+        }
+    }
+}
+
+void printPacing(const std::vector<std::pair<QString, Row>> &rows, const Builds &builds)
+{
+    std::printf("position    build   shown/due  late p50  late p99  \"Delay\" reports\n");
+    std::printf("                                 (ms)      (ms)  per cell  in all\n");
+    for (const auto &[name, row] : rows) {
+        bool named = false;
+        for (int b = 0; b < 2; ++b) {
+            const std::vector<Swing> &cells = row.cells[b];
+            if (cells.empty())
+                continue;
+            quint64 delays = 0;
+            for (const Swing &cell : cells)
+                delays += cell.delays;
+            std::printf("%-11s %-7s %9.3f %9.3f %9.3f %9.0f %7llu\n", std::exchange(named, true) ? "" : qPrintable(name),
+                        qPrintable(builds.label[b]),
+                        medianOf(cells, [](const Swing &c) { return double(c.shownInCell) / double(c.dueInCell); }),
+                        medianOf(cells, [](const Swing &c) { return c.lateP50; }),
+                        medianOf(cells, [](const Swing &c) { return c.lateP99; }),
+                        medianOf(cells, [](const Swing &c) { return double(c.delays); }),
+                        static_cast<unsigned long long>(delays));
+        }
+    }
+}
+
+void addSwing(Row &row, int b, const std::map<QString, QString> &v)
+{
+    const auto number = [&v](const char *key) { return v.count(QLatin1String(key)) ? v.at(QLatin1String(key)).toDouble() : 0.0; };
+    Swing s;
+    s.position = int(number("position"));
+    s.cpuMs = number("cpu_ms");
+    s.uiCpuMs = number("ui_cpu_ms");
+    s.wallS = number("wall_s");
+    s.shown = quint64(number("shown"));
+    s.dueInCell = quint64(number("due_in_cell"));
+    s.shownInCell = quint64(number("shown_in_cell"));
+    s.delays = quint64(number("delays"));
+    s.lateP50 = number("late_p50");
+    s.lateP99 = number("late_p99");
+    s.stepUs = number("step_us");
+    s.paintUs = number("paint_us");
+    if (s.position > 0 && s.shown > 0)
+        row.cells[b].push_back(s);
+}
+
+// Runs every cell of the table once per round for both builds, the build
+// that goes first alternating from round to round, and prints medians.
+int compare(const QString &other, int seconds, int rounds)
+{
+    Builds builds;
+    builds.label[0] = QStringLiteral("before");
+    builds.bench[0] = other;
+    builds.label[1] = QStringLiteral("after");
+    builds.bench[1] = QCoreApplication::applicationFilePath();
+    const QString secondsText = QString::number(seconds);
+    const QString loadBefore = loadAverage();
+
+    std::printf("Pacing: after = this build (%s), before = %s\n", qPrintable(builds.bench[1]), qPrintable(other));
+    std::printf("platform %s, %d cores, %d s per cell, %d rounds interleaved; load average %s at the start\n",
+                qPrintable(QGuiApplication::platformName()), QThread::idealThreadCount(), seconds, rounds,
+                qPrintable(loadBefore));
+    std::fflush(stdout);
+
+    const int positions[] = {0, 2, 13, 40};
+    const int loadedPositions[] = {2, 13, 40};
+    std::map<int, Row> quiet, loaded;
+    std::vector<double> stops[2], steps[2];
+    for (int round = 0; round < rounds; ++round) {
+        const int first = round % 2;
+        for (int position : positions) {
+            for (int i = 0; i < 2; ++i) {
+                const int b = (first + i) % 2;
+                addSwing(quiet[position], b,
+                         runCell(builds.bench[b], {QStringLiteral("swing"), QString::number(position), secondsText}));
+            }
+        }
+        for (int i = 0; i < 2; ++i) {
+            const int b = (first + i) % 2;
+            for (const auto &[kind, samples] : {std::pair{QStringLiteral("stop"), &stops[b]},
+                                                std::pair{QStringLiteral("search"), &steps[b]}}) {
+                const auto v = runCell(builds.bench[b], {kind, QStringLiteral("50")});
+                if (v.count(QStringLiteral("samples"))) {
+                    for (const QString &text : v.at(QStringLiteral("samples")).split(QLatin1Char(',')))
+                        samples->push_back(text.toDouble());
+                }
+            }
+        }
+        {
+            const Load load(2);
+            for (int position : loadedPositions) {
+                for (int i = 0; i < 2; ++i) {
+                    const int b = (first + i) % 2;
+                    addSwing(loaded[position], b,
+                             runCell(builds.bench[b], {QStringLiteral("swing"), QString::number(position), secondsText}));
+                }
+            }
+        }
+        std::fprintf(stderr, "round %d of %d done\n", round + 1, rounds);
+    }
+
+    const auto named = [](const std::map<int, Row> &rows) {
+        std::vector<std::pair<QString, Row>> result;
+        for (const auto &[position, row] : rows) {
+            QString name = QString::number(position);
+            if (position == 0) {
+                std::vector<double> found;
+                for (const auto &cells : row.cells) {
+                    for (const Swing &cell : cells)
+                        found.push_back(cell.position);
+                }
+                name = QStringLiteral("search %1").arg(median(found));
+            }
+            result.emplace_back(name, row);
+        }
+        return result;
+    };
+    std::printf("\nSwinging without damping, search off (\"search N\": the search run first, N the position it found).\n"
+                "Processor time over each cell of the whole process (user + system) and of its UI thread; the\n"
+                "frames' own cost: frames shown per second x the UI thread's processor time for the window's frame\n"
+                "step (file test, show, readout), and for the step with the painting that follows it, measured in\n"
+                "the same process after the cell. Medians of %d rounds.\n\n",
+                rounds);
+    printCost(named(quiet), builds);
+    std::printf("\nPacing: of the frames whose time fell within the cell, the share shown (during it or just\n"
+                "after it); lateness from the moment the millisecond clock reached a frame's time to its\n"
+                "showing, median and p99 of each cell.\n\n");
+    printPacing(named(quiet), builds);
+    std::printf("\nThe same with 2 busy processes beside it, as a background load:\n\n");
+    printCost(named(loaded), builds);
+    std::printf("\n");
+    printPacing(named(loaded), builds);
+    std::printf("\nResponse, ms from the click to its effect (%zu clicks each, at moments spread over the interval):\n",
+                stops[1].size());
+    std::printf("                                           %-7s median    p90   %-7s median    p90\n",
+                qPrintable(builds.label[0]), qPrintable(builds.label[1]));
+    std::printf("  Stop -> worker held (position 14)                %6.3f %6.3f           %6.3f %6.3f\n",
+                median(stops[0]), percentile(stops[0], 0.9), median(stops[1]), percentile(stops[1], 0.9));
+    std::printf("  \"Set FPS\" checked -> first search step (40)      %6.3f %6.3f           %6.3f %6.3f\n",
+                median(steps[0]), percentile(steps[0], 0.9), median(steps[1]), percentile(steps[1], 0.9));
+    std::printf("\nLoad average %s at the start, %s at the end\n", qPrintable(loadBefore), qPrintable(loadAverage()));
+    return 0;
 }
 
 } // namespace
@@ -298,56 +771,60 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
     QApplication app(argc, argv);
-    // "frames": only the cost of one frame.
-    const bool framesOnly = argc > 1 && std::strcmp(argv[1], "frames") == 0;
-    const int seconds = argc > 1 && !framesOnly ? std::max(1, atoi(argv[1])) : 10;
-    std::vector<int> positions;
-    for (int i = 2; i < argc; ++i)
-        positions.push_back(std::clamp(atoi(argv[i]), 1, 200));
-    if (positions.empty())
-        positions = {40, 2, 1};
+    QStringList args = app.arguments().mid(1);
+    const QString mode = args.value(0);
 
-    // A folder as the user has it: the archive, unpacked by the real start-up.
-    QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
-    QFile::copy(QStringLiteral(ZAVIREL_ARCHIVE), QStringLiteral("Data.qlx"));
+    if (mode == QLatin1String("compare")) {
+        if (args.size() < 2) {
+            std::fprintf(stderr, "usage: bench_pacing compare OTHER_BENCH_PACING [seconds] [rounds]\n");
+            return 2;
+        }
+        return compare(args[1], std::max(1, args.value(2, QStringLiteral("10")).toInt()),
+                       std::max(1, args.value(3, QStringLiteral("3")).toInt()));
+    }
 
-    CountingClock clock;
-    const std::unique_ptr<FileSystem> files = FileSystem::system();
-    QuietSession session;
-    const std::unique_ptr<ProcessLauncher> launcher = ProcessLauncher::system();
-    const std::unique_ptr<FolderLock> folderLock = FolderLock::system();
-    const std::unique_ptr<DesktopWindows> desktop = DesktopWindows::system();
-    TfrmMain window(Services{.clock = &clock,
-                             .files = files.get(),
-                             .session = &session,
-                             .launcher = launcher.get(),
-                             .folderLock = folderLock.get(),
-                             .desktop = desktop.get(),
-                             .archive = kShippedArchive});
-    if (session.failed) {
+    BenchWindow bench;
+    if (!bench.ok()) {
         std::fprintf(stderr, "bench_pacing: the window did not come up\n");
         return 1;
     }
-    window.showCentred();
-    processFor(300);
-
-    if (framesOnly) {
+    TfrmMain &window = *bench.window;
+    if (mode == QLatin1String("cell"))
+        return cell(window, args.mid(1));
+    if (mode == QLatin1String("frames")) {
         frameCost(window);
-        DataPackage(window.services()).cleanUp();
         return 0;
     }
-    std::printf("Platform: %s, %d s per interval, %d cores\n", qPrintable(QGuiApplication::platformName()),
-                seconds, QThread::idealThreadCount());
-    std::printf("\nPacing with the search off (lateness = clock when shown - time the frame was due):\n");
-    std::printf("                                                   lateness by the clock    after due (precise)\n");
-    std::printf("position interval    due/s  shown/s  ratio delays     p50     p99     max      p50      p99  passes/s UI us/fr\n");
-    std::printf("             (ms)                                    (ms)    (ms)    (ms)     (ms)     (ms)\n");
-    for (int position : positions)
-        pacing(window, clock, position, seconds);
+
+    const int seconds = args.isEmpty() ? 10 : std::max(1, args[0].toInt());
+    std::vector<int> positions;
+    for (const QString &arg : args.mid(1))
+        positions.push_back(std::clamp(arg.toInt(), 0, 200));
+    if (positions.empty())
+        positions = {0, 2, 13, 40};
+
+    std::printf("Platform: %s, %d s per position, %d cores\n", qPrintable(QGuiApplication::platformName()), seconds,
+                QThread::idealThreadCount());
+    std::printf("\nSwinging without damping, search off (\"search N\": the search run first, N the position it found)\n\n");
+    Builds builds;
+    builds.label[1] = QStringLiteral("this");
+    std::vector<std::pair<QString, Row>> rows;
+    for (int position : positions) {
+        Row row;
+        row.cells[1].push_back(swing(window, position, seconds));
+        const int shown = row.cells[1].back().position;
+        rows.emplace_back(position ? QString::number(shown) : QStringLiteral("search %1").arg(shown), row);
+    }
+    printCost(rows, builds);
+    std::printf("\n");
+    printPacing(rows, builds);
+    const std::vector<double> stops = stopResponses(window, 50);
+    const std::vector<double> steps = searchResponses(window, 50);
+    std::printf("\nResponse, ms from the click, median of 50: Stop -> worker held %.3f, \"Set FPS\" checked -> first "
+                "search step %.3f\n",
+                median(stops), median(steps));
 
     frameCost(window);
     searches(window, 5);
-    DataPackage(window.services()).cleanUp();
     return 0;
 }

@@ -15,11 +15,17 @@
 #include <functional>
 #include <optional>
 
-// A clock the test sets by hand.
+// A clock the test sets by hand. A thread waiting for a later time sleeps a
+// millisecond at a time, so that it sees the test's next setting promptly.
 class FakeClock final : public Clock
 {
 public:
     double now() const override { return m_now.load(); }
+    WakeTime wakeTimeFor(double value) const override
+    {
+        const WakeTime now = std::chrono::steady_clock::now();
+        return value <= m_now.load() ? now : now + std::chrono::milliseconds(1);
+    }
     void set(double dayFraction) { m_now = dayFraction; }
 
 private:
