@@ -66,6 +66,8 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     , m_dataPackage(std::make_unique<DataPackage>(m_services))
 {
     frmMain = this;
+    if (m_services.termination)
+        connect(m_services.termination, &TerminationSignals::received, this, &TfrmMain::endOnRequest);
     // The checks up to the unpacker's start need none of the form: they come
     // first, and the form is built while the archive unpacks.
     m_checksPassed = checkAndStartUnpacking();
@@ -114,8 +116,6 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     connect(ui->itmStartCounter, &QAction::triggered, this, &TfrmMain::itmStartCounterClick);
     for (QSlider *slider : {ui->trbUgol, ui->trbSpeed, ui->trbFPS, ui->trbTormKoeff})
         connect(slider, &QSlider::valueChanged, this, &TfrmMain::trbUgolChange);
-    if (m_services.termination)
-        connect(m_services.termination, &TerminationSignals::received, this, &TfrmMain::endOnRequest);
     mirrorControls();
     // Sees the hot keys before any control does, and the sliders' typed keys.
     qApp->installEventFilter(this);
