@@ -311,7 +311,7 @@ void DataPackageTest::everyEndingCleansUp()
     QCOMPARE(animationState.Playing, std::uint8_t(0));
     QCOMPARE(services.session.errors, QStringList());
     QCOMPARE(folder.contents(), QStringList{"Data.qlx"});
-    QVERIFY(noChildLeft());
+    QTRY_VERIFY(noChildLeft()); // the unpacker is stopped or has ended, and is collected
 }
 
 QTEST_MAIN(DataPackageTest)
