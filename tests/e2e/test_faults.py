@@ -28,6 +28,13 @@ def children_of(pid):
         return []
 
 
+def executable_of(pid):
+    try:
+        return os.readlink(f"/proc/{pid}/exe")
+    except OSError:
+        return ""
+
+
 def decode_rle8(bmp):
     """Our own pictures are 8-bit run-length encoded bitmaps: rows of (r, g, b), top row first."""
     offset, = struct.unpack_from("<I", bmp, 10)
@@ -186,11 +193,19 @@ class FaultTest(harness.DesktopTest):
             for name in ("1.bmp", "bg.bmp"):
                 shutil.copy(os.path.join(harness.ARGS.pictures, name), os.path.join(self.workdir, "data", name))
             program = self.start()
-            unpacker = wait_for(lambda: children_of(program.process.pid), what="the unpacker")[0]
-            os.kill(unpacker, signal.SIGSTOP)
+            # The unpacker lives for a few tens of milliseconds: look for it closely.
+            unpacker, deadline = None, time.monotonic() + 20
+            mark = os.path.join(self.workdir, "data", "ugol.ico")
+            while unpacker is None and not os.path.exists(mark) and time.monotonic() < deadline:
+                # Held once it runs the archive: before its exec, the program waits for it.
+                found = [child for child in children_of(program.process.pid) if "Data.exe" in executable_of(child)]
+                if found:
+                    unpacker = found[0]
+                    os.kill(unpacker, signal.SIGSTOP)
+                else:
+                    time.sleep(0.0002)
             pixels = None
-            deadline = time.monotonic() + 20
-            while pixels is None and time.monotonic() < deadline:
+            while unpacker is not None and pixels is None and time.monotonic() < deadline:
                 if not connection.pending_events():
                     time.sleep(0.0002)
                     continue
@@ -212,7 +227,8 @@ class FaultTest(harness.DesktopTest):
                     break  # unmapped before we got there: try again
                 finally:
                     os.kill(program.process.pid, signal.SIGCONT)
-            os.kill(unpacker, signal.SIGCONT)
+            if unpacker is not None:
+                os.kill(unpacker, signal.SIGCONT)
             window = program.main_window()
             self.desktop.press(window, "Escape")
             self.assertEqual(program.wait_exit(), 0)
