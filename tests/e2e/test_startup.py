@@ -193,6 +193,9 @@ class StartUpTest(harness.DesktopTest):
         itself, when its mode lets it."""
         if os.geteuid() != 0:
             self.skipTest("a process namespace of our own needs root")
+        refusing = ["unshare", "--pid", "--fork", "--mount-proc", "sh", "-c", "echo 2 > /proc/sys/vm/memfd_noexec"]
+        if subprocess.run(refusing, stderr=subprocess.DEVNULL).returncode != 0:
+            self.skipTest("no process namespace of our own here, or a kernel without vm.memfd_noexec")
         for mode, runs in ((0o755, True), (0o644, False)):
             with self.subTest(mode=oct(mode)):
                 for name in ("Data.exe", "Data.qlx"):
@@ -200,8 +203,7 @@ class StartUpTest(harness.DesktopTest):
                         os.remove(os.path.join(self.workdir, name))
                 self.install()
                 os.chmod(os.path.join(self.workdir, "Data.qlx"), mode)
-                program = self.start(["unshare", "--pid", "--fork", "--mount-proc", "sh", "-c",
-                                      "echo 2 > /proc/sys/vm/memfd_noexec && exec ./zavirel"])
+                program = self.start(refusing[:-1] + [refusing[-1] + " && exec ./zavirel"])
                 if runs:
                     window = program.main_window()
                     self.assertIn("data/Kadr40.bmp", self.folder())
