@@ -16,7 +16,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -25,12 +27,18 @@ namespace {
 const QString kResting = QStringLiteral("Data.qlx");
 const QString kInUse = QStringLiteral("Data.exe");
 
+// How long an unpacker that is asked to stop has to put away what it is
+// writing before it is ended outright.
+constexpr int kStopGraceMs = 2000;
+
 } // namespace
 
 DataPackage::DataPackage(const Services &services)
     : m_services(services)
 {
 }
+
+DataPackage::~DataPackage() = default;
 
 QString DataPackage::dataFile(const char *name)
 {
@@ -47,7 +55,7 @@ QString DataPackage::frameFile(const char *directory, std::int32_t frameNo)
     return QLatin1String(directory) + QLatin1Char('\\') + frameName(frameNo);
 }
 
-QString DataPackage::prepare()
+QString DataPackage::startUnpacking()
 {
     const FileSystem &files = *m_services.files;
 
@@ -68,13 +76,28 @@ QString DataPackage::prepare()
             return QStringLiteral("It is not enough space for unpacking of data(It is necessary ")
                    + NumberText::whole(requiredSpace - free) + QStringLiteral(" more byte).");
 
-        files.rename(archive, kInUse);
-        // Run as a program of its own, never through a shell.
-        const qint64 pid = m_services.launcher->startDetached(
-            QByteArrayLiteral("./") + files.nativePath(kInUse), {QByteArrayLiteral("-y")});
-        waitForUnpacking(pid);
+        // Not checked: the archive runs from what was read of it all the same.
+        if (archive != kInUse && !files.rename(archive, kInUse))
+            std::fprintf(stderr, "zavirel: cannot rename %s to %s: %s\n", qPrintable(archive), qPrintable(kInUse),
+                         std::strerror(errno));
+        // Run as a program of its own, never through a shell, under the name
+        // its messages go by.
+        m_unpacker = m_services.launcher->start(m_image.get(), *m_archive, kInUse.toLatin1(), {QByteArrayLiteral("-y")});
+        m_unpacking = true;
     }
+    m_image.reset();
+    m_archive.reset();
+    return {};
+}
 
+QString DataPackage::finishUnpacking()
+{
+    if (m_unpacking && !m_stopped)
+        waitForUnpacking();
+    if (m_stopped)
+        return {};
+
+    const FileSystem &files = *m_services.files;
     for (const char *name : {DataFiles::angleIcon, DataFiles::maxAngleIcon, DataFiles::periodIcon, DataFiles::fpsIcon,
                              DataFiles::speedIcon, DataFiles::dampingIcon, DataFiles::helpPicture}) {
         if (!files.exists(dataFile(name)))
@@ -83,24 +106,38 @@ QString DataPackage::prepare()
     return {};
 }
 
+void DataPackage::stopUnpacking()
+{
+    m_stopped = true;
+    if (m_wait)
+        m_wait->quit();
+    if (m_unpacking)
+        m_services.launcher->stop(m_unpacker, kStopGraceMs);
+}
+
 // The archive counts in whole records, and since the program is about to run
-// it, its checksum must be the one this build shipped as well. A verified
-// archive is ours, so it may run even when a copy dropped its execute bit.
-bool DataPackage::isOriginal(const QString &archive) const
+// it, its checksum must be the one this build shipped as well. It is opened
+// once, not through a link and not waiting on a pipe, and what is counted and
+// hashed is what is copied into the sealed image that runs: a file swapped
+// in after the check never runs, and the archive's own mode does not matter.
+bool DataPackage::isOriginal(const QString &archive)
 {
     const ShippedArchive &shipped = m_services.archive;
-    const std::unique_ptr<OpenFile> file = m_services.files->openForReading(archive);
-    if (!file)
+    m_archive = m_services.files->openNotLinked(archive);
+    if (!m_archive)
         return false;
-    const qint64 size = file->size();
+    const qint64 size = m_archive->size();
     if (size < 0 || shipped.recordSize <= 0 || std::int32_t(size / shipped.recordSize) != shipped.recordCount)
         return false;
+    m_image = m_services.launcher->newImage(kInUse.toLatin1());
     // The unpacker's own hash: it uses the processor's SHA instructions where
     // there are any, many times faster than a portable one over a megabyte.
     zv_sha256 hash;
     zv_sha256_init(&hash);
-    const bool read = file->readAll([&hash](const char *data, qsizetype length) {
+    const bool read = m_archive->readAll([this, &hash](const char *data, qsizetype length) {
         zv_sha256_update(&hash, data, std::size_t(length));
+        if (m_image && !m_image->append(data, length))
+            m_image.reset();
     });
     unsigned char digest[ZV_SHA256_DIGEST_SIZE];
     zv_sha256_final(&hash, digest);
@@ -108,7 +145,9 @@ bool DataPackage::isOriginal(const QString &archive) const
     zv_sha256_hex(digest, hex);
     if (!read || std::strcmp(hex, shipped.sha256Hex) != 0)
         return false;
-    file->makeRunnableByOwner(); // when it still cannot run, starting it says why
+    // Without an image the checked descriptor itself runs.
+    if (m_image && !m_image->seal())
+        m_image.reset();
     return true;
 }
 
@@ -117,8 +156,9 @@ bool DataPackage::isOriginal(const QString &archive) const
 // loop serves the window system and sleeps between the unpacker's renames:
 // this program keeps out of the way of the unpacking. The splash comes up,
 // decoded once, when its picture and the help picture are out.
-void DataPackage::waitForUnpacking(qint64 pid)
+void DataPackage::waitForUnpacking()
 {
+    const qint64 pid = m_unpacker;
     const FileSystem &files = *m_services.files;
     ProcessLauncher &launcher = *m_services.launcher;
     const QString lastUnpacked = dataFile(DataFiles::angleIcon);
@@ -163,8 +203,11 @@ void DataPackage::waitForUnpacking(qint64 pid)
     QTimer::singleShot(m_services.unpackTimeoutMs, &loop, &QEventLoop::quit);
 
     look();
-    if (!files.exists(lastUnpacked) && !launcher.hasEnded(pid))
+    if (!files.exists(lastUnpacked) && !launcher.hasEnded(pid)) {
+        m_wait = &loop;
         loop.exec();
+        m_wait = nullptr;
+    }
 }
 
 void DataPackage::cleanUp() const

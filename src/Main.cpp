@@ -63,8 +63,14 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TfrmMain>())
     , m_services(services)
+    , m_dataPackage(std::make_unique<DataPackage>(m_services))
 {
     frmMain = this;
+    if (m_services.termination)
+        connect(m_services.termination, &TerminationSignals::received, this, &TfrmMain::endOnRequest);
+    // The checks up to the unpacker's start need none of the form: they come
+    // first, and the form is built while the archive unpacks.
+    m_checksPassed = checkAndStartUnpacking();
     Accessibility::install();
     ui->setupUi(this);
 
@@ -110,8 +116,6 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     connect(ui->itmStartCounter, &QAction::triggered, this, &TfrmMain::itmStartCounterClick);
     for (QSlider *slider : {ui->trbUgol, ui->trbSpeed, ui->trbFPS, ui->trbTormKoeff})
         connect(slider, &QSlider::valueChanged, this, &TfrmMain::trbUgolChange);
-    if (m_services.termination)
-        connect(m_services.termination, &TerminationSignals::received, this, &TfrmMain::endOnRequest);
     mirrorControls();
     // Sees the hot keys before any control does, and the sliders' typed keys.
     qApp->installEventFilter(this);
@@ -207,15 +211,31 @@ void TfrmMain::mirrorControls()
     });
 }
 
-void TfrmMain::FormCreate()
+// Runs first, before the form is built: the single-instance check and the
+// data package up to the unpacker's start.
+bool TfrmMain::checkAndStartUnpacking()
 {
     // One copy per folder: the folder lock settles two copies started at the
-    // same instant. Across folders a running copy shows a window of our class
-    // and caption; ours still reads "zvr", so it cannot find itself.
-    if (!m_services.folderLock->acquire() || m_services.desktop->topLevelWindowExists(kWindowClass, kCaption)) {
+    // same instant. One copy per display: the display's own lock settles two
+    // copies in two folders. A running copy of an older build shows a window of
+    // our class and caption; ours still reads "zvr", so it cannot find itself.
+    if (!m_services.folderLock->acquire() || !m_services.desktop->claimSingleInstance()
+        || m_services.desktop->topLevelWindowExists(kWindowClass, kCaption)) {
         FatalReport(Messages::alreadyRunning);
-        return;
+        return false;
     }
+    if (const QString problem = m_dataPackage->startUnpacking(); !problem.isEmpty()) {
+        animationState.Playing = 0;
+        FatalReport(problem);
+        return false;
+    }
+    return true;
+}
+
+void TfrmMain::FormCreate()
+{
+    if (!m_checksPassed)
+        return;
 
     setWindowTitle(kCaption);
     m_services.desktop->setWindowClass(this, QByteArrayLiteral("zavirel"), kWindowClass);
@@ -234,23 +254,28 @@ void TfrmMain::FormCreate()
     animationState.MoveThread = m_moveThread.get();
 
     m_startedUp = true;
-    if (m_endRequested)
-        btnExitClick();
 }
 
 void TfrmMain::endOnRequest()
 {
-    if (m_startedUp)
+    if (m_startedUp) {
         btnExitClick();
-    else if (m_reportingStartUp)
+    } else if (m_reportingStartUp) {
         m_services.session->end(0);
-    else
+    } else if (!m_endRequested) {
+        // Nothing may be writing into "data" while it is cleaned away.
         m_endRequested = true;
+        m_dataPackage->stopUnpacking();
+        btnExitClick();
+    }
 }
 
 bool TfrmMain::prepareDataPackage()
 {
-    if (const QString problem = DataPackage(m_services).prepare(); !problem.isEmpty()) {
+    const QString problem = m_dataPackage->finishUnpacking();
+    if (m_endRequested)
+        return false; // Exit has run
+    if (!problem.isEmpty()) {
         animationState.Playing = 0;
         FatalReport(problem);
         return false;

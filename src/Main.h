@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+class DataPackage;
 class QLabel;
 class TMove;
 
@@ -35,9 +36,9 @@ public:
     void FatalReport(const QString &message);
 
     // Ending asked for from outside (a termination signal, the display gone):
-    // runs Exit once start-up is complete. A start-up that is still under way
-    // finishes first; one that is reporting its failure ends without clean-up,
-    // as such a report does.
+    // runs Exit. During start-up the unpacking is stopped first; a start-up
+    // that is reporting its failure ends without clean-up, as such a report
+    // does.
     void endOnRequest();
 
     // The sliders' tooltips as they read at start-up.
@@ -66,6 +67,7 @@ private:
     bool autoFpsChecked() const override;
     void uncheckAutoFps() override;
 
+    bool checkAndStartUnpacking();
     bool prepareDataPackage();
     void setHelpVisible(bool visible);
     void pinLayoutFont();
@@ -78,11 +80,13 @@ private:
     std::unique_ptr<Ui::TfrmMain> ui; // the form's controls, by the names the layout gives them
     Services m_services;
     Controls m_controls;
+    std::unique_ptr<DataPackage> m_dataPackage;
     std::unique_ptr<TMove> m_moveThread;
     QFont m_layoutFace;
     QLabel *m_statusMessages = nullptr;
     QLabel *m_statusText = nullptr;
     bool m_movingFpsQuietly = false; // the search moves the slider: no feedback
+    bool m_checksPassed = false;    // start-up's checks before the form is built
     bool m_startedUp = false;       // start-up complete: Exit may clean up
     bool m_endRequested = false;    // an end asked for while starting up
     bool m_reportingStartUp = false; // a start-up failure's box is up

@@ -37,13 +37,14 @@ int main(int argc, char *argv[])
                             .desktop = desktop.get(),
                             .archive = kShippedArchive,
                             .termination = termination.get()};
-    TfrmMain window(services);
-    window.showCentred();
-    // Qt ends the process through exit() when the display goes away; Exit
-    // still cleans up then. Registered last, so it runs before Qt's own.
+    // Qt ends the process through exit() when the display goes away, during
+    // start-up too; Exit still cleans up then. Registered after Qt's own
+    // set-up, so it runs before Qt tears that down.
     std::atexit([] {
         if (frmMain)
             frmMain->endOnRequest();
     });
+    TfrmMain window(services);
+    window.showCentred();
     return app.exec();
 }

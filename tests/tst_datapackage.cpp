@@ -14,6 +14,8 @@
 
 #include <csignal>
 #include <limits>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -21,8 +23,17 @@ constexpr qint64 kRealFreeSpace = std::numeric_limits<qint64>::min();
 
 QByteArray readAll(const QString &path)
 {
+    struct stat st;
+    if (::stat(qPrintable(path), &st) != 0 || !S_ISREG(st.st_mode))
+        return {}; // a pipe would wait for good
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// No process of ours is left, running or ended and uncollected.
+bool noChildLeft()
+{
+    return ::waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD;
 }
 
 QStringList everyPicture()
@@ -78,6 +89,16 @@ QByteArray DataPackageTest::prepareFolder(DataFolder &folder, const QStringList 
             folder.installArchive(name);
             QFile::setPermissions(folder.filePath(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                              | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        } else if (what == QLatin1String("pipe")) {
+            if (::mkfifo(qPrintable(folder.filePath(name)), 0644) != 0)
+                qFatal("cannot make a pipe");
+        } else if (what == QLatin1String("link")) {
+            folder.installArchive(QStringLiteral("elsewhere"));
+            QFile::link(QStringLiteral("elsewhere"), folder.filePath(name));
+        } else if (step.startsWith(QLatin1String("data-pipe:"))) {
+            QDir(folder.path()).mkpath("data");
+            if (::mkfifo(qPrintable(folder.filePath("data/" + what)), 0644) != 0)
+                qFatal("cannot make a pipe");
         } else if (what == QLatin1String("other")) {
             folder.writeFile(name, "not the archive");
         } else if (what == QLatin1String("longer")) {
@@ -90,7 +111,7 @@ QByteArray DataPackageTest::prepareFolder(DataFolder &folder, const QStringList 
             folder.writeFile(name, changed, true);
         } else if (what == QLatin1String("unpacks-nothing") || what == QLatin1String("hangs")
                    || what == QLatin1String("cannot-start")) {
-            QByteArray script = what == QLatin1String("hangs")          ? "#!/bin/sh\nexec sleep 3\n"
+            QByteArray script = what == QLatin1String("hangs")          ? "#!/bin/sh\nexec sleep 1\n"
                                 : what == QLatin1String("cannot-start") ? "#!/nonexistent/interpreter\n"
                                                                         : "#!/bin/sh\nmkdir -p data\nexit 0\n";
             script.append(QByteArray(512 - script.size(), '#'));
@@ -111,6 +132,7 @@ void DataPackageTest::startUp_data()
     QTest::addColumn<QString>("message");      // empty: the window comes up
     QTest::addColumn<QStringList>("archives"); // what lies beside "data" afterwards
     QTest::addColumn<bool>("unpacked");        // "data" holds every picture afterwards
+    QTest::addColumn<QByteArray>("said");      // a line standard error has; empty: not checked
 
     const QString notOriginalQlx = QStringLiteral("The file Data.qlx is not original.");
     const QString shortfall = QStringLiteral("It is not enough space for unpacking of data(It is necessary %1 more byte).");
@@ -119,38 +141,52 @@ void DataPackageTest::startUp_data()
     const QStringList both{"Data.exe", "Data.qlx"};
 
     QTest::newRow("only Data.qlx: unpacked and renamed") << QStringList{"qlx"} << kRealFreeSpace << 20000
-        << QString() << exe << true;
+        << QString() << exe << true << QByteArray();
     QTest::newRow("both names: Data.exe runs, Data.qlx untouched") << QStringList{"qlx:other", "exe"}
-        << kRealFreeSpace << 20000 << QString() << both << true;
+        << kRealFreeSpace << 20000 << QString() << both << true << QByteArray();
     QTest::newRow("neither name") << QStringList{} << kRealFreeSpace << 20000
-        << Messages::systemFilesMissing << QStringList{} << false;
+        << Messages::systemFilesMissing << QStringList{} << false << QByteArray();
     QTest::newRow("one record longer") << QStringList{"qlx:longer"} << kRealFreeSpace << 20000
-        << notOriginalQlx << qlx << false;
+        << notOriginalQlx << qlx << false << QByteArray();
     QTest::newRow("one record shorter") << QStringList{"qlx:shorter"} << kRealFreeSpace << 20000
-        << notOriginalQlx << qlx << false;
+        << notOriginalQlx << qlx << false << QByteArray();
     QTest::newRow("same length, one byte changed") << QStringList{"qlx:flipped"} << kRealFreeSpace << 20000
-        << notOriginalQlx << qlx << false;
+        << notOriginalQlx << qlx << false << QByteArray();
     QTest::newRow("the name found is the one reported") << QStringList{"qlx", "exe:longer"} << kRealFreeSpace
-        << 20000 << QStringLiteral("The file Data.exe is not original.") << both << false;
+        << 20000 << QStringLiteral("The file Data.exe is not original.") << both << false << QByteArray();
     QTest::newRow("marker with the pictures: no rename, no run") << QStringList{"qlx", "pictures", "marker"}
-        << qint64(0) << 20000 << QString() << qlx << true;
+        << qint64(0) << 20000 << QString() << qlx << true << QByteArray();
     QTest::newRow("marker without the pictures") << QStringList{"qlx", "marker"} << kRealFreeSpace << 20000
-        << Messages::picturesMissing << qlx << false;
+        << Messages::picturesMissing << qlx << false << QByteArray();
     const qint64 budget = DataFiles::budget;
     QTest::newRow("free space exactly enough") << QStringList{"qlx"} << budget << 20000
-        << QString() << exe << true;
+        << QString() << exe << true << QByteArray();
     QTest::newRow("free space one byte short") << QStringList{"qlx"} << budget - 1 << 20000
-        << shortfall.arg(1) << qlx << false;
+        << shortfall.arg(1) << qlx << false << QByteArray();
     QTest::newRow("free space unknown") << QStringList{"qlx"} << qint64(-1) << 20000
-        << shortfall.arg(budget + 1) << qlx << false;
+        << shortfall.arg(budget + 1) << qlx << false << QByteArray();
     QTest::newRow("archive ends without unpacking") << QStringList{"qlx:unpacks-nothing"} << kRealFreeSpace
-        << 20000 << Messages::picturesMissing << exe << false;
+        << 20000 << Messages::picturesMissing << exe << false << QByteArray();
     QTest::newRow("archive without its execute bit still runs") << QStringList{"qlx:not-runnable"}
-        << kRealFreeSpace << 20000 << QString() << exe << true;
+        << kRealFreeSpace << 20000 << QString() << exe << true << QByteArray();
     QTest::newRow("archive that cannot start: no waiting") << QStringList{"qlx:cannot-start"} << kRealFreeSpace
-        << 60000 << Messages::picturesMissing << exe << false;
+        << 60000 << Messages::picturesMissing << exe << false
+        << QByteArray("zavirel: cannot start Data.exe: No such file or directory\n");
     QTest::newRow("archive never finishes: the wait is bounded") << QStringList{"qlx:hangs"} << kRealFreeSpace
-        << 300 << Messages::picturesMissing << exe << false;
+        << 300 << Messages::picturesMissing << exe << false << QByteArray();
+    // Nothing that is no regular file is opened as one: a pipe would never answer.
+    QTest::newRow("Data.qlx is a pipe") << QStringList{"qlx:pipe"} << kRealFreeSpace << 20000
+        << Messages::systemFilesMissing << QStringList{} << false << QByteArray();
+    QTest::newRow("Data.exe is a pipe: the rename is refused, and said") << QStringList{"qlx", "exe:pipe"}
+        << kRealFreeSpace << 20000 << QString() << qlx << true
+        << QByteArray("zavirel: cannot rename Data.qlx to Data.exe: File exists\n");
+    QTest::newRow("a pipe for the help picture") << QStringList{"qlx", "data-pipe:bg.bmp", "pictures", "marker"}
+        << kRealFreeSpace << 20000 << Messages::picturesMissing << qlx << true << QByteArray();
+    QTest::newRow("a pipe where the completion mark is unpacked") << QStringList{"qlx", "data-pipe:ugol.ico"}
+        << kRealFreeSpace << 20000 << QString() << exe << true << QByteArray();
+    // What is checked is what runs: never a file behind a link.
+    QTest::newRow("Data.qlx a link to the archive") << QStringList{"qlx:link"} << kRealFreeSpace << 20000
+        << notOriginalQlx << QStringList{"Data.qlx", "elsewhere"} << false << QByteArray();
 }
 
 void DataPackageTest::startUp()
@@ -161,10 +197,20 @@ void DataPackageTest::startUp()
     QFETCH(QString, message);
     QFETCH(QStringList, archives);
     QFETCH(bool, unpacked);
+    QFETCH(QByteArray, said);
 
     DataFolder folder;
     const QByteArray accepted = prepareFolder(folder, setup);
     const QByteArray qlxBefore = readAll(folder.filePath("Data.qlx"));
+    const auto archiveMode = [&folder] {
+        for (const char *name : {"Data.exe", "Data.qlx"}) {
+            struct stat st;
+            if (::lstat(qPrintable(folder.filePath(name)), &st) == 0 && S_ISREG(st.st_mode))
+                return int(st.st_mode & 07777);
+        }
+        return -1;
+    };
+    const int modeBefore = archiveMode();
 
     TestServices services;
     std::optional<ArchiveFacts> fake;
@@ -176,7 +222,12 @@ void DataPackageTest::startUp()
     Services real = services.services();
     real.archive = fake ? fake->facts() : kShippedArchive;
 
+    std::optional<CapturedStandardError> captured(std::in_place);
     TfrmMain window(real);
+    const QByteArray standardError = captured->text();
+    captured.reset();
+    if (!said.isEmpty())
+        QVERIFY2(standardError.contains(said), standardError.constData());
 
     const FormControls ui(window);
 
@@ -196,8 +247,13 @@ void DataPackageTest::startUp()
     if (archives.contains("Data.qlx") && !qlxBefore.isEmpty() && archives.contains("Data.exe"))
         QCOMPARE(readAll(folder.filePath("Data.qlx")), qlxBefore); // the resting copy is left alone
     const QStringList contents = folder.contents();
-    for (const QString &picture : everyPicture())
-        QVERIFY2(contents.contains(picture) == unpacked, qPrintable(picture));
+    for (const QString &picture : everyPicture()) {
+        if (!setup.contains("data-pipe:" + picture.mid(5)))
+            QVERIFY2(contents.contains(picture) == unpacked, qPrintable(picture));
+    }
+    // Running the archive does not need its mode changed, so it keeps it.
+    QCOMPARE(archiveMode(), modeBefore);
+    QTRY_VERIFY(noChildLeft());
 }
 
 void DataPackageTest::everyEndingCleansUp_data()
@@ -255,6 +311,7 @@ void DataPackageTest::everyEndingCleansUp()
     QCOMPARE(animationState.Playing, std::uint8_t(0));
     QCOMPARE(services.session.errors, QStringList());
     QCOMPARE(folder.contents(), QStringList{"Data.qlx"});
+    QTRY_VERIFY(noChildLeft()); // the unpacker is stopped or has ended, and is collected
 }
 
 QTEST_MAIN(DataPackageTest)

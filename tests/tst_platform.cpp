@@ -7,7 +7,9 @@
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderLock.h"
+#include "platform/ProcessLauncher.h"
 #include "platform/UiWakeUp.h"
+#include "TestServices.h"
 #include "widgets/BmpDecoder.h"
 #include "widgets/FrameDecoder.h"
 #include "widgets/IcoDecoder.h"
@@ -18,7 +20,9 @@
 #include <chrono>
 #include <cmath>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -78,7 +82,12 @@ private slots:
     void removeDirectoryOnlyWhenEmpty();
     void removingFilesNeverLeavesTheRealDirectory_data();
     void removingFilesNeverLeavesTheRealDirectory();
-    void verifiedFileBecomesRunnable();
+    void openingNeverWaits_data();
+    void openingNeverWaits();
+    void readingAnOpenFile();
+    void startingTheCheckedBytes_data();
+    void startingTheCheckedBytes();
+    void stoppingAndCollecting();
     void oneLockPerFolder();
     void wakingTheUiThread_data();
     void wakingTheUiThread();
@@ -214,12 +223,66 @@ void PlatformTest::removingFilesNeverLeavesTheRealDirectory()
     QCOMPARE(folder.contents(), left);
 }
 
-void PlatformTest::verifiedFileBecomesRunnable()
+void PlatformTest::openingNeverWaits_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("opens");        // exists, and opens for reading
+    QTest::addColumn<bool>("opensNotLinked");
+
+    QTest::newRow("a file") << "file" << true << true;
+    QTest::newRow("a link to a file") << "link to file" << true << false;
+    QTest::newRow("a pipe") << "pipe" << false << false;
+    QTest::newRow("a link to a pipe") << "link to pipe" << false << false;
+    QTest::newRow("a socket") << "socket" << false << false;
+    QTest::newRow("a device") << "device" << false << false;
+    QTest::newRow("a directory") << "directory" << false << false;
+}
+
+// A pipe opened for reading waits for a writer, for good: nothing that is no
+// regular file is opened as one, and nothing waits.
+void PlatformTest::openingNeverWaits()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, opens);
+    QFETCH(bool, opensNotLinked);
+
+    DataFolder folder;
+    QVERIFY(writeFile("target", "bytes"));
+    QCOMPARE(::mkfifo("pipe", 0644), 0);
+    if (kind == QLatin1String("file"))
+        QVERIFY(writeFile("Data.qlx", "bytes"));
+    else if (kind == QLatin1String("link to file"))
+        QVERIFY(QFile::link("target", "Data.qlx"));
+    else if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo("Data.qlx", 0644), 0);
+    else if (kind == QLatin1String("link to pipe"))
+        QVERIFY(QFile::link("pipe", "Data.qlx"));
+    else if (kind == QLatin1String("device"))
+        QVERIFY(QFile::link("/dev/zero", "Data.qlx"));
+    else if (kind == QLatin1String("directory"))
+        QVERIFY(QDir().mkdir("Data.qlx"));
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const auto closeSocket = qScopeGuard([sock] { ::close(sock); });
+    if (kind == QLatin1String("socket")) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, "Data.qlx");
+        QCOMPARE(::bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    }
+
+    const auto files = FileSystem::system();
+    QCOMPARE(files->exists("data.QLX"), opens);
+    const std::unique_ptr<OpenFile> file = files->openForReading("data.QLX");
+    QCOMPARE(bool(file), opens);
+    if (file)
+        QCOMPARE(file->size(), qint64(5));
+    QCOMPARE(bool(files->openNotLinked("Data.qlx")), opensNotLinked);
+}
+
+void PlatformTest::readingAnOpenFile()
 {
     DataFolder folder;
     QVERIFY(writeFile("Data.qlx", "#!/bin/sh\n"));
-    QVERIFY(QFile::setPermissions("Data.qlx", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
-
     const auto files = FileSystem::system();
     const std::unique_ptr<OpenFile> file = files->openForReading("DATA.QLX");
     QVERIFY(file);
@@ -231,11 +294,104 @@ void PlatformTest::verifiedFileBecomesRunnable()
     QVERIFY(file->read(start, 10));
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(start), 10), read);
     QVERIFY(!file->read(start, 11)); // more than there is
-    QVERIFY(file->makeRunnableByOwner());
-    struct stat st;
-    QCOMPARE(::stat("Data.qlx", &st), 0);
-    QCOMPARE(st.st_mode & 07777, mode_t(0740)); // the owner may run it; nobody else gained anything
     QVERIFY(!files->openForReading("missing"));
+}
+
+namespace {
+
+// A program that says which one it is, in a file of the folder it runs in.
+QByteArray sayingProgram(const QByteArray &word)
+{
+    return "#!/bin/sh\necho " + word + " \"$@\" > said\n";
+}
+
+} // namespace
+
+void PlatformTest::startingTheCheckedBytes_data()
+{
+    QTest::addColumn<bool>("image");          // the checked bytes copied into an image
+    QTest::addColumn<bool>("runnableFile");   // the file's own mode lets it run
+    QTest::addColumn<QString>("afterwards");  // what becomes of the file once checked
+    QTest::addColumn<QByteArray>("said");     // empty: nothing ran
+    QTest::addColumn<QByteArray>("error");    // on standard error
+
+    QTest::newRow("from the image, the file replaced") << true << false << "replaced" << QByteArray("checked -y\n")
+                                                       << QByteArray();
+    QTest::newRow("from the image, the file rewritten") << true << true << "rewritten"
+                                                        << QByteArray("checked -y\n") << QByteArray();
+    QTest::newRow("from the image, the file gone") << true << false << "removed" << QByteArray("checked -y\n")
+                                                   << QByteArray();
+    QTest::newRow("no image: the checked file, replaced meanwhile") << false << true << "replaced"
+                                                                    << QByteArray("checked -y\n") << QByteArray();
+    QTest::newRow("no image, and the file may not run") << false << false << "kept" << QByteArray()
+        << QByteArray("zavirel: cannot start Data.exe: Permission denied\n");
+}
+
+// What runs is what was read, whatever happens to the file after.
+void PlatformTest::startingTheCheckedBytes()
+{
+    QFETCH(bool, image);
+    QFETCH(bool, runnableFile);
+    QFETCH(QString, afterwards);
+    QFETCH(QByteArray, said);
+    QFETCH(QByteArray, error);
+
+    DataFolder folder;
+    folder.writeFile("Data.exe", sayingProgram("checked"), runnableFile);
+    const auto files = FileSystem::system();
+    const auto launcher = ProcessLauncher::system();
+    const std::unique_ptr<OpenFile> file = files->openNotLinked("Data.exe");
+    QVERIFY(file);
+    std::unique_ptr<ProgramImage> copy = image ? launcher->newImage("Data.exe") : nullptr;
+    if (image) {
+        QVERIFY(copy);
+        QVERIFY(file->readAll([&copy](const char *data, qsizetype size) { QVERIFY(copy->append(data, size)); }));
+        QVERIFY(copy->seal());
+    }
+
+    const QByteArray other = sayingProgram("swapped");
+    if (afterwards == QLatin1String("replaced")) {
+        folder.writeFile("other", other, true);
+        QCOMPARE(::rename("other", "Data.exe"), 0);
+    } else if (afterwards == QLatin1String("rewritten")) {
+        folder.writeFile("Data.exe", other, true);
+    } else if (afterwards == QLatin1String("removed")) {
+        QVERIFY(QFile::remove("Data.exe"));
+    }
+
+    const CapturedStandardError captured;
+    const qint64 pid = launcher->start(copy.get(), *file, "Data.exe", {"-y"});
+    QCOMPARE(pid > 0, !said.isEmpty());
+    QVERIFY(waitUntil([&] { return launcher->hasEnded(pid); }));
+    QFile saidFile("said");
+    QCOMPARE(saidFile.open(QIODevice::ReadOnly) ? saidFile.readAll() : QByteArray(), said);
+    QCOMPARE(captured.text(), error);
+}
+
+// A started process is collected when it ends, with nobody asking; one that
+// is stopped has ended, collected, when stop() returns.
+void PlatformTest::stoppingAndCollecting()
+{
+    DataFolder folder;
+    const auto files = FileSystem::system();
+    const auto launcher = ProcessLauncher::system();
+    const auto start = [&](const QByteArray &script) {
+        folder.writeFile("Data.exe", script, true);
+        return launcher->start(nullptr, *files->openForReading("Data.exe"), "Data.exe", {});
+    };
+    const auto collected = [](qint64 pid) { return !QFile::exists(QStringLiteral("/proc/%1").arg(pid)); };
+
+    const qint64 quick = start("#!/bin/sh\nexit 0\n");
+    QVERIFY(quick > 0);
+    QVERIFY(waitUntil([&] { return collected(quick); }));
+
+    const qint64 stubborn = start("#!/bin/sh\ntrap '' TERM\nwhile :; do sleep 1; done\n");
+    const qint64 willing = start("#!/bin/sh\nexec sleep 30\n");
+    QVERIFY(stubborn > 0 && willing > 0);
+    launcher->stop(willing, 10000);
+    QVERIFY(collected(willing));
+    launcher->stop(stubborn, 200); // then ended outright
+    QVERIFY(collected(stubborn));
 }
 
 void PlatformTest::oneLockPerFolder()

@@ -1,6 +1,7 @@
 /* The self-extracting stub of the Zavirel data package: the packed pictures
  * follow this program's own bytes, and "-y" unpacks them into ./data. */
 
+#include "PackageFiles.h"
 #include "sha256.h"
 #include "trailer.h"
 
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <inttypes.h>
 #include <limits.h>
+#include <signal.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -33,6 +35,42 @@ static const char kPartialSuffix[] = ".unpacking";
 #error "ZAVIREL_DATA_BUDGET must be defined by the build"
 #endif
 static const uint64_t kBudget = ZAVIREL_DATA_BUDGET;
+/* ...and the files they may be: no more entries than the package's table. */
+static const size_t kFileCount = sizeof kPackageFiles / sizeof kPackageFiles[0];
+
+/* A request to end (the program's own end, a logout, Ctrl+C) is carried out
+ * between two blocks, once the file being written is gone: what lies under a
+ * picture's name is always the whole picture, and nothing is left under a
+ * temporary name. */
+static volatile sig_atomic_t stop_signal = 0;
+
+static void on_stop_signal(int number)
+{
+    stop_signal = number;
+}
+
+static void watch_stop_signals(void)
+{
+    struct sigaction action;
+    memset(&action, 0, sizeof action);
+    action.sa_handler = on_stop_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, NULL);
+    sigaction(SIGHUP, &action, NULL);
+    sigaction(SIGINT, &action, NULL);
+}
+
+/* Ends the process by the signal that asked, as its default action would. */
+static void stop_if_asked(const char *partial)
+{
+    if (!stop_signal)
+        return;
+    if (partial)
+        unlink(partial);
+    signal(stop_signal, SIG_DFL);
+    raise(stop_signal);
+}
 
 static int fail(const char *format, ...)
 {
@@ -102,13 +140,15 @@ static const char *refusal_reason(struct archive_entry *entry)
 /* Every status but ARCHIVE_OK from the disk writer is a failure: a failed
  * write() comes back as ARCHIVE_WARN, and the file would be padded to its
  * full size with zeros when finished. */
-static int copy_entry_data(struct archive *reader, struct archive *writer, const char *name, uint64_t *written)
+static int copy_entry_data(struct archive *reader, struct archive *writer, const char *name, const char *partial,
+                           uint64_t *written)
 {
     const void *block;
     size_t size;
     la_int64_t offset;
     int r;
     while ((r = archive_read_data_block(reader, &block, &size, &offset)) == ARCHIVE_OK) {
+        stop_if_asked(partial);
         if (size > kBudget - *written)
             return fail("refusing %s: the pictures would take more than %" PRIu64 " bytes", printable(name), kBudget);
         *written += size;
@@ -120,26 +160,50 @@ static int copy_entry_data(struct archive *reader, struct archive *writer, const
     return 0;
 }
 
-/* What a killed run left under temporary names is of no use to anyone and
- * may be what fills the disk. */
-static int sweep_leftovers(void)
+/* The temporary name of a package file; false when it would be too long. */
+static int partial_name(char partial[NAME_MAX + 1], const char *name)
 {
-    DIR *dir = opendir(".");
-    if (!dir)
-        return fail("cannot read data: %s", strerror(errno));
-    const size_t suffix = sizeof kPartialSuffix - 1;
+    return (size_t)snprintf(partial, NAME_MAX + 1, ".%s%s", name, kPartialSuffix) < NAME_MAX + 1;
+}
+
+/* Removes what lies at name in the directory parent: a file, or a directory
+ * with everything in it. A link is removed, never followed. */
+static int remove_tree(int parent, const char *name)
+{
+    if (unlinkat(parent, name, 0) == 0 || errno == ENOENT)
+        return 0;
+    if (errno != EISDIR && errno != EPERM)
+        return -1;
+    const int fd = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    DIR *dir = fd < 0 ? NULL : fdopendir(fd);
+    if (!dir) {
+        if (fd >= 0)
+            close(fd);
+        return -1;
+    }
     int status = 0;
-    const struct dirent *found;
-    while (status == 0 && (found = readdir(dir)) != NULL) {
-        const char *name = found->d_name;
-        const size_t length = strlen(name);
-        if (name[0] != '.' || length <= suffix + 1 || strcmp(name + length - suffix, kPartialSuffix) != 0)
-            continue;
-        if (unlink(name) != 0 && errno != ENOENT && errno != EISDIR)
-            status = fail("cannot remove %s: %s", printable(name), strerror(errno));
+    const struct dirent *entry;
+    while (status == 0 && (entry = readdir(dir)) != NULL) {
+        if (strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0)
+            status = remove_tree(dirfd(dir), entry->d_name);
     }
     closedir(dir);
+    if (status == 0 && unlinkat(parent, name, AT_REMOVEDIR) != 0 && errno != ENOENT)
+        status = -1;
     return status;
+}
+
+/* What a killed run left under the temporary names of the package's files is
+ * of no use to anyone and may be what fills the disk. Anything else in data
+ * is not ours to remove. */
+static int sweep_leftovers(void)
+{
+    char partial[NAME_MAX + 1];
+    for (size_t i = 0; i < kFileCount; ++i) {
+        if (partial_name(partial, kPackageFiles[i]) && remove_tree(AT_FDCWD, partial) != 0)
+            return fail("cannot remove %s: %s", printable(partial), strerror(errno));
+    }
+    return 0;
 }
 
 static int unpack_entries(struct archive *reader)
@@ -154,9 +218,11 @@ static int unpack_entries(struct archive *reader)
     char partial[NAME_MAX + 1];
     uint64_t declared = 0; /* sizes in the headers so far */
     uint64_t written = 0;  /* bytes handed to the disk writer so far */
+    size_t entries = 0;
     int status = 0;
 
     for (;;) {
+        stop_if_asked(NULL);
         struct archive_entry *entry;
         const int r = archive_read_next_header(reader, &entry);
         if (r == ARCHIVE_EOF)
@@ -173,6 +239,10 @@ static int unpack_entries(struct archive *reader)
         }
 
         const char *name = archive_entry_pathname(entry);
+        if (++entries > kFileCount) {
+            status = fail("refusing %s: the package holds no more than %zu files", printable(name), kFileCount);
+            break;
+        }
         const la_int64_t size = archive_entry_size(entry);
         if (size < 0 || (uint64_t)size > kBudget - declared) {
             status = fail("refusing %s: the pictures would take more than %" PRIu64 " bytes", printable(name),
@@ -180,7 +250,7 @@ static int unpack_entries(struct archive *reader)
             break;
         }
         declared += (uint64_t)size;
-        if ((size_t)snprintf(partial, sizeof partial, ".%s%s", name, kPartialSuffix) >= sizeof partial) {
+        if (!partial_name(partial, name)) {
             status = fail("refusing entry \"%s\": name too long", printable(name));
             break;
         }
@@ -195,7 +265,7 @@ static int unpack_entries(struct archive *reader)
             unlink(partial);
             break;
         }
-        if ((status = copy_entry_data(reader, writer, final_name, &written)) != 0) {
+        if ((status = copy_entry_data(reader, writer, final_name, partial, &written)) != 0) {
             /* Only closes the file now: it goes anyway. */
             archive_write_finish_entry(writer);
         } else if (archive_write_finish_entry(writer) != ARCHIVE_OK) {
@@ -256,9 +326,12 @@ static int unpack(void)
         status = fail("cannot create data: %s", strerror(errno));
     } else {
         /* A "data" that is a symlink or a file is not ours to write through. */
-        const int dir = open("data", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (dir < 0 || fchdir(dir) != 0)
-            status = fail("cannot enter data: %s", errno == ELOOP ? "it is a symbolic link" : strerror(errno));
+        const int dir = open("data", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat data;
+        if (dir < 0 && lstat("data", &data) == 0 && S_ISLNK(data.st_mode))
+            status = fail("data is a symbolic link");
+        else if (dir < 0 || fchdir(dir) != 0)
+            status = fail("cannot enter data: %s", strerror(errno));
         else
             status = unpack_entries(reader);
         if (dir >= 0)
@@ -275,8 +348,10 @@ int main(int argc, char **argv)
         program = slash ? slash + 1 : argv[0];
     }
 
-    if (argc == 2 && strcmp(argv[1], "-y") == 0)
+    if (argc == 2 && strcmp(argv[1], "-y") == 0) {
+        watch_stop_signals();
         return unpack() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
 
     print_usage();
     if (argc == 2 && (strcmp(argv[1], "-h") == 0 || strcmp(argv[1], "--help") == 0))

@@ -20,6 +20,12 @@ public:
     // The windows of the desktop the program runs on.
     static std::unique_ptr<DesktopWindows> system();
 
+    // Takes the display's one place for a running copy, for as long as this
+    // process lives: true when it is ours now, false when another process
+    // holds it. Two processes that ask at the same instant cannot both get it.
+    // True where the display keeps no such place.
+    virtual bool claimSingleInstance() = 0;
+
     // True when a top-level window of the given window class and title exists.
     virtual bool topLevelWindowExists(const QByteArray &windowClass, const QString &title) const = 0;
 

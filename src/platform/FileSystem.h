@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-// A file opened for reading. Sizing, reading and changing its mode all go
+// A regular file opened for reading. Sizing, reading and starting it all go
 // through the one handle, so they concern the same file even when the name
 // is replaced meanwhile.
 class OpenFile
@@ -24,9 +24,9 @@ public:
     // Hands the whole file, from its start, to `consume` block by block;
     // false on a read error.
     virtual bool readAll(const std::function<void(const char *data, qsizetype size)> &consume) const = 0;
-    // Lets the owner run the file when this process owns it and the owner
-    // may not yet; true when the owner may run it afterwards.
-    virtual bool makeRunnableByOwner() const = 0;
+    // The system's handle of the open file (a descriptor on Linux), for
+    // starting the file as a program.
+    virtual int nativeHandle() const = 0;
 };
 
 // File services on names written the Windows way ("data\\Kadr5.bmp"):
@@ -45,7 +45,8 @@ public:
     // nothing stay as written.
     virtual QByteArray nativePath(const QString &name) const = 0;
 
-    // True for an existing file that is not a directory.
+    // True for an existing regular file, or a link to one. A pipe, socket or
+    // device is no file of ours: opening one could block or never end.
     virtual bool exists(const QString &name) const = 0;
     virtual bool remove(const QString &name) const = 0;
     // Deletes the named files of a directory. The directory is opened without
@@ -57,8 +58,12 @@ public:
     virtual bool rename(const QString &from, const QString &to) const = 0;
     // Succeeds only when the directory is empty.
     virtual bool removeDirectory(const QString &name) const = 0;
-    // The file opened for reading, or null when it cannot be opened.
+    // The file opened for reading, or null when it cannot be opened or is no
+    // regular file. The open never waits (a pipe does not block it).
     virtual std::unique_ptr<OpenFile> openForReading(const QString &name) const = 0;
+    // The same, but a symbolic link at the name itself is refused: for a file
+    // that is to run, whose every byte must be the one read here.
+    virtual std::unique_ptr<OpenFile> openNotLinked(const QString &name) const = 0;
 
     // Bytes available to this process on the working directory's file system,
     // -1 when it cannot be found out.

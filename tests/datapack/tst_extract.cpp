@@ -2,13 +2,16 @@
 
 #include "PackageWorkspace.h"
 
+#include "DataFiles.h"
 #include "trailer.h"
 
 #include <archive.h>
 #include <archive_entry.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QFile>
 #include <QTest>
@@ -21,7 +24,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -170,6 +175,8 @@ private slots:
     void unpacksEveryPictureAndNothingElse();
     void picturesAppearOnlyWhenWhole();
     void replacesFilesLeftByAnEarlierRun();
+    void stopsWithNothingHalfWritten();
+    void refusesMoreEntriesThanThePackageHolds();
     void keepsNoModesOrOwnersFromThePayload();
     void refusesADamagedPackage_data();
     void refusesADamagedPackage();
@@ -286,13 +293,21 @@ void TestExtract::replacesFilesLeftByAnEarlierRun()
     QFile::setPermissions(m_workspace.path(folder + "/data/ugol.ico"), QFile::ReadOwner);
     m_workspace.writeFile(folder + "/data/.bg.bmp.unpacking", "cut short by a crash");
     m_workspace.writeFile(folder + "/data/.Kadr7.bmp.unpacking", "killed while the package held Kadr7.bmp");
+    // A folder under a temporary name: emptied and removed, never followed
+    // through the link inside it.
+    m_workspace.writeFile(folder + "/data/.Kadr3.bmp.unpacking/deeper/x", "left by someone");
+    m_workspace.writeFile(folder + "-outside/kept", "not ours");
+    QVERIFY(QFile::link(m_workspace.path(folder + "-outside"),
+                        m_workspace.path(folder + "/data/.Kadr3.bmp.unpacking/deeper/outside")));
     m_workspace.writeFile(folder + "/data/notes.txt", "not ours");
     m_workspace.writeFile(folder + "/data/.notes.txt", "not ours either");
+    m_workspace.writeFile(folder + "/data/.notes.txt.unpacking", "the package holds no notes.txt");
 
     const ToolRun run = m_workspace.runPackage(QStringLiteral("Data.qlx"), folder, {"-y"});
     QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
+    QCOMPARE(m_workspace.tree(folder + "-outside"), QStringList{"kept"});
 
-    QStringList expected{"Data.exe", "data/", "data/.notes.txt", "data/notes.txt"};
+    QStringList expected{"Data.exe", "data/", "data/.notes.txt", "data/.notes.txt.unpacking", "data/notes.txt"};
     for (const SampleFile &sample : m_samples) {
         expected.append("data/" + sample.name);
         QCOMPARE(m_workspace.readFile(folder + "/data/" + sample.name), sample.contents);
@@ -300,6 +315,69 @@ void TestExtract::replacesFilesLeftByAnEarlierRun()
     expected.sort();
     QCOMPARE(m_workspace.tree(folder), expected);
     QCOMPARE(permissionsOf(m_workspace.path(folder + "/data/ugol.ico")), 0644);
+}
+
+// Asked to end while a picture is being written, the stub removes it first:
+// whatever lies under a picture's name is whole, and nothing is left under a
+// temporary name, so that the program can clean the folder up after it.
+void TestExtract::stopsWithNothingHalfWritten()
+{
+    const QByteArray big(3 * 1024 * 1024, 'p'); // both within the budget
+    const QString package = packRaw(handMadePayload({
+        {"1.bmp", AE_IFREG, {}, big},
+        {"bg.bmp", AE_IFREG, {}, big},
+        {"ugol.ico", AE_IFREG, {}, "mark"},
+    }));
+    const QString folder = freshFolder();
+    QDir().mkpath(m_workspace.path(folder + "/data"));
+    QVERIFY(QFile::copy(m_workspace.path(package), m_workspace.path(folder + "/Data.exe")));
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+    QVERIFY(inotify_add_watch(watch, QFile::encodeName(m_workspace.path(folder + "/data")).constData(), IN_CREATE)
+            >= 0);
+
+    QProcess stub;
+    stub.setWorkingDirectory(m_workspace.path(folder));
+    stub.start(QStringLiteral("./Data.exe"), {"-y"});
+    QVERIFY(stub.waitForStarted());
+    // The first picture's temporary file is there: the stub is writing it.
+    alignas(inotify_event) char buffer[4096];
+    const QDeadlineTimer deadline(20000);
+    while (::read(watch, buffer, sizeof buffer) <= 0 && !deadline.hasExpired())
+        QThread::usleep(50);
+    QCOMPARE(::kill(pid_t(stub.processId()), SIGTERM), 0);
+    QVERIFY(stub.waitForFinished(20000));
+    QCOMPARE(stub.exitStatus(), QProcess::CrashExit); // ended by the signal, as asked
+    QCOMPARE(stub.readAllStandardError(), QByteArray());
+
+    const QStringList tree = m_workspace.tree(folder);
+    for (const QString &name : tree) {
+        QVERIFY2(!name.endsWith(".unpacking"), qPrintable(name));
+        if (name.startsWith("data/") && !name.endsWith('/'))
+            QVERIFY2(name == "data/ugol.ico" || m_workspace.readFile(folder + '/' + name) == big, qPrintable(name));
+    }
+    QVERIFY(!tree.contains("data/ugol.ico"));
+}
+
+// Every entry costs the disk an inode, empty or not: the stub takes no more
+// entries than the package's table of files names.
+void TestExtract::refusesMoreEntriesThanThePackageHolds()
+{
+    const auto files = std::size(DataFiles::inPackingOrder);
+    QList<HandMadeEntry> entries;
+    for (std::size_t i = 0; i <= files; ++i)
+        entries.append({"e" + QByteArray::number(qulonglong(i))});
+    const QString package = packRaw(handMadePayload(entries));
+    const QString folder = freshFolder();
+    const ToolRun run = m_workspace.runPackage(package, folder, {"-y"});
+    QVERIFY(run.finished);
+    QCOMPARE_NE(run.exitCode, 0);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.contains("refusing e" + QByteArray::number(qulonglong(files)) + ": the package holds no more than "
+                              + QByteArray::number(qulonglong(files)) + " files"),
+             run.err.constData());
+    QCOMPARE(m_workspace.tree(folder).size(), qsizetype(files + 2)); // Data.exe, data/ and the first entries
 }
 
 void TestExtract::keepsNoModesOrOwnersFromThePayload()
@@ -388,13 +466,15 @@ void TestExtract::refusesUnsafeEntries()
 void TestExtract::refusesADataThatIsNoFolder_data()
 {
     QTest::addColumn<bool>("symlink");
-    QTest::newRow("file") << false;
-    QTest::newRow("symlink to a folder") << true;
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("file") << false << QByteArray("Data.exe: cannot enter data: Not a directory\n");
+    QTest::newRow("symlink to a folder") << true << QByteArray("Data.exe: data is a symbolic link\n");
 }
 
 void TestExtract::refusesADataThatIsNoFolder()
 {
     QFETCH(bool, symlink);
+    QFETCH(QByteArray, said);
     const QString folder = freshFolder();
     QDir().mkpath(m_workspace.path(folder + "/elsewhere"));
     QDir().mkpath(m_workspace.path(folder + "/run"));
@@ -408,7 +488,7 @@ void TestExtract::refusesADataThatIsNoFolder()
     const ToolRun run = m_workspace.runPackage(QStringLiteral("Data.qlx"), folder + "/run", {"-y"});
     QVERIFY(run.finished);
     QCOMPARE_NE(run.exitCode, 0);
-    QCOMPARE(run.err.count('\n'), 1);
+    QCOMPARE(run.err, said);
     QCOMPARE(m_workspace.tree(folder), expected);
 }
 

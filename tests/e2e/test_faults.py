@@ -19,6 +19,22 @@ def read_bytes(path):
         return f.read()
 
 
+def children_of(pid):
+    """The processes the process started, by the kernel's own list."""
+    try:
+        with open(f"/proc/{pid}/task/{pid}/children") as f:
+            return [int(child) for child in f.read().split()]
+    except OSError:
+        return []
+
+
+def executable_of(pid):
+    try:
+        return os.readlink(f"/proc/{pid}/exe")
+    except OSError:
+        return ""
+
+
 def decode_rle8(bmp):
     """Our own pictures are 8-bit run-length encoded bitmaps: rows of (r, g, b), top row first."""
     offset, = struct.unpack_from("<I", bmp, 10)
@@ -91,7 +107,7 @@ class FaultTest(harness.DesktopTest):
         self.assertEqual(sorted(os.listdir(elsewhere)), before)
         self.assertTrue(os.path.islink(os.path.join(self.workdir, "data")))
 
-    def test_an_archive_without_its_execute_bit_starts(self):
+    def test_an_archive_without_its_execute_bit_starts_and_keeps_its_mode(self):
         self.install()
         archive = os.path.join(self.workdir, "Data.qlx")
         os.chmod(archive, 0o644)
@@ -101,7 +117,7 @@ class FaultTest(harness.DesktopTest):
         self.desktop.press(window, "Escape")
         self.assertEqual(program.wait_exit(), 0)
         self.assertEqual(self.folder(), AT_REST)
-        self.assertTrue(os.stat(archive).st_mode & stat.S_IXUSR)
+        self.assertEqual(stat.S_IMODE(os.stat(archive).st_mode), 0o644)
 
     def test_unpacking_that_runs_out_of_space(self):
         if os.geteuid() != 0:
@@ -160,7 +176,10 @@ class FaultTest(harness.DesktopTest):
         self.assertEqual(both_ran, 0)
 
     def test_the_splash_shows_its_picture_the_moment_it_maps(self):
-        """Caught mapped, with the program frozen at once so it can paint nothing more."""
+        """Caught mapped, with the program frozen at once so it can paint nothing more. The form
+        is built while the archive unpacks, which is mostly done by then: the unpacker is held
+        as it starts, with the splash's pictures left from an earlier run, so that the wait
+        with the splash comes."""
         from Xlib import X, display, error
         width, height, expected = decode_rle8(read_bytes(os.path.join(harness.ARGS.pictures, "1.bmp")))
         connection = display.Display(self.desktop.display)
@@ -170,10 +189,23 @@ class FaultTest(harness.DesktopTest):
         caught = 0
         for _ in range(10):
             self.install()
+            os.makedirs(os.path.join(self.workdir, "data"), exist_ok=True)
+            for name in ("1.bmp", "bg.bmp"):
+                shutil.copy(os.path.join(harness.ARGS.pictures, name), os.path.join(self.workdir, "data", name))
             program = self.start()
+            # The unpacker lives for a few tens of milliseconds: look for it closely.
+            unpacker, deadline = None, time.monotonic() + 20
+            mark = os.path.join(self.workdir, "data", "ugol.ico")
+            while unpacker is None and not os.path.exists(mark) and time.monotonic() < deadline:
+                # Held once it runs the archive: before its exec, the program waits for it.
+                found = [child for child in children_of(program.process.pid) if "Data.exe" in executable_of(child)]
+                if found:
+                    unpacker = found[0]
+                    os.kill(unpacker, signal.SIGSTOP)
+                else:
+                    time.sleep(0.0002)
             pixels = None
-            deadline = time.monotonic() + 20
-            while pixels is None and time.monotonic() < deadline:
+            while unpacker is not None and pixels is None and time.monotonic() < deadline:
                 if not connection.pending_events():
                     time.sleep(0.0002)
                     continue
@@ -195,6 +227,8 @@ class FaultTest(harness.DesktopTest):
                     break  # unmapped before we got there: try again
                 finally:
                     os.kill(program.process.pid, signal.SIGCONT)
+            if unpacker is not None:
+                os.kill(unpacker, signal.SIGCONT)
             window = program.main_window()
             self.desktop.press(window, "Escape")
             self.assertEqual(program.wait_exit(), 0)

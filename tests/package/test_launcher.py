@@ -22,6 +22,8 @@ printf '%s\\n%s\\n%s\\n' "$(pwd)" "$#" "$lock" > "$ZAVIREL_TEST_REPORT"
 """
 
 OLDER = b"an older version's archive"
+PIPE = object()  # a named pipe, which a plain read would wait on for good
+LINK = object()  # a symbolic link to a copy of the installed archive
 
 
 class LauncherTest(unittest.TestCase):
@@ -45,11 +47,13 @@ class LauncherTest(unittest.TestCase):
         self.data_home = os.path.join(self.home, "data-home")
         self.folder = os.path.join(self.data_home, "zavirel")
 
-    def launch(self, *args, data_home=None, launcher=None):
-        env = {"PATH": os.environ["PATH"], "HOME": self.home, "ZAVIREL_TEST_REPORT": self.report,
+    def launch(self, *args, data_home=None, launcher=None, home=None):
+        env = {"PATH": os.environ["PATH"], "HOME": self.home if home is None else home,
+               "ZAVIREL_TEST_REPORT": self.report,
                "XDG_DATA_HOME": self.data_home if data_home is None else data_home}
-        if env["XDG_DATA_HOME"] is False:
-            del env["XDG_DATA_HOME"]
+        for name in ("HOME", "XDG_DATA_HOME"):
+            if env[name] is False:
+                del env[name]
         return subprocess.run([launcher or self.launcher, *args], cwd="/", env=env, capture_output=True,
                               text=True, timeout=60)
 
@@ -62,10 +66,16 @@ class LauncherTest(unittest.TestCase):
     def put(self, name, data):
         path = os.path.join(self.folder, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
-        os.chmod(path, 0o755)
-        return os.stat(path).st_ino
+        if data is PIPE:
+            os.mkfifo(path)
+        elif data is LINK:
+            shutil.copy(self.installed.path("usr", "libexec", "zavirel", "Data.qlx"), path + ".target")
+            os.symlink(os.path.basename(path) + ".target", path)
+        else:
+            with open(path, "wb") as f:
+                f.write(data)
+            os.chmod(path, 0o755)
+        return os.lstat(path).st_ino
 
     def content(self, name):
         return read_bytes(os.path.join(self.folder, name))
@@ -89,6 +99,11 @@ class LauncherTest(unittest.TestCase):
             ("a copy cut short", {"Data.qlx": same, ".Data.qlx.new": b"half"}, ["Data.qlx"], "Data.qlx"),
             ("the user's own marker and files", {"Data.qlx": same, "data/z.ico": b"", "notes.txt": b"mine"},
              ["Data.qlx", "data", "data/z.ico", "notes.txt"], "Data.qlx"),
+            # Nothing here may make the launcher wait, least of all holding the lock.
+            ("a pipe named Data.qlx", {"Data.qlx": PIPE}, ["Data.qlx"], None),
+            ("a pipe named Data.exe", {"Data.exe": PIPE, "Data.qlx": same}, ["Data.qlx"], "Data.qlx"),
+            # The program runs no archive through a link: a copy of its own replaces it.
+            ("Data.qlx a link to the archive", {"Data.qlx": LINK}, ["Data.qlx", "Data.qlx.target"], None),
         ]
         for name, before, after, kept in cases:
             with self.subTest(name):
@@ -106,14 +121,46 @@ class LauncherTest(unittest.TestCase):
                 self.assertEqual(listing(self.folder), after)
                 archive = "Data.exe" if "Data.exe" in after else "Data.qlx"
                 self.assertEqual(self.content(archive), self.archive)
-                # The program runs the archive under its own name.
-                self.assertTrue(os.access(os.path.join(self.folder, archive), os.X_OK))
+                self.assertTrue(stat.S_ISREG(os.lstat(os.path.join(self.folder, archive)).st_mode))
                 if kept:
                     self.assertEqual(os.stat(os.path.join(self.folder, kept)).st_ino, inodes[kept])
 
     def test_a_new_folder_is_the_users_alone(self):
         self.launch()
         self.assertEqual(stat.S_IMODE(os.stat(self.folder).st_mode), 0o700)
+
+    def test_a_folder_others_may_change_is_refused(self):
+        # (mode of the folder, its owner: None for ours, the one-line reason)
+        cases = [
+            ("writable by the group", 0o770, None, "may be written by others"),
+            ("writable by everyone", 0o777, None, "may be written by others"),
+            ("sticky, but writable by everyone", 0o1777, None, "may be written by others"),
+            ("another user's", 0o700, 65534, "is not yours"),
+        ]
+        for name, mode, owner, reason in cases:
+            with self.subTest(name):
+                if owner is not None and os.geteuid() != 0:
+                    self.skipTest("giving a folder to another user needs root")
+                shutil.rmtree(self.data_home, True)
+                os.makedirs(self.folder)
+                os.chmod(self.folder, mode)
+                if owner is not None:
+                    os.chown(self.folder, owner, owner)
+                self.put("Data.qlx", OLDER)
+
+                result = self.launch()
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+                self.assertIn(f"zavirel: the folder {self.folder} {reason}", result.stderr)
+                self.assertFalse(os.path.exists(self.report))  # the program was not started
+                self.assertEqual(self.content("Data.qlx"), OLDER)  # and nothing was touched
+
+    def test_without_home(self):
+        result = self.launch(data_home=False, home=False)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr,
+                         "zavirel: HOME is not set, so there is no folder to work in (set HOME or XDG_DATA_HOME)\n")
+        self.assertFalse(os.path.exists(self.report))
 
     def test_a_running_copy_keeps_its_folder_as_it_is(self):
         os.makedirs(self.folder)

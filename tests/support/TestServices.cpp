@@ -7,6 +7,10 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 void resetAnimationState()
 {
     animationState.Playing = 0;
@@ -42,4 +46,33 @@ QByteArray standInArchive()
     QByteArray bytes = "#!/bin/sh\n# a stand-in data archive\nexit 1\n";
     bytes.append(QByteArray(1024 - bytes.size(), '#'));
     return bytes;
+}
+
+CapturedStandardError::CapturedStandardError()
+    : m_saved(::dup(STDERR_FILENO))
+    , m_file(::open("/tmp", O_RDWR | O_TMPFILE | O_CLOEXEC, 0600))
+{
+    if (m_saved < 0 || m_file < 0)
+        qFatal("cannot capture standard error");
+    std::fflush(stderr);
+    ::dup2(m_file, STDERR_FILENO);
+}
+
+CapturedStandardError::~CapturedStandardError()
+{
+    std::fflush(stderr);
+    ::dup2(m_saved, STDERR_FILENO);
+    ::close(m_saved);
+    ::close(m_file);
+}
+
+QByteArray CapturedStandardError::text() const
+{
+    std::fflush(stderr);
+    QByteArray text;
+    char block[4096];
+    ssize_t n;
+    for (off_t at = 0; (n = ::pread(m_file, block, sizeof block, at)) > 0; at += n)
+        text.append(block, n);
+    return text;
 }

@@ -49,6 +49,10 @@ public:
     {
         return m_system->openForReading(name);
     }
+    std::unique_ptr<OpenFile> openNotLinked(const QString &name) const override
+    {
+        return m_system->openNotLinked(name);
+    }
     qint64 freeSpace() const override { return m_freeSpace ? *m_freeSpace : m_system->freeSpace(); }
 
     void setFreeSpace(std::optional<qint64> bytes) { m_freeSpace = bytes; }
@@ -109,6 +113,23 @@ struct TestServices
                         .archive = archive.facts(),
                         .unpackTimeoutMs = unpackTimeoutMs};
     }
+};
+
+// What the process writes to its standard error while this lives, the
+// program's own lines and those of the processes it starts.
+class CapturedStandardError
+{
+public:
+    CapturedStandardError();
+    ~CapturedStandardError();
+    CapturedStandardError(const CapturedStandardError &) = delete;
+    CapturedStandardError &operator=(const CapturedStandardError &) = delete;
+
+    QByteArray text() const;
+
+private:
+    int m_saved;
+    int m_file;
 };
 
 // All of the shared animation state back to its start-up values.

@@ -83,7 +83,7 @@ public:
     qint64 size() const override;
     bool read(unsigned char *data, std::size_t size) const override;
     bool readAll(const std::function<void(const char *, qsizetype)> &consume) const override;
-    bool makeRunnableByOwner() const override;
+    int nativeHandle() const override { return m_fd; }
 
 private:
     int m_fd;
@@ -100,7 +100,11 @@ public:
     bool rename(const QString &from, const QString &to) const override;
     bool removeDirectory(const QString &name) const override;
     std::unique_ptr<OpenFile> openForReading(const QString &name) const override;
+    std::unique_ptr<OpenFile> openNotLinked(const QString &name) const override;
     qint64 freeSpace() const override;
+
+private:
+    std::unique_ptr<OpenFile> open(const QString &name, int flags) const;
 };
 
 } // namespace
@@ -160,8 +164,8 @@ bool LinuxFileSystem::exists(const QString &name) const
     // What lstat() found of the file itself stands, unless it is a link,
     // which stat() follows.
     if (st.st_mode != 0 && !S_ISLNK(st.st_mode))
-        return !S_ISDIR(st.st_mode);
-    return ::stat(path.constData(), &st) == 0 && !S_ISDIR(st.st_mode);
+        return S_ISREG(st.st_mode);
+    return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool LinuxFileSystem::remove(const QString &name) const
@@ -207,12 +211,30 @@ bool LinuxFileSystem::removeDirectory(const QString &name) const
 
 std::unique_ptr<OpenFile> LinuxFileSystem::openForReading(const QString &name) const
 {
+    return open(name, 0);
+}
+
+std::unique_ptr<OpenFile> LinuxFileSystem::openNotLinked(const QString &name) const
+{
+    return open(name, O_NOFOLLOW);
+}
+
+// Without O_NONBLOCK a pipe's open would wait for a writer, for good; on a
+// regular file the flag changes nothing.
+std::unique_ptr<OpenFile> LinuxFileSystem::open(const QString &name, int flags) const
+{
+    flags |= O_RDONLY | O_NONBLOCK | O_CLOEXEC;
     // A name that opens as written maps to itself, as every component of it
     // exists as written; only the others need the mapping's lookups.
     const QByteArray written = asWritten(name);
-    int fd = written.isEmpty() ? -1 : ::open(written.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        fd = ::open(nativePath(name).constData(), O_RDONLY | O_CLOEXEC);
+    int fd = written.isEmpty() ? -1 : ::open(written.constData(), flags);
+    if (fd < 0 && errno != ELOOP)
+        fd = ::open(nativePath(name).constData(), flags);
+    struct stat st;
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        fd = -1;
+    }
     return fd < 0 ? nullptr : std::make_unique<LinuxOpenFile>(fd);
 }
 
@@ -269,15 +291,4 @@ bool LinuxOpenFile::readAll(const std::function<void(const char *, qsizetype)> &
         consume(block, qsizetype(n));
         offset += n;
     }
-}
-
-bool LinuxOpenFile::makeRunnableByOwner() const
-{
-    struct stat st;
-    if (::fstat(m_fd, &st) != 0)
-        return false;
-    if (st.st_mode & S_IXUSR)
-        return true;
-    // Only our own file: another user's copy is theirs to change.
-    return st.st_uid == ::geteuid() && ::fchmod(m_fd, (st.st_mode & 07777) | S_IXUSR) == 0;
 }

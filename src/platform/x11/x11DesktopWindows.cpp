@@ -73,6 +73,7 @@ QByteArray classOf(const QByteArray &wmClass)
 class X11DesktopWindows final : public DesktopWindows
 {
 public:
+    bool claimSingleInstance() override;
     bool topLevelWindowExists(const QByteArray &windowClass, const QString &title) const override;
     void setWindowClass(QWidget *widget, const QByteArray &instance, const QByteArray &windowClass) const override;
     void setBackgroundPicture(QWidget *widget, const QImage &picture) const override;
@@ -83,6 +84,50 @@ public:
 std::unique_ptr<DesktopWindows> DesktopWindows::system()
 {
     return std::make_unique<X11DesktopWindows>();
+}
+
+// A selection of the display's own, owned by a window of ours, as window
+// managers claim a screen. The server drops it with our connection, however
+// the process ends. Looking for an owner and taking the selection happen
+// under a server grab, so that no other copy can do either in between.
+bool X11DesktopWindows::claimSingleInstance()
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c)
+        return true;
+    char *host = nullptr;
+    int displayNumber = 0;
+    int screenNumber = 0;
+    if (xcb_parse_display(nullptr, &host, &displayNumber, &screenNumber))
+        std::free(host);
+    else
+        screenNumber = 0;
+    const QByteArray name = "_ZAVIREL_RUNNING_S" + QByteArray::number(screenNumber);
+    const xcb_atom_t selection = internAtom(c, name.constData());
+    if (selection == XCB_ATOM_NONE)
+        return true; // the display is going; what follows notices
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t owner = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, owner, screen->root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+
+    xcb_grab_server(c);
+    Reply<xcb_get_selection_owner_reply_t> before(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
+    xcb_window_t now = XCB_WINDOW_NONE;
+    if (before && before->owner == XCB_WINDOW_NONE) {
+        xcb_set_selection_owner(c, owner, selection, XCB_CURRENT_TIME);
+        Reply<xcb_get_selection_owner_reply_t> after(
+            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
+        now = after ? after->owner : owner;
+    }
+    xcb_ungrab_server(c);
+    xcb_flush(c);
+    if (!before)
+        return true; // no answer: the display is going; what follows notices
+    if (now != owner)
+        xcb_destroy_window(c, owner);
+    return now == owner;
 }
 
 bool X11DesktopWindows::topLevelWindowExists(const QByteArray &windowClass, const QString &title) const

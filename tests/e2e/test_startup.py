@@ -1,0 +1,224 @@
+"""Start-up on a real display when something else moves at the same time: the display going away
+or a signal at any moment of it, a second copy in another folder at the same instant, another
+user swapping the archive, and systems that run no program from memory.
+
+The rounds of the races run ZAVIREL_ROUNDS times (50 by default); a run of 200 is the measure.
+"""
+
+import os
+import random
+import resource
+import shutil
+import signal
+import stat
+import subprocess
+import tempfile
+import time
+
+import harness
+from harness import AT_REST, CLOSING, HEADER, wait_for
+
+ROUNDS = int(os.environ.get("ZAVIREL_ROUNDS", "50"))
+ALREADY_RUNNING = HEADER + "The program is already running.\n"
+PICTURES_MISSING = HEADER + "Files of graphic images are not found." + CLOSING + "\n"
+
+# Two user ids no account uses: the user who runs the program and another one.
+USER, OTHER_USER = 64301, 64302
+
+
+def processes_in(folder):
+    """The processes whose working directory is the folder."""
+    found = []
+    for pid in os.listdir("/proc"):
+        if pid.isdigit():
+            try:
+                if os.readlink(f"/proc/{pid}/cwd") == folder:
+                    found.append(int(pid))
+            except OSError:
+                pass
+    return found
+
+
+def as_user(uid, command):
+    return ["setpriv", f"--reuid={uid}", f"--regid={uid}", "--clear-groups", *command]
+
+
+class StartUpTest(harness.DesktopTest):
+    def setUp(self):
+        super().setUp()
+        # A crash of a library as the display goes must leave no core file in the folder.
+        resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+        seed = int(os.environ.get("ZAVIREL_SEED", time.time_ns() % 100000))
+        print(f"\n{self.id()}: seed {seed}")
+        self.random = random.Random(seed)
+
+    def reset_folder(self):
+        """The folder as installed: the program and its archive alone."""
+        for name in os.listdir(self.workdir):
+            path = os.path.join(self.workdir, name)
+            if os.path.isdir(path) and not os.path.islink(path):
+                shutil.rmtree(path)
+            else:
+                os.remove(path)
+        self.install()
+
+    def test_ending_at_any_moment_of_start_up(self):
+        """However start-up is cut short, the folder is left at rest and no process in it."""
+        endings = [
+            ("the display goes", ROUNDS, lambda program: self.desktop.server.kill()),
+            ("SIGTERM", ROUNDS // 2, lambda program: program.process.send_signal(signal.SIGTERM)),
+        ]
+        for name, rounds, end in endings:
+            left_prepared = 0
+            for _ in range(rounds):
+                if self.desktop.server.poll() is not None:
+                    self.desktop.close()
+                    self.desktop = harness.Desktop()
+                self.reset_folder()
+                program = self.start()
+                time.sleep(self.random.uniform(0, 0.3))
+                end(program)
+                program.wait_exit(30)
+                if self.folder() != AT_REST:
+                    left_prepared += 1
+                    print(f"{name}: left {self.folder()}")
+                self.assertEqual(processes_in(self.workdir), [])
+                program.kill()
+                self.programs.remove(program)
+            print(f"{name} during start-up: {rounds} rounds, the folder left prepared {left_prepared} times")
+            self.assertEqual(left_prepared, 0, name)
+
+    def test_two_folders_started_together(self):
+        """One copy per display, even when two copies in two folders start at the same instant."""
+        folders = [self.workdir, tempfile.mkdtemp(prefix="zavirel-e2e-")]
+        self.addCleanup(shutil.rmtree, folders[1], True)
+        both_ran = 0
+        for _ in range(ROUNDS):
+            for folder in folders:
+                shutil.copy2(harness.ARGS.program, os.path.join(folder, "zavirel"))
+                shutil.copy2(harness.ARGS.archive, os.path.join(folder, "Data.qlx"))
+            programs = [harness.Program(self.desktop, folder, ["./zavirel"]) for folder in folders]
+            self.programs += programs
+
+            def settled():
+                shown = len(self.desktop.windows("Zavirel"))
+                if shown == 2:
+                    return "both"
+                return "one" if shown == 1 and self.desktop.windows("Error") else None
+            if wait_for(settled, what="one copy to run and the other to refuse") == "both":
+                both_ran += 1
+            # The running copy cleans up; the refused one ends as its report would.
+            for program in programs:
+                program.process.send_signal(signal.SIGTERM)
+            errors = []
+            for program in programs:
+                self.assertEqual(program.wait_exit(), 0)
+                errors.append(program.stderr.decode())
+                program.kill()
+                self.programs.remove(program)
+            if errors.count(ALREADY_RUNNING) != 1 or errors.count("") != 1:
+                self.fail(f"standard error: {errors}")
+            for folder in folders:
+                self.assertEqual(sorted(os.listdir(folder)), AT_REST)
+        print(f"\ntwo folders started together: {ROUNDS} rounds, both ran {both_ran} times")
+        self.assertEqual(both_ran, 0)
+
+    def start_as_user(self):
+        """The program started by the user, with a home of theirs and no session bus of ours."""
+        home = tempfile.mkdtemp(prefix="zavirel-home-")
+        self.addCleanup(shutil.rmtree, home, True)
+        os.chown(home, USER, USER)
+        program = harness.Program(self.desktop, self.workdir, as_user(USER, [
+            "env", "-u", "DBUS_SESSION_BUS_ADDRESS", "-u", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
+            f"HOME={home}", f"XDG_RUNTIME_DIR={home}", "./zavirel"]))
+        self.programs.append(program)
+        return program
+
+    def test_an_archive_swapped_after_the_check_never_runs(self):
+        """Another user renames a file of theirs over Data.exe the moment the program has renamed
+        the archive: what runs is still the archive that was checked."""
+        if os.geteuid() != 0:
+            self.skipTest("running as two users needs root")
+        os.chmod(self.workdir, 0o777)
+        evil = os.path.join(self.workdir, ".evil")
+        with open(evil, "w") as f:
+            f.write("#!/bin/sh\ntouch pwned\n")
+        os.chmod(evil, 0o755)
+        os.chown(evil, OTHER_USER, OTHER_USER)
+        swapper = subprocess.Popen(as_user(OTHER_USER, [
+            "/usr/bin/python3", "-c",
+            "import os\n"
+            "while True:\n"
+            "    try:\n"
+            f"        if os.lstat('Data.exe').st_uid == {USER}:\n"
+            "            os.link('.evil', '.swap'); os.rename('.swap', 'Data.exe')\n"
+            "    except OSError:\n"
+            "        pass\n"]), cwd=self.workdir)
+        self.addCleanup(swapper.wait)
+        self.addCleanup(swapper.kill)
+        rounds = max(1, ROUNDS // 2)
+        for _ in range(rounds):
+            for name in ("Data.exe", "Data.qlx", "data"):
+                path = os.path.join(self.workdir, name)
+                if os.path.isdir(path) and not os.path.islink(path):
+                    shutil.rmtree(path)
+                elif os.path.lexists(path):
+                    os.remove(path)
+            self.install()
+            os.chown(os.path.join(self.workdir, "Data.qlx"), USER, USER)
+            program = self.start_as_user()
+            wait_for(lambda: self.desktop.windows("Zavirel") or self.desktop.windows("Error"),
+                     what="the window or a report")
+            program.process.send_signal(signal.SIGTERM)
+            program.wait_exit()
+            self.assertFalse(os.path.exists(os.path.join(self.workdir, "pwned")), "the swapped-in file ran")
+        print(f"\nan archive swapped after the check: {rounds} rounds, never ran")
+
+    def test_a_folder_it_cannot_write_names_the_cause(self):
+        if os.geteuid() != 0:
+            self.skipTest("running as another user needs root")
+        os.chmod(self.workdir, 0o755)  # the user may read, not write
+        self.install()
+        program = self.start_as_user()
+        box = wait_for(lambda: self.desktop.windows("Error"), what="the error box")[0]
+        self.desktop.press(box, "Return")
+        self.assertEqual(program.wait_exit(), 0)
+        said = program.stderr.decode()
+        self.assertTrue(said.endswith("zavirel: cannot rename Data.qlx to Data.exe: Permission denied\n"
+                                      "Data.exe: cannot create data: Permission denied\n" + PICTURES_MISSING), said)
+        self.assertEqual(self.folder(), AT_REST)
+
+    def test_a_system_that_runs_no_program_from_memory(self):
+        """vm.memfd_noexec = 2, in a process namespace of the test's own: the checked file runs
+        itself, when its mode lets it."""
+        if os.geteuid() != 0:
+            self.skipTest("a process namespace of our own needs root")
+        refusing = ["unshare", "--pid", "--fork", "--mount-proc", "sh", "-c", "echo 2 > /proc/sys/vm/memfd_noexec"]
+        if subprocess.run(refusing, stderr=subprocess.DEVNULL).returncode != 0:
+            self.skipTest("no process namespace of our own here, or a kernel without vm.memfd_noexec")
+        for mode, runs in ((0o755, True), (0o644, False)):
+            with self.subTest(mode=oct(mode)):
+                for name in ("Data.exe", "Data.qlx"):
+                    if os.path.exists(os.path.join(self.workdir, name)):
+                        os.remove(os.path.join(self.workdir, name))
+                self.install()
+                os.chmod(os.path.join(self.workdir, "Data.qlx"), mode)
+                program = self.start(refusing[:-1] + [refusing[-1] + " && exec ./zavirel"])
+                if runs:
+                    window = program.main_window()
+                    self.assertIn("data/Kadr40.bmp", self.folder())
+                    self.desktop.press(window, "Escape")
+                    self.assert_ended_cleanly(program)
+                else:
+                    box = wait_for(lambda: self.desktop.windows("Error"), what="the error box")[0]
+                    self.desktop.press(box, "Return")
+                    self.assertEqual(program.wait_exit(), 0)
+                    self.assertEqual(program.stderr.decode(),
+                                     "zavirel: cannot start Data.exe: Permission denied\n" + PICTURES_MISSING)
+                # A report at start-up leaves the archive under the name it has then.
+                archive = "Data.qlx" if runs else "Data.exe"
+                self.assertEqual(stat.S_IMODE(os.stat(os.path.join(self.workdir, archive)).st_mode), mode)
+
+
+if __name__ == "__main__":
+    harness.main()
