@@ -7,10 +7,13 @@
 Announcer::Announcer(QWidget *statusBar)
     : QObject(statusBar)
 {
-    for (QWidget *&voice : m_voices) {
-        voice = new QWidget(statusBar);
+    static const char *const names[TopicCount] = {"pendulumNews", "counterNews", "statusNews", "lagNews"};
+    for (int topic = 0; topic < TopicCount; ++topic) {
+        QWidget *voice = new QWidget(statusBar);
+        voice->setObjectName(QLatin1String(names[topic]));
         Accessibility::setRole(voice, QAccessible::Notification);
         voice->hide();
+        m_voices[topic] = voice;
     }
 }
 
