@@ -37,6 +37,23 @@ GenericMaxChunkLength 4000
 """
 
 
+# Orca's own start, without /usr/bin/orca's single-instance rule: that one kills (with
+# --replace) or refuses to run beside any other Orca of the user, and so beside the Orca of
+# another test run on the same machine. Started so, Orca's process is not named "orca" either.
+LAUNCH = """
+import sys
+from orca import debug
+if len(sys.argv) > 1:
+    debug.debugLevel = debug.LEVEL_ALL
+    debug.debugFile = open(sys.argv[1], "w")
+from orca import orca
+manager = orca.getSettingsManager()
+manager.activate(None, {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+"""
+
+
 def missing():
     """Why Orca cannot run here, or None."""
     for command in ("orca", "speech-dispatcher"):
@@ -66,7 +83,7 @@ class ScreenReader:
                    XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
                    XDG_CACHE_HOME=os.path.join(self.home, ".cache"))
         self.log = open(os.path.join(self.home, "orca.log"), "w")
-        command = ["orca", "--replace"] + (["--debug-file", debug_file] if debug_file else [])
+        command = ["/usr/bin/python3", "-c", LAUNCH] + ([debug_file] if debug_file else [])
         self.process = subprocess.Popen(command, env=env, stdout=self.log, stderr=subprocess.STDOUT)
         try:
             self.wait_for(FIRST_WORDS, 0, timeout)

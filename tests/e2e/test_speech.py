@@ -2,6 +2,7 @@
 from its transcript, step by step."""
 
 import os
+import signal
 import time
 import unittest
 
@@ -144,17 +145,20 @@ class SpeechTest(harness.DesktopTest):
         self.assertEqual(program.wait_exit(), 0)
 
     def test_lag_is_heard_now_and_then_and_a_fatal_report_as_it_opens(self):
-        # At the shortest frame interval the millisecond clock makes frames late again and again.
         program, since = self.open_window()
         self.reader.wait_for("The maximal deviation (degrees) slider", since)
         self.heard_in("Alt+S: the search off", ["alt+s"], ["not checked"])
-        self.heard_in("Shift+Tab", ["shift+Tab"], ["Frame interval slider"])
-        self.heard_in("Home", ["Home"], ["FPS: 1000 (rec. 25)"])
         started = time.monotonic()
         since = self.reader.mark("lag")
         self.desktop.xdotool("key", "Return")
+        self.reader.wait_for(STARTED, since)
+        # The machine stalls now and then: each stall makes the next frames late.
+        for _ in range(8):
+            program.process.send_signal(signal.SIGSTOP)
+            time.sleep(0.15)
+            program.process.send_signal(signal.SIGCONT)
+            time.sleep(0.35)
         self.reader.wait_for(LAG, since)
-        time.sleep(4)
         # Stop, with the help picture gone meanwhile: the report's box is read as it opens.
         os.remove(os.path.join(self.workdir, "data", "bg.bmp"))
         heard = self.heard_in("Enter: the help picture is gone", ["Return"],
@@ -168,23 +172,24 @@ class SpeechTest(harness.DesktopTest):
         self.desktop.xdotool("key", "Return")
         self.assertEqual(program.wait_exit(), 0)
 
-    def test_hot_keys_mnemonics_and_menu_keys_go_where_they_would_without_it(self):
+    # Last of the file: Orca takes a while to take in so many keys.
+    def test_quick_keys_go_where_they_would_without_it(self):
         program, since = self.open_window()
         self.reader.wait_for("The maximal deviation (degrees) slider", since)
         delay = program.named("Delay", role=Atspi.Role.CHECK_BOX)
         button = program.find(lambda a: a.get_role() == Atspi.Role.PUSH_BUTTON and a.get_name() in ("Start", "Stop"))
         period = program.named("The period (seconds)", role=Atspi.Role.TEXT)
         menus = EventLog("object:state-changed:showing")
-        self.desktop.xdotool("key", "--delay", "20", *(["alt+d", "Return", "alt+s", "Return",
-                                                      "Return", "space", "space", "Return"] * 30))
-        # Each round toggles Delay once, the pendulum four times and the counter twice.
-        def settled():
+        # Each round toggles Delay once, the pendulum four times and the counter twice; the
+        # last Space starts the counter, which only the end of the whole sequence shows so.
+        rounds = ["alt+d", "Return", "alt+s", "Return", "Return", "space", "space", "Return"] * 30
+        self.desktop.xdotool("key", "--delay", "20", *rounds, "space")
+
+        def done():
             return (has_state(delay, Atspi.StateType.CHECKED) and text_of(button) == "Start"
-                    and text_of(period) != "Calc.")
-        wait_for(lambda: program.process.poll() is not None or settled(), what="the keys of 30 rounds to act")
+                    and text_of(period) == "Calc.")
+        wait_for(lambda: program.process.poll() is not None or done(), what="the keys of 30 rounds to act")
         self.assertIsNone(program.process.poll(), "the program ended")
-        self.reader.wait_quiet(since, quiet=1.0)
-        self.assertTrue(settled())
         opened = [e for e in menus.collect() if e[1] in (Atspi.Role.POPUP_MENU, Atspi.Role.MENU) and e[3]]
         self.assertEqual(opened, [])
         self.desktop.xdotool("key", "Escape")
