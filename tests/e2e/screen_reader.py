@@ -24,8 +24,9 @@ AudioOutputMethod "alsa"
 AudioALSADevice "null"
 """
 
-# $DATA is the utterance, which the module quotes itself; one echo for each
-# utterance, not for each of its sentences.
+# $DATA is the utterance, which the module quotes itself. The module splits an
+# utterance at its delimiters ("." by default, so "(rec. 25)" came in two); "|"
+# is in none of ours, so each utterance is one line.
 MODULE_CONF = """\
 GenericExecuteSynth "echo \\'$DATA\\' >> {transcript}"
 GenericCmdDependency "echo"
