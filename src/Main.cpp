@@ -13,7 +13,9 @@
 #include "platform/Session.h"
 #include "platform/TerminationSignals.h"
 #include "widgets/Accessibility.h"
+#include "widgets/Announcer.h"
 #include "widgets/FocusFrameStyle.h"
+#include "widgets/ReportThrottle.h"
 
 // The form names setupUi()'s parameter after the window, frmMain, like the global.
 #pragma GCC diagnostic push
@@ -31,6 +33,8 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <chrono>
+
 TfrmMain *frmMain = nullptr;
 
 namespace {
@@ -38,6 +42,13 @@ namespace {
 const QString kCaption = QStringLiteral("Zavirel");
 const QByteArray kWindowClass = QByteArrayLiteral("TfrmMain");
 const QString kCredit = QStringLiteral("Zavirel " ZAVIREL_VERSION " \u2014 a damped pendulum, drawn frame by frame");
+
+// A sighted user reads the hot keys on the picture; a screen reader, with the window.
+const QString kHotKeysSpoken = QStringLiteral(
+    "Hot keys: Enter starts and stops the pendulum, Space starts and stops the period counter, "
+    "Escape ends the program.");
+// Lag is read out at most this often while it goes on.
+constexpr std::chrono::seconds kLagReportInterval{3};
 
 // The hot keys are plain keys; they must reach the menu before a focused
 // control (a check box takes Space, an edit box takes any printable key).
@@ -86,11 +97,12 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     m_statusText = new QLabel(ui->sbrMain);
     m_statusText->setObjectName(QStringLiteral("sbrMainText"));
     m_statusText->setMinimumWidth(50);
-    // Every status message is news: a screen reader should read it out.
-    Accessibility::setRole(m_statusText, QAccessible::Notification);
     m_statusText->setText(kCredit);
     ui->sbrMain->addWidget(m_statusMessages);
     ui->sbrMain->addWidget(m_statusText, 1);
+    m_announcer = new Announcer(ui->sbrMain);
+    m_lagReports = new ReportThrottle([this](const QString &report) { m_announcer->say(Announcer::Lag, report); },
+                                      kLagReportInterval, this);
 
     pinLayoutFont();
 
@@ -178,14 +190,26 @@ void TfrmMain::describeForScreenReaders()
     // A screen reader reads the help in the order of the children: top to bottom.
     for (QLabel *label : {ui->lblHelp1, ui->lblHelp2, ui->lblHelp3, ui->lblHelp4, ui->lblHelp5})
         label->raise();
-    describeFrameInterval();
+    setAccessibleDescription(kHotKeysSpoken);
+    for (QSlider *slider : {ui->trbSpeed, ui->trbFPS, ui->trbTormKoeff})
+        describeSlider(slider);
 }
 
-// The slider's position is an interval; what a user knows is frames per
-// second, which its tooltip tells.
-void TfrmMain::describeFrameInterval()
+// A slider's tooltip tells its value; a screen reader, which reads the
+// position as a bare number, hears what that number is as well. The deviation
+// has its unit in its name.
+void TfrmMain::describeSlider(QSlider *slider)
 {
-    ui->trbFPS->setAccessibleDescription(QStringLiteral("Frames per second: ") + ui->trbFPS->toolTip());
+    QString meaning;
+    if (slider == ui->trbSpeed)
+        meaning = QStringLiteral("Relative speed, 0 to 100: ");
+    else if (slider == ui->trbFPS)
+        meaning = QStringLiteral("Steps of 0.864 milliseconds; frames per second: ");
+    else if (slider == ui->trbTormKoeff)
+        meaning = QStringLiteral("Damping, 0 to 2000: ");
+    else
+        return;
+    slider->setAccessibleDescription(meaning + slider->toolTip());
 }
 
 void TfrmMain::mirrorControls()
@@ -313,7 +337,7 @@ void TfrmMain::trbUgolChange()
         return; // the search reports for itself
     const auto tell = [this](QSlider *slider, const QString &tooltip, const QString &caption) {
         slider->setToolTip(tooltip);
-        setStatusText(caption + slider->toolTip());
+        tellStatus(caption + slider->toolTip());
     };
     QSlider *const ugol = ui->trbUgol;
     QSlider *const speed = ui->trbSpeed;
@@ -354,11 +378,13 @@ void TfrmMain::itmStartCounterClick()
         ui->edtPeriod->setText(NumberText::real(period));
         ui->itmStartCounter->setText(QStringLiteral("To start the counter"));
         CounterStart = 0;
+        m_announcer->say(Announcer::Counter, QStringLiteral("Period ") + NumberText::spoken(period));
     } else {
         ui->edtPeriod->setText(QStringLiteral("Calc."));
         CounterStart = m_services.clock->now() * 100000;
         ui->itmStartCounter->setText(QStringLiteral("To stop the counter"));
         ui->edtPeriod->setEnabled(false);
+        m_announcer->say(Announcer::Counter, QStringLiteral("Counting the period"));
     }
 }
 
@@ -388,6 +414,8 @@ void TfrmMain::btnPlayStopClick()
             return;
         }
         animationState.MoveThread->pause();
+        m_lagReports->cancel();
+        m_announcer->say(Announcer::Pendulum, QStringLiteral("Pendulum stopped"));
     } else {
         animationState.Playing = 1;
         ui->btnPlayStop->setText(QStringLiteral("Stop"));
@@ -396,6 +424,7 @@ void TfrmMain::btnPlayStopClick()
         animationState.Amplitude = 1.0;
         animationState.NextFrameTime = m_services.clock->now();
         animationState.MoveThread->resume();
+        m_announcer->say(Announcer::Pendulum, QStringLiteral("Pendulum swings"));
     }
     ui->itmStart->setText(ui->btnPlayStop->text());
 }
@@ -412,18 +441,37 @@ bool TfrmMain::showFrame(std::int32_t frameNo)
     // text the box already has would change nothing but lay it out and paint
     // it once more.
     const QString readout = NumberText::whole(frameNo - 20) + QStringLiteral("\u00b0");
-    if (readout != ui->edtNastUgol->text())
+    if (readout != ui->edtNastUgol->text()) {
+        // Up to a frame's rate: a screen reader reads it when asked, not as it changes.
+        const Accessibility::Quiet quiet(ui->edtNastUgol);
         ui->edtNastUgol->setText(readout);
+    }
     return true;
 }
 
+// The worker's texts: lag, and the search's result.
 void TfrmMain::setStatusText(const QString &text)
 {
     if (text == m_statusText->text())
         return;
     m_statusText->setText(text);
-    if (!text.isEmpty())
-        Accessibility::announce(m_statusText);
+    if (text.isEmpty())
+        return;
+    if (m_searchReportDue) {
+        m_searchReportDue = false;
+        m_announcer->say(Announcer::Status, text);
+    } else {
+        m_lagReports->reported(text);
+    }
+}
+
+// A status text that answers what the user just did: read out at once.
+void TfrmMain::tellStatus(const QString &text)
+{
+    if (text == m_statusText->text())
+        return;
+    m_statusText->setText(text);
+    m_announcer->say(Announcer::Status, text);
 }
 
 int TfrmMain::fpsPosition() const
@@ -434,6 +482,8 @@ int TfrmMain::fpsPosition() const
 void TfrmMain::moveFpsPosition(int position)
 {
     m_movingFpsQuietly = true;
+    // Once a pass while the search runs: the search tells its result itself.
+    const Accessibility::Quiet quiet(ui->trbFPS);
     ui->trbFPS->setValue(position); // QSlider clamps to its range and ignores a position it already has
     m_movingFpsQuietly = false;
 }
@@ -451,6 +501,7 @@ bool TfrmMain::autoFpsChecked() const
 void TfrmMain::uncheckAutoFps()
 {
     ui->chbAutoFPS->setChecked(false);
+    m_searchReportDue = true; // the search has ended; its result comes next
 }
 
 QString TfrmMain::statusText() const
@@ -516,7 +567,7 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Polish && watched->isWidgetType() && watched != this
         && isOwnWidget(static_cast<QWidget *>(watched)))
         static_cast<QWidget *>(watched)->setFont(m_layoutFace);
-    if (event->type() == QEvent::ToolTipChange && watched == ui->trbFPS)
-        describeFrameInterval();
+    if (event->type() == QEvent::ToolTipChange && qobject_cast<QSlider *>(watched))
+        describeSlider(static_cast<QSlider *>(watched));
     return QMainWindow::eventFilter(watched, event);
 }

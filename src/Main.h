@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <memory>
 
+class Announcer;
 class DataPackage;
 class QLabel;
+class QSlider;
+class ReportThrottle;
 class TMove;
 
 namespace Ui {
@@ -74,7 +77,8 @@ private:
     bool isOwnWidget(const QWidget *widget) const;
     void fitHelpLabels();
     void describeForScreenReaders();
-    void describeFrameInterval();
+    void describeSlider(QSlider *slider);
+    void tellStatus(const QString &text);
     void mirrorControls();
 
     std::unique_ptr<Ui::TfrmMain> ui; // the form's controls, by the names the layout gives them
@@ -85,6 +89,9 @@ private:
     QFont m_layoutFace;
     QLabel *m_statusMessages = nullptr;
     QLabel *m_statusText = nullptr;
+    Announcer *m_announcer = nullptr;       // what a screen reader says
+    ReportThrottle *m_lagReports = nullptr; // lag, said while it goes on
+    bool m_searchReportDue = false;         // the search has ended and reports next
     bool m_movingFpsQuietly = false; // the search moves the slider: no feedback
     bool m_checksPassed = false;    // start-up's checks before the form is built
     bool m_startedUp = false;       // start-up complete: Exit may clean up

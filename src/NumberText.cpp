@@ -16,4 +16,17 @@ QString real(double value)
     return locale.toString(value, 'g', 15);
 }
 
+QString spoken(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = locale.toString(value, 'f', 3);
+    const QString point = locale.decimalPoint();
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(point))
+        text.chop(point.size());
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
 } // namespace NumberText

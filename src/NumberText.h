@@ -12,4 +12,8 @@ QString whole(qint64 value);
 // locale's decimal separator and no grouping: 1000/30 -> "33.3333333333333", 25.0 -> "25".
 QString real(double value);
 
+// For the ear: to the thousandth (about the clock's millisecond), no trailing
+// zeros: 1.79512345 -> "1.795".
+QString spoken(double value);
+
 } // namespace NumberText

@@ -1,3 +1,4 @@
+#include "Application.h"
 #include "Main.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindows.h"
@@ -8,8 +9,6 @@
 #include "platform/Session.h"
 #include "platform/TerminationSignals.h"
 
-#include <QApplication>
-
 #include <cstdlib>
 
 int main(int argc, char *argv[])
@@ -19,8 +18,8 @@ int main(int argc, char *argv[])
 
     // The program takes no arguments, Qt's own (-reverse, -style, -platform...) included.
     int qtArgc = argc > 0 ? 1 : 0;
-    QApplication app(qtArgc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zavirel"));
+    Application app(qtArgc, argv);
+    Application::setApplicationName(QStringLiteral("Zavirel"));
 
     const std::unique_ptr<Clock> clock = Clock::system();
     const std::unique_ptr<FileSystem> files = FileSystem::system();

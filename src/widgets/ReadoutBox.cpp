@@ -1,5 +1,7 @@
 #include "ReadoutBox.h"
 
+#include "Accessibility.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -24,11 +26,21 @@ void ReadoutBox::paintEvent(QPaintEvent *event)
     QLineEdit::paintEvent(event);
 }
 
+// The selection a box takes and drops with the focus is news to a screen
+// reader before it hears of the focus, and read out as such ("selected",
+// "text unselected"); with the focus it reads the box, selection and all.
 void ReadoutBox::focusInEvent(QFocusEvent *event)
 {
+    const Accessibility::Quiet quiet(this);
     QLineEdit::focusInEvent(event);
     // Tabbing in selects everything with the caret at the end; keep the
     // selection, put the caret back at the start.
     if (hasSelectedText() && selectedText() == text())
         setSelection(text().size(), -text().size());
+}
+
+void ReadoutBox::focusOutEvent(QFocusEvent *event)
+{
+    const Accessibility::Quiet quiet(this);
+    QLineEdit::focusOutEvent(event);
 }

@@ -7,6 +7,7 @@ through the accessibility bus (AT-SPI). Run inside a D-Bus session, e.g.
 """
 
 import argparse
+import atexit
 import os
 import shutil
 import signal
@@ -19,7 +20,7 @@ import unittest
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 ARGS = None
 
@@ -199,12 +200,41 @@ def description_of(accessible):
     return accessible.get_description()
 
 
+class EventLog:
+    """AT-SPI events as a screen reader receives them."""
+
+    def __init__(self, *event_types):
+        self.events = []
+        self._listener = Atspi.EventListener.new(self._record)
+        for event_type in event_types:
+            self._listener.register(event_type)
+
+    def _record(self, event):
+        try:
+            self.events.append((event.type, event.source.get_role(), event.source.get_name(), event.detail1))
+        except GLib.Error:
+            pass
+
+    def collect(self):
+        """The events received so far."""
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+        return self.events
+
+    def wait_for(self, wanted, what, timeout=15.0):
+        deadline = time.monotonic() + timeout
+        while wanted not in self.collect():
+            if time.monotonic() > deadline:
+                raise AssertionError(f"timed out waiting for {what}; seen: {self.events}")
+            time.sleep(0.02)
+
+
 class DesktopTest(unittest.TestCase):
     """A test with its own display and working directory."""
 
     def setUp(self):
-        self.desktop = Desktop()
-        self.addCleanup(self.desktop.close)
+        self.desktop = self.make_desktop()
         self.workdir = tempfile.mkdtemp(prefix="zavirel-e2e-")
         self.addCleanup(shutil.rmtree, self.workdir, True)
         self.programs = []
@@ -212,6 +242,12 @@ class DesktopTest(unittest.TestCase):
     def tearDown(self):
         for program in self.programs:
             program.kill()
+
+    def make_desktop(self):
+        """The display of this test; a test class may share one among its tests."""
+        desktop = Desktop()
+        self.addCleanup(desktop.close)
+        return desktop
 
     def install(self, program=True):
         """The folder as a user has it: the program and its data archive."""
@@ -249,6 +285,19 @@ class DesktopTest(unittest.TestCase):
         return sorted(names)
 
 
+def own_session_runtime_dir():
+    """Services the test's D-Bus session starts, the accessibility bus among them, keep their
+    sockets in a runtime folder of the session's own. Without one they fall back to ~/.cache,
+    which all sessions of the user share: two test runs at once then meet on one bus."""
+    from gi.repository import Gio
+    folder = tempfile.mkdtemp(prefix="zavirel-session-")
+    atexit.register(shutil.rmtree, folder, True)
+    Gio.bus_get_sync(Gio.BusType.SESSION, None).call_sync(
+        "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "UpdateActivationEnvironment",
+        GLib.Variant("(a{ss})", ({"XDG_RUNTIME_DIR": folder},)), None, Gio.DBusCallFlags.NONE, -1, None)
+
+
 def main():
     argv = parse_args()
+    own_session_runtime_dir()
     unittest.main(argv=argv, verbosity=2)

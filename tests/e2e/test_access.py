@@ -1,10 +1,8 @@
 """The window by keyboard alone and through a screen reader's eyes (AT-SPI)."""
 
-import time
-
 import harness
-from gi.repository import Atspi, GLib
-from harness import description_of, text_of, wait_for
+from gi.repository import Atspi
+from harness import EventLog, description_of, text_of, wait_for
 
 ICONS = ["The maximal deviation (degrees)", "Speed", "FPS", "Factor of attenuation",
          "The true deviation (degrees)", "The period (seconds)"]
@@ -23,32 +21,6 @@ def has_state(accessible, state):
 
 def role_named(program, role, name):
     return program.named(name, role=role)
-
-
-class EventLog:
-    """AT-SPI events as a screen reader receives them."""
-
-    def __init__(self, *event_types):
-        self.events = []
-        self._listener = Atspi.EventListener.new(self._record)
-        for event_type in event_types:
-            self._listener.register(event_type)
-
-    def _record(self, event):
-        try:
-            self.events.append((event.type, event.source.get_role(), event.source.get_name(), event.detail1))
-        except GLib.Error:
-            pass
-
-    def wait_for(self, wanted, what, timeout=15.0):
-        deadline = time.monotonic() + timeout
-        context = GLib.MainContext.default()
-        while wanted not in self.events:
-            if time.monotonic() > deadline:
-                raise AssertionError(f"timed out waiting for {what}; seen: {self.events}")
-            while context.iteration(False):
-                pass
-            time.sleep(0.02)
 
 
 class AccessTest(harness.DesktopTest):
@@ -124,7 +96,7 @@ class AccessTest(harness.DesktopTest):
         for name in ICONS + ["Pendulum"]:
             role_named(program, Atspi.Role.IMAGE, name)
         interval = role_named(program, Atspi.Role.SLIDER, "Frame interval")
-        self.assertEqual(description_of(interval), "Frames per second: 25")
+        self.assertEqual(description_of(interval), "Steps of 0.864 milliseconds; frames per second: 25")
 
         # The help reads top to bottom.
         picture = role_named(program, Atspi.Role.IMAGE, "Pendulum")
@@ -144,7 +116,7 @@ class AccessTest(harness.DesktopTest):
                      what="the status message on the bus")
         status_bar = program.find(lambda a: a.get_role() == Atspi.Role.STATUS_BAR)
         self.assertIsNotNone(harness._find(status_bar, lambda a: a.get_role() == Atspi.Role.NOTIFICATION))
-        self.assertEqual(description_of(interval), "Frames per second: 1000 (rec. 25)")
+        self.assertEqual(description_of(interval), "Steps of 0.864 milliseconds; frames per second: 1000 (rec. 25)")
 
 
 if __name__ == "__main__":

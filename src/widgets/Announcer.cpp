@@ -1,0 +1,25 @@
+#include "Announcer.h"
+
+#include "Accessibility.h"
+
+#include <QWidget>
+
+Announcer::Announcer(QWidget *statusBar)
+    : QObject(statusBar)
+{
+    static const char *const names[TopicCount] = {"pendulumNews", "counterNews", "statusNews", "lagNews"};
+    for (int topic = 0; topic < TopicCount; ++topic) {
+        QWidget *voice = new QWidget(statusBar);
+        voice->setObjectName(QLatin1String(names[topic]));
+        Accessibility::setRole(voice, QAccessible::Notification);
+        voice->hide();
+        m_voices[topic] = voice;
+    }
+}
+
+void Announcer::say(Topic topic, const QString &words)
+{
+    QWidget *voice = m_voices[topic];
+    voice->setAccessibleName(words);
+    Accessibility::announce(voice);
+}
