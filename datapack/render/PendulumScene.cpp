@@ -30,8 +30,6 @@ constexpr int kShelfTop = 354;
 // The part of the help picture the program writes its text into.
 const QRectF kHelpCard(-16, -16, 460, 146);
 
-const QSize kSceneSize(PendulumScene::kWidth, PendulumScene::kHeight);
-
 QRectF circleBounds(double radius)
 {
     return QRectF(kPivot.x() - radius, kPivot.y() - radius, 2 * radius, 2 * radius);
@@ -39,17 +37,30 @@ QRectF circleBounds(double radius)
 
 } // namespace
 
-PendulumScene::PendulumScene()
-    : m_pendulum(kPivot, kRodLength, kBobRadius, kRodWidth), m_backdrop(paintBackdrop())
+PendulumScene::PendulumScene(int scale)
+    : m_scale(scale)
+    , m_pendulum(kPivot, kRodLength, kBobRadius, kRodWidth)
+    , m_backdrop(paintBackdrop())
 {
+}
+
+QImage PendulumScene::canvas() const
+{
+    return QImage(kWidth * m_scale, kHeight * m_scale, QImage::Format_ARGB32_Premultiplied);
+}
+
+void PendulumScene::begin(QPainter &painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(m_scale, m_scale);
 }
 
 QImage PendulumScene::paintBackdrop() const
 {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas();
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+    begin(painter);
     paintWall(painter);
     paintScale(painter);
     paintMount(painter);
@@ -92,7 +103,7 @@ void PendulumScene::paintScale(QPainter &painter) const
     ring.arcTo(circleBounds(kScaleInner), 270 + kScaleReach, -2 * kScaleReach);
     ring.closeSubpath();
 
-    castShadow(painter, kSceneSize, QPointF(2, 3), 4, 40, [&](QPainter &s) {
+    castShadow(painter, QPointF(2, 3), 4, 40, [&](QPainter &s) {
         s.fillPath(ring, Qt::black);
     });
 
@@ -146,7 +157,7 @@ void PendulumScene::paintMount(QPainter &painter) const
     tongue = tongue.simplified();
 
     // Soft shadow of plate and tongue on the wall.
-    castShadow(painter, kSceneSize, kShadowOffset * 0.7, 5, 70, [&](QPainter &s) {
+    castShadow(painter, kShadowOffset * 0.7, 5, 70, [&](QPainter &s) {
         s.setPen(Qt::NoPen);
         s.setBrush(Qt::black);
         s.drawRoundedRect(plate, 4, 4);
@@ -183,9 +194,9 @@ QImage PendulumScene::frame(double degrees) const
 {
     QImage image = m_backdrop;
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    begin(painter);
 
-    castShadow(painter, kSceneSize, kShadowOffset, 6, 75, [&](QPainter &s) {
+    castShadow(painter, kShadowOffset, 6, 75, [&](QPainter &s) {
         m_pendulum.paintSilhouette(s, degrees);
     });
 
@@ -197,7 +208,7 @@ QImage PendulumScene::frame(double degrees) const
 
 void PendulumScene::paintHelpCard(QPainter &painter) const
 {
-    castShadow(painter, kSceneSize, QPointF(0, 3), 8, 45, [&](QPainter &s) {
+    castShadow(painter, QPointF(0, 3), 8, 45, [&](QPainter &s) {
         s.setPen(Qt::NoPen);
         s.setBrush(Qt::black);
         s.drawRoundedRect(kHelpCard, 12, 12);
@@ -212,7 +223,7 @@ QImage PendulumScene::helpPicture() const
 {
     QImage image = frame(0).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    begin(painter);
     paintHelpCard(painter);
     painter.end();
     return image.convertToFormat(QImage::Format_RGB32);

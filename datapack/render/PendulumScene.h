@@ -4,9 +4,9 @@
 
 #include <QImage>
 
-// The 500 x 375 scene of the animation frames and the help picture. Wall,
-// mount and scale are painted once and shared, so nothing but the pendulum
-// changes between frames.
+// The 500 x 375 scene of the animation frames and the help picture, painted
+// `scale` device pixels to each of its own. Wall, mount and scale are painted
+// once and shared, so nothing but the pendulum changes between frames.
 class PendulumScene
 {
 public:
@@ -14,7 +14,7 @@ public:
     static constexpr int kHeight = 375;
     static constexpr int kMaxDegrees = 20;
 
-    PendulumScene();
+    explicit PendulumScene(int scale = 1);
 
     QImage frame(double degrees) const;
 
@@ -22,12 +22,15 @@ public:
     QImage helpPicture() const;
 
 private:
+    QImage canvas() const;
+    void begin(QPainter &painter) const;
     QImage paintBackdrop() const;
     void paintWall(QPainter &painter) const;
     void paintScale(QPainter &painter) const;
     void paintMount(QPainter &painter) const;
     void paintHelpCard(QPainter &painter) const;
 
+    int m_scale;
     PendulumPainter m_pendulum;
     QImage m_backdrop;
 };
