@@ -12,6 +12,7 @@
 #include "widgets/IcoDecoder.h"
 #include "widgets/PictureBox.h"
 
+#include <QImageReader>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -393,12 +394,21 @@ void PlatformTest::iconDecoderMatchesQtOnTheIcons()
         QFile file(pictures.filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        QImage ours;
-        QCOMPARE(IcoDecoder::decode32Bit(reinterpret_cast<const unsigned char *>(bytes.constData()),
-                                         std::size_t(bytes.size()), ours, PictureBox::kLargestPicture),
-                 BmpDecoder::Result::Decoded);
-        const QImage qt = QImage::fromData(bytes, "ICO").convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QVERIFY2(ours == qt, qPrintable(name));
+        const auto data = reinterpret_cast<const unsigned char *>(bytes.constData());
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader qt(&buffer, "ICO");
+        const std::vector<QSize> sizes = IcoDecoder::pictureSizes(data, std::size_t(bytes.size()));
+        QCOMPARE(int(sizes.size()), qt.imageCount());
+        for (int index = 0; index < qt.imageCount(); ++index) {
+            QImage ours;
+            QCOMPARE(IcoDecoder::decode32Bit(data, std::size_t(bytes.size()), ours, PictureBox::kLargestPicture, index),
+                     BmpDecoder::Result::Decoded);
+            QVERIFY(qt.jumpToImage(index));
+            const QImage theirs = qt.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(ours.size(), sizes[std::size_t(index)]);
+            QVERIFY2(ours == theirs, qPrintable(QStringLiteral("%1, picture %2").arg(name).arg(index)));
+        }
     }
 }
 
