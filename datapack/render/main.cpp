@@ -178,8 +178,12 @@ void addSliderIcons(PictureOutput &pictures)
         {DataFiles::dampingIcon, SliderIcon::Damping},
         {DataFiles::angleIcon, SliderIcon::Angle},
     };
-    for (const auto &entry : sliderIcons)
-        pictures.add(QString::fromLatin1(entry.name), IcoWriter::encode(paintSliderIcon(entry.icon)));
+    for (const auto &entry : sliderIcons) {
+        QList<QImage> sizes;
+        for (const int size : kSliderIconSizes)
+            sizes.append(paintSliderIcon(entry.icon, size));
+        pictures.add(QString::fromLatin1(entry.name), IcoWriter::encode(sizes));
+    }
 }
 
 void addMainIcons(PictureOutput &icons)
