@@ -187,6 +187,7 @@ private slots:
     void moveMenuSaysEnter();
     void sliderTicksStandOut_data();
     void sliderTicksStandOut();
+    void helpTextCoversNothing();
 
 private:
     std::unique_ptr<TfrmMain> createWindow();
@@ -396,6 +397,34 @@ void LayoutTest::sliderTicksStandOut()
         const QString name = slider->objectName();
         QVERIFY2(ticks > 0, qPrintable(name + ": no ticks"));
         QVERIFY2(weakest >= 3.0, qPrintable(QStringLiteral("%1: contrast %2").arg(name).arg(weakest, 0, 'f', 2)));
+    }
+}
+
+// The help texts lie on the help picture's card: under them the picture
+// holds nothing but the card, so no part of the stand or the scale is hidden.
+void LayoutTest::helpTextCoversNothing()
+{
+    const auto window = createWindow();
+    QVERIFY(window);
+    const FormControls ui(*window);
+    const QImage picture = ui.imgBackGround->image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
+    const QRgb card = picture.pixel(ui.lblHelp1->geometry().topLeft());
+    for (const QLabel *label : {ui.lblHelp1, ui.lblHelp2, ui.lblHelp3, ui.lblHelp4, ui.lblHelp5}) {
+        const QRect under = label->geometry() & picture.rect();
+        QCOMPARE(under, label->geometry());
+        for (int y = under.top(); y <= under.bottom(); ++y) {
+            for (int x = under.left(); x <= under.right(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                const int difference = std::max({std::abs(qRed(pixel) - qRed(card)), std::abs(qGreen(pixel) - qGreen(card)),
+                                                 std::abs(qBlue(pixel) - qBlue(card))});
+                QVERIFY2(difference <= 3, qPrintable(QStringLiteral("%1: (%2, %3) differs from the card by %4")
+                                                         .arg(label->objectName())
+                                                         .arg(x)
+                                                         .arg(y)
+                                                         .arg(difference)));
+            }
+        }
     }
 }
 
