@@ -7,6 +7,7 @@
 // Runs on the X display when there is one, otherwise on the offscreen platform.
 
 #include "AnimationState.h"
+#include "DataFiles.h"
 #include "DataPackage.h"
 #include "Main.h"
 #include "Move.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QThread>
@@ -38,6 +40,7 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <string>
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
@@ -179,15 +182,32 @@ void pacing(TfrmMain &window, CountingClock &clock, int position, int seconds)
     std::fflush(stdout);
 }
 
-// The frames in the order a swing shows them: out to one side and back.
-QStringList swingOrder()
+// A frame as the window asks for it, and the file it reads for it: on a
+// screen of 1.5 device pixels or more to the layout's one, its copy at twice
+// the resolution.
+struct Frame
 {
-    QStringList files;
+    int number;
+    QString name;
+    QString file;
+};
+
+// The frames in the order a swing shows them: out to one side and back.
+std::vector<Frame> swingOrder(bool larger)
+{
+    std::vector<int> numbers;
     for (int n = 0; n <= 40; ++n)
-        files.append(QStringLiteral("data/Kadr%1.bmp").arg(n));
+        numbers.push_back(n);
     for (int n = 39; n >= 1; --n)
-        files.append(QStringLiteral("data/Kadr%1.bmp").arg(n));
-    return files;
+        numbers.push_back(n);
+    std::vector<Frame> frames;
+    for (const int n : numbers) {
+        const std::string name = DataFiles::framePrefix + std::to_string(n) + DataFiles::frameSuffix;
+        const std::string file = larger ? DataFiles::doubleSizeName(name) : name;
+        frames.push_back({n, QStringLiteral("data/") + QString::fromStdString(name),
+                          QStringLiteral("data/") + QString::fromStdString(file)});
+    }
+    return frames;
 }
 
 double median(std::vector<double> values)
@@ -202,25 +222,26 @@ double median(std::vector<double> values)
 void frameCost(TfrmMain &window)
 {
     const Controls ui(window);
-    const QStringList files = swingOrder();
+    const bool larger = ui.imgBackGround->devicePixelRatioF() >= 1.5;
+    const std::vector<Frame> frames = swingOrder(larger);
     std::vector<char> buffer(1 << 20);
     QImage whole;
     std::vector<unsigned char> bytes;
     struct Way
     {
         const char *label;
-        std::function<void(const QString &)> run;
+        std::function<void(const Frame &)> run;
         std::vector<double> micros;
     };
     std::vector<Way> ways;
-    ways.push_back({"bare read of the file bytes", [&](const QString &file) {
-        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    ways.push_back({"bare read of the file bytes", [&](const Frame &frame) {
+        const int fd = ::open(QFile::encodeName(frame.file).constData(), O_RDONLY | O_CLOEXEC);
         while (::read(fd, buffer.data(), buffer.size()) > 0) {
         }
         ::close(fd);
     }, {}});
-    ways.push_back({"read + decode the whole picture", [&](const QString &file) {
-        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    ways.push_back({"read + decode the whole picture", [&](const Frame &frame) {
+        const int fd = ::open(QFile::encodeName(frame.file).constData(), O_RDONLY | O_CLOEXEC);
         const ssize_t n = ::read(fd, buffer.data(), buffer.size());
         ::close(fd);
         BmpDecoder::decode8Bit(reinterpret_cast<const unsigned char *>(buffer.data()), std::size_t(std::max<ssize_t>(n, 0)),
@@ -228,26 +249,26 @@ void frameCost(TfrmMain &window)
     }, {}});
     // The files' bytes, read once, for the decoders alone.
     std::map<QString, QByteArray> contents;
-    for (const QString &file : files) {
-        QFile f(file);
+    for (const Frame &frame : frames) {
+        QFile f(frame.file);
         f.open(QIODevice::ReadOnly);
-        contents[file] = f.readAll();
+        contents[frame.file] = f.readAll();
     }
     FrameDecoder inPlace(PictureBox::kLargestPicture);
     std::vector<unsigned char> frameBytes;
-    ways.push_back({"decode in place only (bytes already read)", [&](const QString &file) {
-        const QByteArray &b = contents[file];
+    ways.push_back({"decode in place only (bytes already read)", [&](const Frame &frame) {
+        const QByteArray &b = contents[frame.file];
         frameBytes.assign(b.begin(), b.end());
         QRect changed;
         inPlace.decode(frameBytes, changed);
     }, {}});
-    ways.push_back({"show: read + decode + set the picture", [&](const QString &file) {
-        ui.imgBackGround->load(*window.services().files, file);
+    ways.push_back({"show: read + decode + set the picture", [&](const Frame &frame) {
+        ui.imgBackGround->load(*window.services().files, frame.name);
     }, {}});
-    ways.push_back({"the window's frame step (file test, show, readout)", [&](const QString &file) {
-        static_cast<MoveView &>(window).showFrame(QStringView(file).mid(9).chopped(4).toInt());
+    ways.push_back({"the window's frame step (file test, show, readout)", [&](const Frame &frame) {
+        static_cast<MoveView &>(window).showFrame(frame.number);
     }, {}});
-    ways.push_back({"for comparison: Qt's own BMP reader", [&](const QString &file) { QImage image(file, "BMP"); }, {}});
+    ways.push_back({"for comparison: Qt's own BMP reader", [&](const Frame &frame) { QImage image(frame.file, "BMP"); }, {}});
 
     const int rounds = 31;
     for (int round = 0; round < rounds; ++round) {
@@ -255,14 +276,16 @@ void frameCost(TfrmMain &window)
             Way &way = ways[(i + std::size_t(round)) % ways.size()];
             QElapsedTimer timer;
             timer.start();
-            for (const QString &file : files)
-                way.run(file);
-            way.micros.push_back(timer.nsecsElapsed() / 1e3 / double(files.size()));
+            for (const Frame &frame : frames)
+                way.run(frame);
+            way.micros.push_back(timer.nsecsElapsed() / 1e3 / double(frames.size()));
         }
     }
     const double read = median(ways[0].micros);
-    std::printf("\nOne frame, microseconds (median of %d interleaved rounds over a whole swing, %lld frames):\n",
-                rounds, static_cast<long long>(files.size()));
+    std::printf("\nOne frame, microseconds (median of %d interleaved rounds over a whole swing, %lld frames,"
+                " device pixel ratio %g: %s):\n",
+                rounds, static_cast<long long>(frames.size()), ui.imgBackGround->devicePixelRatioF(),
+                qPrintable(QFileInfo(frames.front().file).fileName()));
     for (const Way &way : ways) {
         const double us = median(way.micros);
         std::printf("  %-52s %8.1f   (%.2fx the bare read)\n", way.label, us, us / read);
