@@ -54,8 +54,10 @@ run: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target stage
 	cd $(BUILD_DIR)/run && ./zavirel
 
-# $(BUILD_DIR)/zavirel_<version>_<arch>.deb (cpack builds everything first).
-package: package-deps build
+# $(BUILD_DIR)/zavirel_<version>_<arch>.deb: builds what the package holds
+# (program, data archive, icons, manual page...), not the tests or benches.
+package: package-deps configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target package_contents
 	cd $(BUILD_DIR) && cpack -G DEB
 
 test: test-deps build

@@ -20,23 +20,51 @@ set(ZAVIREL_PERIOD_ICON period.ico)
 set(ZAVIREL_SPEED_ICON speed.ico)
 set(ZAVIREL_FPS_ICON fps.ico)
 set(ZAVIREL_DAMPING_ICON tormkoeff.ico)
+# The pictures of the window come twice: as above, and drawn at twice the
+# resolution for screens that show two device pixels to one of the layout's.
+# The second carries Qt's mark for that before its extension: Kadr7@2x.bmp.
+set(ZAVIREL_DOUBLE_SIZE_MARK @2x)
 # Never packed: with the first present the program does not unpack; the second
 # it deletes at exit.
 set(ZAVIREL_SKIP_MARKER z.ico)
 set(ZAVIREL_LOADED_MARKER zloaded.qlx)
 
-# Every file of the package, in the order it unpacks them: the splash and the
-# help picture first, so the splash shows early; the angle icon last, as its
-# appearance tells the program that everything is there.
-set(ZAVIREL_DATA_FILES ${ZAVIREL_SPLASH_PICTURE} ${ZAVIREL_HELP_PICTURE})
+# The name of a picture at twice the resolution.
+function(zavirel_double_size_name name out)
+    string(REGEX REPLACE "(\\.[^.]*)$" "${ZAVIREL_DOUBLE_SIZE_MARK}\\1" doubled ${name})
+    set(${out} ${doubled} PARENT_SCOPE)
+endfunction()
+
+set(_frames)
 foreach(_frame RANGE 0 ${ZAVIREL_LAST_FRAME})
-    list(APPEND ZAVIREL_DATA_FILES ${ZAVIREL_FRAME_PREFIX}${_frame}${ZAVIREL_FRAME_SUFFIX})
+    list(APPEND _frames ${ZAVIREL_FRAME_PREFIX}${_frame}${ZAVIREL_FRAME_SUFFIX})
 endforeach()
-list(APPEND ZAVIREL_DATA_FILES ${ZAVIREL_MAX_ANGLE_ICON} ${ZAVIREL_PERIOD_ICON} ${ZAVIREL_SPEED_ICON}
+# Which pictures come at twice the resolution as well: those of the window.
+set(ZAVIREL_DOUBLE_SIZE_FILES)
+foreach(_picture ${ZAVIREL_SPLASH_PICTURE} ${ZAVIREL_HELP_PICTURE} ${_frames})
+    zavirel_double_size_name(${_picture} _doubled)
+    list(APPEND ZAVIREL_DOUBLE_SIZE_FILES ${_doubled})
+endforeach()
+zavirel_double_size_name(${ZAVIREL_SPLASH_PICTURE} _splash2x)
+zavirel_double_size_name(${ZAVIREL_HELP_PICTURE} _help2x)
+set(_frames2x ${ZAVIREL_DOUBLE_SIZE_FILES})
+list(REMOVE_ITEM _frames2x ${_splash2x} ${_help2x})
+
+# Every file of the package, in the order it unpacks them: the splash and the
+# help picture first, each with its larger copy, so the splash shows early
+# and sharp; the angle icon last, as its appearance tells the program that
+# everything is there, the larger frames included.
+set(ZAVIREL_DATA_FILES ${ZAVIREL_SPLASH_PICTURE} ${_splash2x} ${ZAVIREL_HELP_PICTURE} ${_help2x}
+    ${_frames} ${_frames2x}
+    ${ZAVIREL_MAX_ANGLE_ICON} ${ZAVIREL_PERIOD_ICON} ${ZAVIREL_SPEED_ICON}
     ${ZAVIREL_FPS_ICON} ${ZAVIREL_DAMPING_ICON} ${ZAVIREL_ANGLE_ICON})
 
-list(JOIN ZAVIREL_DATA_FILES "\", \"" ZAVIREL_DATA_FILES_QUOTED)
-set(ZAVIREL_DATA_FILES_QUOTED "\"${ZAVIREL_DATA_FILES_QUOTED}\"")
+function(zavirel_quoted list out)
+    list(JOIN ${list} "\", \"" joined)
+    set(${out} "\"${joined}\"" PARENT_SCOPE)
+endfunction()
+zavirel_quoted(ZAVIREL_DATA_FILES ZAVIREL_DATA_FILES_QUOTED)
+zavirel_quoted(ZAVIREL_DOUBLE_SIZE_FILES ZAVIREL_DOUBLE_SIZE_FILES_QUOTED)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/DataFiles.h.in ${CMAKE_BINARY_DIR}/generated/datafiles/DataFiles.h @ONLY)
 add_library(zavirel_datafiles INTERFACE)
 target_include_directories(zavirel_datafiles INTERFACE ${CMAKE_BINARY_DIR}/generated/datafiles)

@@ -220,6 +220,9 @@ void DataPackage::cleanUp() const
                              DataFiles::maxAngleIcon, DataFiles::periodIcon, DataFiles::speedIcon,
                              DataFiles::angleIcon, DataFiles::splashPicture, DataFiles::loadedMarker})
         names.append(QLatin1String(name));
+    // The copies at twice the resolution, so that "data" is left empty.
+    for (const char *name : DataFiles::doubleSize)
+        names.append(QLatin1String(name));
     const QString directory = QLatin1String(DataFiles::directory);
     files.removeFilesIn(directory, names);
     files.removeDirectory(directory);

@@ -16,6 +16,7 @@
 #include "widgets/Announcer.h"
 #include "widgets/FocusFrameStyle.h"
 #include "widgets/ReportThrottle.h"
+#include "widgets/TickMarkStyle.h"
 
 // The form names setupUi()'s parameter after the window, frmMain, like the global.
 #pragma GCC diagnostic push
@@ -118,6 +119,10 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     buttonStyle->setParent(this);
     for (QPushButton *button : {ui->btnPlayStop, ui->btnExit})
         button->setStyle(buttonStyle);
+    auto *sliderStyle = new TickMarkStyle;
+    sliderStyle->setParent(this);
+    for (QSlider *slider : {ui->trbUgol, ui->trbSpeed, ui->trbFPS, ui->trbTormKoeff})
+        slider->setStyle(sliderStyle);
 
     // The menu shows the first of the two: "Enter", as the help text says.
     ui->itmStart->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});

@@ -295,6 +295,7 @@ void DataPackageTest::everyEndingCleansUp()
     QCOMPARE(services.session.errors, QStringList());
     if (!duringStartUp) {
         QVERIFY(folder.contents().contains("data/Kadr20.bmp"));
+        QVERIFY(folder.contents().contains("data/Kadr20@2x.bmp"));
         window.show();
         if (swinging) {
             window.btnPlayStopClick();

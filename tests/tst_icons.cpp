@@ -1,11 +1,13 @@
 // The icons of the data package on the windows they are shown on: a light
-// desktop palette and a dark one.
+// desktop palette and dark ones. Every stroke must hold the contrast the
+// accessibility guidelines ask of graphics (3:1) against each window colour,
+// at every size the icon file holds; a light rim that only shows on dark
+// windows does not.
 
 #include "DataFiles.h"
 #include "DataFolder.h"
 
 #include <QImageReader>
-#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -27,24 +29,6 @@ double contrast(QRgb a, QRgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// How many of the icon's pixels stand out from the window behind it.
-int standingOut(const QImage &icon, const QColor &window)
-{
-    QImage shown(icon.size(), QImage::Format_RGB32);
-    shown.fill(window);
-    QPainter painter(&shown);
-    painter.drawImage(0, 0, icon);
-    painter.end();
-    int count = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            if (contrast(shown.pixel(x, y), window.rgb()) >= 2.0)
-                ++count;
-        }
-    }
-    return count;
-}
-
 } // namespace
 
 class IconsTest : public QObject
@@ -52,38 +36,73 @@ class IconsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void legibleOnLightAndDark_data();
-    void legibleOnLightAndDark();
+    void strokesStandOut_data();
+    void strokesStandOut();
 };
 
-void IconsTest::legibleOnLightAndDark_data()
+void IconsTest::strokesStandOut_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QColor>("dark");
+    QTest::addColumn<QColor>("window");
 
-    // Fusion's light window colour is the one the icons were drawn for; the
-    // dark ones are those of common dark colour schemes.
+    // Fusion's light and dark window colours, and that of a darker scheme
+    // (qt6ct's "darker").
+    const struct {
+        const char *name;
+        QColor colour;
+    } windows[] = {{"light #efefef", QColor(0xef, 0xef, 0xef)},
+                   {"dark #353535", QColor(0x35, 0x35, 0x35)},
+                   {"darker #222020", QColor(0x22, 0x20, 0x20)}};
     for (const char *file : {DataFiles::maxAngleIcon, DataFiles::angleIcon, DataFiles::periodIcon, DataFiles::speedIcon,
                              DataFiles::fpsIcon, DataFiles::dampingIcon}) {
-        QTest::addRow("%s on #353535", file) << QString::fromLatin1(file) << QColor(0x35, 0x35, 0x35);
-        QTest::addRow("%s on #202020", file) << QString::fromLatin1(file) << QColor(0x20, 0x20, 0x20);
+        for (const auto &window : windows)
+            QTest::addRow("%s on %s", file, window.name) << QString::fromLatin1(file) << window.colour;
     }
 }
 
-void IconsTest::legibleOnLightAndDark()
+// A stroke is every pixel at least half covered; its own colour is what
+// stands against the window.
+void IconsTest::strokesStandOut()
 {
     QFETCH(QString, file);
-    QFETCH(QColor, dark);
+    QFETCH(QColor, window);
 
     QImageReader reader(QDir(picturesDirectory()).filePath(file), "ico");
-    const QImage icon = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QVERIFY2(!icon.isNull(), qPrintable(reader.errorString()));
+    QList<int> sizes;
+    for (int index = 0; index < reader.imageCount(); ++index) {
+        QVERIFY(reader.jumpToImage(index));
+        const QImage icon = reader.read().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!icon.isNull(), qPrintable(reader.errorString()));
+        sizes.append(icon.width());
 
-    const int onLight = standingOut(icon, QColor(0xef, 0xef, 0xef));
-    const int onDark = standingOut(icon, dark);
-    qInfo("%s: %d pixels stand out on a light window, %d on a dark one", qPrintable(file), onLight, onDark);
-    // On a dark window as much of the drawing must show as on a light one.
-    QVERIFY2(onDark >= onLight * 9 / 10, qPrintable(QStringLiteral("%1 on light, %2 on dark").arg(onLight).arg(onDark)));
+        int strokes = 0;
+        double weakest = 21;
+        QPoint where;
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x) {
+                const QRgb pixel = icon.pixel(x, y);
+                if (qAlpha(pixel) < 128)
+                    continue;
+                ++strokes;
+                const double c = contrast(pixel, window.rgb());
+                if (c < weakest) {
+                    weakest = c;
+                    where = QPoint(x, y);
+                }
+            }
+        }
+        const QString size = QStringLiteral("%1 px").arg(icon.width());
+        // An icon drawn so faintly that hardly anything is covered would pass on nothing.
+        QVERIFY2(strokes * 20 >= icon.width() * icon.height(), qPrintable(size + ": hardly drawn"));
+        QVERIFY2(weakest >= 3.0, qPrintable(QStringLiteral("%1: contrast %2 at (%3, %4)")
+                                                .arg(size)
+                                                .arg(weakest, 0, 'f', 2)
+                                                .arg(where.x())
+                                                .arg(where.y())));
+    }
+    // What the window shows at scales 1, 1.5 and 2, and the small sizes a desktop asks for.
+    for (const int size : {16, 24, 32, 48, 64})
+        QVERIFY2(sizes.contains(size), qPrintable(QStringLiteral("no %1 px picture").arg(size)));
 }
 
 QTEST_MAIN(IconsTest)

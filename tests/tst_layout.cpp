@@ -10,6 +10,8 @@
 
 #include <QGroupBox>
 #include <QMenu>
+#include <QPalette>
+#include <QStyleFactory>
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -54,6 +56,38 @@ private:
     QFont m_saved;
     bool m_forced = false;
 };
+
+// The desktop's colours for the time of a test, as a platform theme sets them.
+class DesktopPalette
+{
+public:
+    explicit DesktopPalette(const QPalette &palette)
+        : m_saved(QApplication::palette())
+    {
+        QApplication::setPalette(palette);
+    }
+    ~DesktopPalette() { QApplication::setPalette(m_saved); }
+
+private:
+    QPalette m_saved;
+};
+
+QPalette darkPalette(QColor window, QColor button, QColor base)
+{
+    QPalette palette(Qt::white, window);
+    palette.setColor(QPalette::Button, button);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    return palette;
+}
+
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
 
 // Where a control draws its text, and the room that text needs.
 struct TextRoom
@@ -151,6 +185,9 @@ private slots:
     void focusIsVisible_data();
     void focusIsVisible();
     void moveMenuSaysEnter();
+    void sliderTicksStandOut_data();
+    void sliderTicksStandOut();
+    void helpTextCoversNothing();
 
 private:
     std::unique_ptr<TfrmMain> createWindow();
@@ -306,6 +343,89 @@ void LayoutTest::moveMenuSaysEnter()
     // Both keys start the pendulum, the keypad's Enter too.
     QCOMPARE(ui.itmStart->shortcuts(),
              (QList<QKeySequence>{QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)}));
+}
+
+void LayoutTest::sliderTicksStandOut_data()
+{
+    QTest::addColumn<QPalette>("palette");
+
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QTest::newRow("light") << fusion->standardPalette();
+    QTest::newRow("dark") << darkPalette(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a));
+    // The colours of qt6ct's "darker" scheme.
+    QTest::newRow("darker") << darkPalette(QColor(0x22, 0x20, 0x20), QColor(0x42, 0x42, 0x45), QColor(0x3d, 0x3d, 0x3d));
+}
+
+// Below a slider's handle there is nothing but the window and the ticks;
+// each tick pixel holds 3:1 against the window, as graphics should.
+void LayoutTest::sliderTicksStandOut()
+{
+    QFETCH(QPalette, palette);
+
+    if (QApplication::style()->name() != QLatin1String("fusion"))
+        QApplication::setStyle(QStringLiteral("Fusion"));
+    const DesktopPalette desktop(palette);
+    const auto window = createWindow();
+    QVERIFY(window);
+    const FormControls ui(*window);
+    const QColor background = palette.color(QPalette::Window);
+    const double windowLuminance = luminance(background);
+    for (QSlider *slider : {ui.trbUgol, ui.trbSpeed, ui.trbFPS, ui.trbTormKoeff}) {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.tickPosition = slider->tickPosition();
+        option.tickInterval = slider->tickInterval();
+        option.subControls = QStyle::SC_All;
+        const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+        const QImage shown = slider->grab().toImage();
+        int ticks = 0;
+        double weakest = 21;
+        for (int y = handle.bottom() + 2; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                if (pixel.rgb() == background.rgb())
+                    continue;
+                ++ticks;
+                const double l = luminance(pixel);
+                weakest = std::min(weakest, (std::max(l, windowLuminance) + 0.05) / (std::min(l, windowLuminance) + 0.05));
+            }
+        }
+        const QString name = slider->objectName();
+        QVERIFY2(ticks > 0, qPrintable(name + ": no ticks"));
+        QVERIFY2(weakest >= 3.0, qPrintable(QStringLiteral("%1: contrast %2").arg(name).arg(weakest, 0, 'f', 2)));
+    }
+}
+
+// The help texts lie on the help picture's card: under them the picture
+// holds nothing but the card, so no part of the stand or the scale is hidden.
+void LayoutTest::helpTextCoversNothing()
+{
+    const auto window = createWindow();
+    QVERIFY(window);
+    const FormControls ui(*window);
+    const QImage picture = ui.imgBackGround->image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
+    const QRgb card = picture.pixel(ui.lblHelp1->geometry().topLeft());
+    for (const QLabel *label : {ui.lblHelp1, ui.lblHelp2, ui.lblHelp3, ui.lblHelp4, ui.lblHelp5}) {
+        const QRect under = label->geometry() & picture.rect();
+        QCOMPARE(under, label->geometry());
+        for (int y = under.top(); y <= under.bottom(); ++y) {
+            for (int x = under.left(); x <= under.right(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                const int difference = std::max({std::abs(qRed(pixel) - qRed(card)), std::abs(qGreen(pixel) - qGreen(card)),
+                                                 std::abs(qBlue(pixel) - qBlue(card))});
+                QVERIFY2(difference <= 3, qPrintable(QStringLiteral("%1: (%2, %3) differs from the card by %4")
+                                                         .arg(label->objectName())
+                                                         .arg(x)
+                                                         .arg(y)
+                                                         .arg(difference)));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(LayoutTest)

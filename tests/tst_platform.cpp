@@ -15,6 +15,7 @@
 #include "widgets/IcoDecoder.h"
 #include "widgets/PictureBox.h"
 
+#include <QImageReader>
 #include <QtTest>
 
 #include <chrono>
@@ -593,12 +594,21 @@ void PlatformTest::iconDecoderMatchesQtOnTheIcons()
         QFile file(pictures.filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        QImage ours;
-        QCOMPARE(IcoDecoder::decode32Bit(reinterpret_cast<const unsigned char *>(bytes.constData()),
-                                         std::size_t(bytes.size()), ours, PictureBox::kLargestPicture),
-                 BmpDecoder::Result::Decoded);
-        const QImage qt = QImage::fromData(bytes, "ICO").convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QVERIFY2(ours == qt, qPrintable(name));
+        const auto data = reinterpret_cast<const unsigned char *>(bytes.constData());
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader qt(&buffer, "ICO");
+        const std::vector<QSize> sizes = IcoDecoder::pictureSizes(data, std::size_t(bytes.size()));
+        QCOMPARE(int(sizes.size()), qt.imageCount());
+        for (int index = 0; index < qt.imageCount(); ++index) {
+            QImage ours;
+            QCOMPARE(IcoDecoder::decode32Bit(data, std::size_t(bytes.size()), ours, PictureBox::kLargestPicture, index),
+                     BmpDecoder::Result::Decoded);
+            QVERIFY(qt.jumpToImage(index));
+            const QImage theirs = qt.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(ours.size(), sizes[std::size_t(index)]);
+            QVERIFY2(ours == theirs, qPrintable(QStringLiteral("%1, picture %2").arg(name).arg(index)));
+        }
     }
 }
 
@@ -690,10 +700,18 @@ QByteArray sequencePicture(const QString &name)
 QRect difference(const QImage &a, const QImage &b)
 {
     QRect found;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                found |= QRect(x, y, 1, 1);
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        int left = 0;
+        int right = a.width();
+        while (left < right && p[left] == q[left])
+            ++left;
+        while (right > left && p[right - 1] == q[right - 1])
+            --right;
+        if (left < right)
+            found |= QRect(left, y, right - left, 1);
+    }
     return found;
 }
 
@@ -707,6 +725,14 @@ void PlatformTest::frameSequences_data()
     for (int n = 0; n <= 40; ++n)
         forward.append(QStringLiteral("Kadr%1.bmp").arg(n));
     QTest::newRow("a swing from one side to the other") << forward;
+    QStringList forwardLarger;
+    for (int n = 0; n <= 40; ++n)
+        forwardLarger.append(QStringLiteral("Kadr%1@2x.bmp").arg(n));
+    QTest::newRow("a swing at twice the resolution") << forwardLarger;
+    QTest::newRow("from one resolution to the other and back")
+        << QStringList{"Kadr5.bmp", "Kadr5@2x.bmp", "Kadr6@2x.bmp", "Kadr6.bmp", "bg@2x.bmp", "Kadr7@2x.bmp"};
+    QTest::newRow("a damaged frame at twice the resolution keeps the picture")
+        << QStringList{"Kadr3@2x.bmp", "Kadr4@2x.bmp:cut", "Kadr4@2x.bmp", "Kadr20@2x.bmp"};
     QTest::newRow("back and forth, jumps, the same frame twice")
         << QStringList{"Kadr20.bmp", "Kadr21.bmp", "Kadr20.bmp", "Kadr0.bmp", "Kadr40.bmp", "Kadr40.bmp", "Kadr19.bmp"};
     QTest::newRow("the help picture between frames") << QStringList{"Kadr5.bmp", "bg.bmp", "Kadr6.bmp", "bg.bmp"};

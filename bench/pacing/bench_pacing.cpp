@@ -15,6 +15,7 @@
 // The source builds against older commits too, so it uses only what they have.
 
 #include "AnimationState.h"
+#include "DataFiles.h"
 #include "DataPackage.h"
 #include "Main.h"
 #include "Move.h"
@@ -33,6 +34,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -50,6 +52,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <string>
 #include <utility>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -175,27 +178,50 @@ public:
     std::unique_ptr<TfrmMain> window;
 };
 
-// The frames in the order a swing shows them: out to one side and back.
-QStringList swingOrder()
+// A frame as the window asks for it, and the file it reads for it: on a
+// screen of 1.5 device pixels or more to the layout's one, its copy at twice
+// the resolution.
+struct Frame
 {
-    QStringList files;
+    int number;
+    QString name;
+    QString file;
+};
+
+// The frames in the order a swing shows them: out to one side and back.
+std::vector<Frame> swingOrder(bool larger)
+{
+    std::vector<int> numbers;
     for (int n = 0; n <= 40; ++n)
-        files.append(QStringLiteral("data/Kadr%1.bmp").arg(n));
+        numbers.push_back(n);
     for (int n = 39; n >= 1; --n)
-        files.append(QStringLiteral("data/Kadr%1.bmp").arg(n));
-    return files;
+        numbers.push_back(n);
+    std::vector<Frame> frames;
+    for (const int n : numbers) {
+        const std::string name = DataFiles::framePrefix + std::to_string(n) + DataFiles::frameSuffix;
+        const std::string file = larger ? DataFiles::doubleSizeName(name) : name;
+        frames.push_back({n, QStringLiteral("data/") + QString::fromStdString(name),
+                          QStringLiteral("data/") + QString::fromStdString(file)});
+    }
+    return frames;
+}
+
+// Whether the window reads the frames' copies at twice the resolution.
+bool readsLarger(const TfrmMain &window)
+{
+    return window.devicePixelRatioF() >= 1.5;
 }
 
 // The window's frame step as the worker has it done (file test, show,
 // readout), and with `paint` the painting the event loop then does.
-void showFrame(TfrmMain &window, const QString &file)
+void showFrame(TfrmMain &window, const Frame &frame)
 {
-    static_cast<MoveView &>(window).showFrame(QStringView(file).mid(9).chopped(4).toInt());
+    static_cast<MoveView &>(window).showFrame(frame.number);
 }
 
-void showAndPaint(TfrmMain &window, const QString &file)
+void showAndPaint(TfrmMain &window, const Frame &frame)
 {
-    showFrame(window, file);
+    showFrame(window, frame);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -205,25 +231,25 @@ void showAndPaint(TfrmMain &window, const QString &file)
 void frameCost(TfrmMain &window)
 {
     const Controls ui(window);
-    const QStringList files = swingOrder();
+    const std::vector<Frame> frames = swingOrder(readsLarger(window));
     std::vector<char> buffer(1 << 20);
     QImage whole;
     std::vector<unsigned char> bytes;
     struct Way
     {
         const char *label;
-        std::function<void(const QString &)> run;
+        std::function<void(const Frame &)> run;
         std::vector<double> micros;
     };
     std::vector<Way> ways;
-    ways.push_back({"bare read of the file bytes", [&](const QString &file) {
-        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    ways.push_back({"bare read of the file bytes", [&](const Frame &frame) {
+        const int fd = ::open(QFile::encodeName(frame.file).constData(), O_RDONLY | O_CLOEXEC);
         while (::read(fd, buffer.data(), buffer.size()) > 0) {
         }
         ::close(fd);
     }, {}});
-    ways.push_back({"read + decode the whole picture", [&](const QString &file) {
-        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    ways.push_back({"read + decode the whole picture", [&](const Frame &frame) {
+        const int fd = ::open(QFile::encodeName(frame.file).constData(), O_RDONLY | O_CLOEXEC);
         const ssize_t n = ::read(fd, buffer.data(), buffer.size());
         ::close(fd);
         BmpDecoder::decode8Bit(reinterpret_cast<const unsigned char *>(buffer.data()), std::size_t(std::max<ssize_t>(n, 0)),
@@ -231,29 +257,29 @@ void frameCost(TfrmMain &window)
     }, {}});
     // The files' bytes, read once, for the decoders alone.
     std::map<QString, QByteArray> contents;
-    for (const QString &file : files) {
-        QFile f(file);
+    for (const Frame &frame : frames) {
+        QFile f(frame.file);
         f.open(QIODevice::ReadOnly);
-        contents[file] = f.readAll();
+        contents[frame.file] = f.readAll();
     }
     FrameDecoder inPlace(PictureBox::kLargestPicture);
     std::vector<unsigned char> frameBytes;
-    ways.push_back({"decode in place only (bytes already read)", [&](const QString &file) {
-        const QByteArray &b = contents[file];
+    ways.push_back({"decode in place only (bytes already read)", [&](const Frame &frame) {
+        const QByteArray &b = contents[frame.file];
         frameBytes.assign(b.begin(), b.end());
         QRect changed;
         inPlace.decode(frameBytes, changed);
     }, {}});
-    ways.push_back({"show: read + decode + set the picture", [&](const QString &file) {
-        ui.imgBackGround->load(*window.services().files, file);
+    ways.push_back({"show: read + decode + set the picture", [&](const Frame &frame) {
+        ui.imgBackGround->load(*window.services().files, frame.name);
     }, {}});
-    ways.push_back({"the window's frame step (file test, show, readout)", [&](const QString &file) {
-        showFrame(window, file);
+    ways.push_back({"the window's frame step (file test, show, readout)", [&](const Frame &frame) {
+        showFrame(window, frame);
     }, {}});
-    ways.push_back({"the frame step and the painting that follows", [&](const QString &file) {
-        showAndPaint(window, file);
+    ways.push_back({"the frame step and the painting that follows", [&](const Frame &frame) {
+        showAndPaint(window, frame);
     }, {}});
-    ways.push_back({"for comparison: Qt's own BMP reader", [&](const QString &file) { QImage image(file, "BMP"); }, {}});
+    ways.push_back({"for comparison: Qt's own BMP reader", [&](const Frame &frame) { QImage image(frame.file, "BMP"); }, {}});
 
     const int rounds = 31;
     for (int round = 0; round < rounds; ++round) {
@@ -261,14 +287,16 @@ void frameCost(TfrmMain &window)
             Way &way = ways[(i + std::size_t(round)) % ways.size()];
             QElapsedTimer timer;
             timer.start();
-            for (const QString &file : files)
-                way.run(file);
-            way.micros.push_back(timer.nsecsElapsed() / 1e3 / double(files.size()));
+            for (const Frame &frame : frames)
+                way.run(frame);
+            way.micros.push_back(timer.nsecsElapsed() / 1e3 / double(frames.size()));
         }
     }
     const double read = median(ways[0].micros);
-    std::printf("\nOne frame, microseconds (median of %d interleaved rounds over a whole swing, %lld frames):\n",
-                rounds, static_cast<long long>(files.size()));
+    std::printf("\nOne frame, microseconds (median of %d interleaved rounds over a whole swing, %lld frames,"
+                " device pixel ratio %g: %s):\n",
+                rounds, static_cast<long long>(frames.size()), window.devicePixelRatioF(),
+                qPrintable(QFileInfo(frames.front().file).fileName()));
     for (const Way &way : ways) {
         const double us = median(way.micros);
         std::printf("  %-52s %8.1f   (%.2fx the bare read)\n", way.label, us, us / read);
@@ -285,15 +313,15 @@ double threadCpuMs()
 
 // Microseconds of the UI thread's processor time per frame of a way of
 // showing one, over a whole swing; the median of `rounds`.
-double frameMicros(TfrmMain &window, void (*way)(TfrmMain &, const QString &), int rounds)
+double frameMicros(TfrmMain &window, void (*way)(TfrmMain &, const Frame &), int rounds)
 {
-    const QStringList files = swingOrder();
+    const std::vector<Frame> frames = swingOrder(readsLarger(window));
     std::vector<double> micros;
     for (int round = 0; round < rounds; ++round) {
         const double cpu0 = threadCpuMs();
-        for (const QString &file : files)
-            way(window, file);
-        micros.push_back((threadCpuMs() - cpu0) * 1e3 / double(files.size()));
+        for (const Frame &frame : frames)
+            way(window, frame);
+        micros.push_back((threadCpuMs() - cpu0) * 1e3 / double(frames.size()));
     }
     return median(micros);
 }

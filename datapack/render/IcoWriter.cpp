@@ -8,12 +8,9 @@ constexpr int kDirSize = 6;
 constexpr int kDirEntrySize = 16;
 constexpr int kInfoHeaderSize = 40;
 
-} // namespace
-
-QByteArray IcoWriter::encode(const QImage &source)
+// A picture's bitmap: the header, the colours bottom-up, then the mask.
+QByteArray bitmapOf(const QImage &source)
 {
-    if (source.isNull() || source.width() > 256 || source.height() > 256)
-        return {};
     // Icons store straight (not premultiplied) alpha.
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
     const int width = image.width();
@@ -21,22 +18,8 @@ QByteArray IcoWriter::encode(const QImage &source)
     const int maskStride = ((width + 31) / 32) * 4;
     const quint32 colorBytes = quint32(width * height * 4);
     const quint32 maskBytes = quint32(maskStride * height);
-    const quint32 imageSize = kInfoHeaderSize + colorBytes + maskBytes;
 
     QByteArray out;
-    appendLe16(out, 0); // reserved
-    appendLe16(out, 1); // icon
-    appendLe16(out, 1); // one image
-
-    out.append(char(width == 256 ? 0 : width));
-    out.append(char(height == 256 ? 0 : height));
-    out.append(char(0)); // no palette
-    out.append(char(0));
-    appendLe16(out, 1);  // planes
-    appendLe16(out, 32); // bits per pixel
-    appendLe32(out, imageSize);
-    appendLe32(out, kDirSize + kDirEntrySize);
-
     appendLe32(out, kInfoHeaderSize);
     appendLe32(out, quint32(width));
     appendLe32(out, quint32(height * 2)); // colour plus mask
@@ -68,4 +51,36 @@ QByteArray IcoWriter::encode(const QImage &source)
         out += maskRow;
     }
     return out;
+}
+
+} // namespace
+
+QByteArray IcoWriter::encode(const QList<QImage> &pictures)
+{
+    if (pictures.isEmpty() || pictures.size() > 0xffff)
+        return {};
+    for (const QImage &picture : pictures) {
+        if (picture.isNull() || picture.width() > 256 || picture.height() > 256)
+            return {};
+    }
+
+    QByteArray directory;
+    appendLe16(directory, 0); // reserved
+    appendLe16(directory, 1); // icon
+    appendLe16(directory, quint16(pictures.size()));
+    QByteArray bitmaps;
+    const quint32 start = quint32(kDirSize + kDirEntrySize * pictures.size());
+    for (const QImage &picture : pictures) {
+        const QByteArray bitmap = bitmapOf(picture);
+        directory.append(char(picture.width() == 256 ? 0 : picture.width()));
+        directory.append(char(picture.height() == 256 ? 0 : picture.height()));
+        directory.append(char(0)); // no palette
+        directory.append(char(0));
+        appendLe16(directory, 1);  // planes
+        appendLe16(directory, 32); // bits per pixel
+        appendLe32(directory, quint32(bitmap.size()));
+        appendLe32(directory, start + quint32(bitmaps.size()));
+        bitmaps += bitmap;
+    }
+    return directory + bitmaps;
 }

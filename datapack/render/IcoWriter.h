@@ -2,14 +2,16 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 
-// Writes one picture as a Windows icon: a single 32-bit BGRA image with its
-// AND mask, the layout every icon reader (Qt's "ico" plugin included) knows.
+// Writes pictures as one Windows icon: each a 32-bit BGRA image with its AND
+// mask, the layout every icon reader (Qt's "ico" plugin included) knows.
 class IcoWriter
 {
 public:
-    // `image` may be up to 256 x 256; its alpha channel is kept and pixels
-    // that are fully transparent are also set in the mask. Returns an empty
-    // array for a null or oversized image.
-    static QByteArray encode(const QImage &image);
+    // The pictures (the icon at several sizes, in the order given) may be up
+    // to 256 x 256; their alpha channel is kept and pixels that are fully
+    // transparent are also set in the mask. Returns an empty array when there
+    // is none, or one is null or oversized.
+    static QByteArray encode(const QList<QImage> &pictures);
 };

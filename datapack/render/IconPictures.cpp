@@ -8,17 +8,31 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 
-constexpr int kSliderIconSize = 32;
+// Icons are drawn on a 32-unit grid at any size; a stroke is never thinner
+// than this many pixels, so that it still reads at 16 px.
+constexpr double kThinnestStroke = 1.35;
 
-QPen inkPen(double width, const QColor &color = Look::ink)
+class IconGrid
 {
-    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+public:
+    explicit IconGrid(int size) : m_unit(size / 32.0) {}
+
+    // Fine detail (ticks, ghosts) only where there are pixels enough for it.
+    bool detailed() const { return m_unit >= 0.74; }
+
+    QPen pen(const QColor &color, double width, Qt::PenCapStyle cap = Qt::RoundCap) const
+    {
+        return QPen(color, std::max(width, kThinnestStroke / m_unit), Qt::SolidLine, cap, Qt::RoundJoin);
+    }
+
+private:
+    double m_unit;
+};
 
 void paintArrowHead(QPainter &painter, QPointF tip, double directionDegrees, double size)
 {
@@ -33,169 +47,170 @@ void paintArrowHead(QPainter &painter, QPointF tip, double directionDegrees, dou
     painter.drawPath(head);
 }
 
-void paintMaxAngle(QPainter &painter)
+void paintDisc(QPainter &painter, QPointF centre, double radius, const QColor &color)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(centre, radius, radius);
+}
+
+void paintMaxAngle(QPainter &painter, const IconGrid &grid)
 {
     // The pendulum at one extreme, its ghost at the other, the swing between.
-    const QPointF pivot(15.5, 3.5);
-    const double swing = 31;
+    const QPointF pivot(16, 3.5);
+    const double swing = 30;
     const double length = 21.5;
-    const double bobRadius = 3.9;
+    const double bobRadius = 4.2;
 
-    const QPointF ghostBob = hanging(pivot, length, -swing);
-    painter.setPen(inkPen(1.5, withAlpha(Look::ink, 80)));
-    painter.drawLine(pivot, hanging(pivot, length - bobRadius, -swing));
-    painter.setPen(inkPen(1.0, withAlpha(Look::ink, 90)));
-    painter.setBrush(withAlpha(Look::brass, 60));
-    painter.drawEllipse(ghostBob, bobRadius - 0.5, bobRadius - 0.5);
+    if (grid.detailed()) {
+        painter.setPen(grid.pen(withAlpha(Look::iconInk, 90), 1.5));
+        painter.drawLine(pivot, hanging(pivot, length - bobRadius, -swing));
+        painter.setPen(grid.pen(withAlpha(Look::iconInk, 100), 1.2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(hanging(pivot, length, -swing), bobRadius - 0.6, bobRadius - 0.6);
+    }
 
-    const double arcRadius = 14.5;
-    const double arrowLength = 4;
+    const double arcRadius = 14;
+    const double arrowLength = 4.2;
     const double arrowDegrees = qRadiansToDegrees(arrowLength / arcRadius);
-    painter.setPen(QPen(Look::accent, 1.6, Qt::SolidLine, Qt::RoundCap));
+    const double from = grid.detailed() ? -swing + 6 : 0;
+    painter.setPen(grid.pen(Look::iconAccent, 1.8, Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawArc(QRectF(pivot.x() - arcRadius, pivot.y() - arcRadius, 2 * arcRadius, 2 * arcRadius),
-                    int((270 - swing + 6) * 16), int((2 * swing - 6 - arrowDegrees) * 16));
+                    int((270 + from) * 16), int((swing - 2 - arrowDegrees - from) * 16));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Look::accent);
+    painter.setBrush(Look::iconAccent);
     // Tangent at the rod, pointing the way the swing opens (anticlockwise on screen).
     paintArrowHead(painter, hanging(pivot, arcRadius, swing - 2), -(swing - arrowDegrees / 2), arrowLength);
 
     const QPointF bob = hanging(pivot, length, swing);
-    painter.setPen(inkPen(2.0));
-    painter.drawLine(pivot, bob);
-    PendulumPainter::paintBob(painter, bob, bobRadius);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Look::ink);
-    painter.drawEllipse(pivot, 2.2, 2.2);
+    painter.setPen(grid.pen(Look::iconInk, 2.2));
+    painter.drawLine(pivot, hanging(pivot, length - bobRadius, swing));
+    paintDisc(painter, bob, bobRadius, Look::iconBrass);
+    paintDisc(painter, pivot, 2.4, Look::iconInk);
 }
 
-void paintAngle(QPainter &painter)
+void paintAngle(QPainter &painter, const IconGrid &grid)
 {
     // A dial read by a needle that hangs like the pendulum.
-    const QPointF centre(16, 8);
-    const double radius = 14.5;
+    const QPointF centre(16, 7.5);
+    const double radius = 14;
     QPainterPath dial;
     dial.moveTo(centre + QPointF(-radius, 0));
     dial.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), 180, 180);
     dial.closeSubpath();
-    painter.setPen(inkPen(1.6));
-    painter.setBrush(Qt::white);
+    painter.setPen(grid.pen(Look::iconInk, 2.0));
+    painter.setBrush(withAlpha(Look::iconInk, 40));
     painter.drawPath(dial);
 
-    for (int degree = -60; degree <= 60; degree += 30) {
-        const double length = degree == 0 ? 4.5 : 3;
-        painter.setPen(QPen(withAlpha(Look::ink, degree == 0 ? 255 : 170), degree == 0 ? 1.5 : 1.2,
-                            Qt::SolidLine, Qt::FlatCap));
+    const int step = grid.detailed() ? 30 : 60;
+    for (int degree = -60; degree <= 60; degree += step) {
+        const double length = degree == 0 ? 4.5 : 3.2;
+        painter.setPen(grid.pen(Look::iconInk, degree == 0 ? 1.8 : 1.4, Qt::FlatCap));
         painter.drawLine(hanging(centre, radius - 1, degree), hanging(centre, radius - 1 - length, degree));
     }
 
-    painter.setPen(inkPen(2.0, Look::accent));
-    painter.drawLine(centre, hanging(centre, radius - 2.5, 26));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Look::ink);
-    painter.drawEllipse(centre + QPointF(0, 0.5), 2.6, 2.6);
+    painter.setPen(grid.pen(Look::iconAccent, 2.4));
+    painter.drawLine(centre, hanging(centre, radius - 3, 26));
+    paintDisc(painter, centre + QPointF(0, 0.5), 2.8, Look::iconInk);
 }
 
-void paintPeriod(QPainter &painter)
+void paintPeriod(QPainter &painter, const IconGrid &grid)
 {
-    const QPointF centre(16, 18);
-    const double radius = 11;
+    const QPointF centre(16, 18.5);
+    const double radius = 10.5;
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Look::ink);
-    painter.drawRect(QRectF(14.5, 3.5, 3, 4));
-    QLinearGradient crown(0, 1.5, 0, 5);
-    crown.setColorAt(0.0, Look::brassLight);
-    crown.setColorAt(1.0, Look::brassDark);
-    painter.setBrush(crown);
-    painter.setPen(inkPen(1.0, Look::brassDeep));
-    painter.drawRoundedRect(QRectF(11.5, 1.5, 9, 3.2), 1.2, 1.2);
-
+    painter.setBrush(Look::iconInk);
+    painter.drawRect(QRectF(14.6, 4.5, 2.8, 4));
+    painter.drawRoundedRect(QRectF(11.5, 1.5, 9, 3.6), 1.2, 1.2);
     painter.save();
     painter.translate(centre);
     painter.rotate(45);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Look::ink);
-    painter.drawRoundedRect(QRectF(-1.6, -radius - 3.6, 3.2, 3.6), 0.8, 0.8);
+    painter.drawRoundedRect(QRectF(-1.7, -radius - 4, 3.4, 4), 0.8, 0.8);
     painter.restore();
 
-    painter.setPen(inkPen(2.0));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(centre, radius, radius);
-
-    // The time run so far, as a brass sector up to the hand.
+    // The time run so far, as a tinted sector up to the hand.
     const double handAngle = 130; // clockwise from twelve
-    const double face = radius - 2.2;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(withAlpha(Look::brass, 120));
+    const double face = radius - 1.5;
+    painter.setBrush(withAlpha(Look::iconBrass, 90));
     painter.drawPie(QRectF(centre.x() - face, centre.y() - face, 2 * face, 2 * face), 90 * 16, int(-handAngle * 16));
 
-    for (int hour = 0; hour < 12; hour += 3) {
-        const double a = qDegreesToRadians(hour * 30.0);
-        const QPointF direction(std::sin(a), -std::cos(a));
-        painter.setPen(inkPen(1.3));
-        painter.drawLine(centre + direction * (radius - 2.6), centre + direction * (radius - 4.6));
+    painter.setPen(grid.pen(Look::iconInk, 2.2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, radius, radius);
+
+    if (grid.detailed()) {
+        for (int hour = 0; hour < 12; hour += 3) {
+            const double a = qDegreesToRadians(hour * 30.0);
+            const QPointF direction(std::sin(a), -std::cos(a));
+            painter.setPen(grid.pen(Look::iconInk, 1.5, Qt::FlatCap));
+            painter.drawLine(centre + direction * (radius - 2.2), centre + direction * (radius - 4.6));
+        }
     }
     const double a = qDegreesToRadians(handAngle);
-    painter.setPen(inkPen(1.8, Look::accent));
+    painter.setPen(grid.pen(Look::iconAccent, 2.2));
     painter.drawLine(centre, centre + QPointF(std::sin(a), -std::cos(a)) * (radius - 3));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Look::ink);
-    painter.drawEllipse(centre, 1.8, 1.8);
+    paintDisc(painter, centre, 2.0, Look::iconInk);
 }
 
-void paintSpeed(QPainter &painter)
+void paintSpeed(QPainter &painter, const IconGrid &grid)
 {
     // Motion lines fade out behind the ball.
     struct Streak { double y; double from; };
-    for (const Streak streak : {Streak{10.5, 5}, Streak{16, 1.5}, Streak{21.5, 5}}) {
-        const double to = 13.5;
+    const Streak streaks[] = {{10, 5}, {16, 1.5}, {22, 5}};
+    for (const Streak &streak : streaks) {
+        const double to = 12.5;
         QLinearGradient fade(streak.from, 0, to, 0);
-        fade.setColorAt(0.0, withAlpha(Look::ink, 40));
-        fade.setColorAt(1.0, Look::ink);
-        painter.setPen(QPen(QBrush(fade), 2.2, Qt::SolidLine, Qt::RoundCap));
+        fade.setColorAt(0.0, withAlpha(Look::iconInk, 30));
+        fade.setColorAt(1.0, Look::iconInk);
+        QPen pen = grid.pen(Look::iconInk, 2.4);
+        pen.setBrush(fade);
+        painter.setPen(pen);
         painter.drawLine(QPointF(streak.from, streak.y), QPointF(to, streak.y));
     }
-    PendulumPainter::paintBob(painter, QPointF(22.5, 16), 7.3);
+    paintDisc(painter, QPointF(22, 16), 7.5, Look::iconBrass);
 }
 
-void paintFramesPerSecond(QPainter &painter)
+void paintFramesPerSecond(QPainter &painter, const IconGrid &grid)
 {
-    const QRectF strip(6, 2, 20, 28);
+    const QRectF strip(6, 1.5, 20, 29);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Look::ink);
+    painter.setBrush(Look::iconInk);
     painter.drawRoundedRect(strip, 2, 2);
 
-    painter.setBrush(QColor(0xef, 0xef, 0xef));
-    for (double y = 4; y < 29; y += 4.5) {
-        painter.drawRoundedRect(QRectF(7.5, y, 2.5, 2.5), 0.6, 0.6);
-        painter.drawRoundedRect(QRectF(22, y, 2.5, 2.5), 0.6, 0.6);
+    // Sprocket holes and the three frames are holes in the strip; the bob
+    // moves from one frame to the next.
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.setBrush(Qt::black);
+    if (grid.detailed()) {
+        for (double y = 3.5; y < 29; y += 4.6) {
+            painter.drawRoundedRect(QRectF(7.4, y, 2.4, 2.4), 0.6, 0.6);
+            painter.drawRoundedRect(QRectF(22.2, y, 2.4, 2.4), 0.6, 0.6);
+        }
     }
-
-    // Three frames; the bob moves from one to the next.
     const double offsets[] = {-2.2, 0, 2.2};
+    QList<QRectF> frames;
     for (int i = 0; i < 3; ++i) {
-        const QRectF frame(11.5, 3.5 + i * 8.7, 9, 7.5);
-        QLinearGradient paper(0, frame.top(), 0, frame.bottom());
-        paper.setColorAt(0.0, Look::paperTop);
-        paper.setColorAt(1.0, Look::paperBottom);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(paper);
-        painter.drawRect(frame);
-        PendulumPainter::paintBob(painter, QPointF(frame.center().x() + offsets[i], frame.center().y() + 0.3), 2.4);
+        frames.append(QRectF(11.2, 3 + i * 9.1, 9.6, 7.8));
+        painter.drawRect(frames.last());
     }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (int i = 0; i < 3; ++i)
+        paintDisc(painter, QPointF(frames[i].center().x() + offsets[i], frames[i].center().y()), 2.4,
+                  Look::iconBrass);
 }
 
-void paintDamping(QPainter &painter)
+void paintDamping(QPainter &painter, const IconGrid &grid)
 {
     const double left = 3;
     const double right = 29;
-    const double axis = 16.5;
-    const double amplitude = 11.5;
+    const double axis = 16;
+    const double amplitude = 12;
     const double decay = 0.1;
     const double wavesPerUnit = 2.25 / (right - left);
 
-    painter.setPen(inkPen(1.0, withAlpha(Look::ink, 80)));
+    painter.setPen(grid.pen(withAlpha(Look::iconInk, 90), 1.0));
     painter.drawLine(QPointF(left, axis), QPointF(right, axis));
 
     QPainterPath upper;
@@ -215,82 +230,48 @@ void paintDamping(QPainter &painter)
             wave.lineTo(x, y);
         }
     }
-    painter.setPen(inkPen(1.3, withAlpha(Look::brass, 200)));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(upper);
-    painter.drawPath(lower);
-
-    painter.setPen(inkPen(1.9));
+    if (grid.detailed()) {
+        painter.setPen(grid.pen(Look::iconBrass, 1.3));
+        painter.drawPath(upper);
+        painter.drawPath(lower);
+    }
+    painter.setPen(grid.pen(Look::iconInk, 2.2));
     painter.drawPath(wave);
-}
-
-// A soft light rim around everything painted, so that slate strokes read on
-// a dark window as well as on a light one, where the rim all but vanishes.
-QImage withHalo(const QImage &icon)
-{
-    struct Reach { int dx; int dy; double weight; };
-    std::vector<Reach> reach;
-    for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
-            const double distance = std::hypot(dx, dy);
-            if (distance <= 1.5)
-                reach.push_back({dx, dy, 1.0});
-            else if (distance <= 2.3)
-                reach.push_back({dx, dy, 0.45});
-        }
-    }
-    QImage halo(icon.size(), QImage::Format_ARGB32_Premultiplied);
-    const QColor rim = Look::paperTop;
-    for (int y = 0; y < icon.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(halo.scanLine(y));
-        for (int x = 0; x < icon.width(); ++x) {
-            double alpha = 0;
-            for (const Reach &r : reach) {
-                const int sx = x + r.dx;
-                const int sy = y + r.dy;
-                if (sx >= 0 && sy >= 0 && sx < icon.width() && sy < icon.height())
-                    alpha = std::max(alpha, qAlpha(icon.pixel(sx, sy)) / 255.0 * r.weight);
-            }
-            const int a = qRound(alpha * 0.9 * 255);
-            line[x] = qPremultiply(qRgba(rim.red(), rim.green(), rim.blue(), a));
-        }
-    }
-    QPainter painter(&halo);
-    painter.drawImage(0, 0, icon);
-    painter.end();
-    return halo;
 }
 
 } // namespace
 
-QImage paintSliderIcon(SliderIcon icon)
+QImage paintSliderIcon(SliderIcon icon, int size)
 {
-    QImage image(kSliderIconSize, kSliderIconSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0);
+    const IconGrid grid(size);
     switch (icon) {
     case SliderIcon::MaxAngle:
-        paintMaxAngle(painter);
+        paintMaxAngle(painter, grid);
         break;
     case SliderIcon::Angle:
-        paintAngle(painter);
+        paintAngle(painter, grid);
         break;
     case SliderIcon::Period:
-        paintPeriod(painter);
+        paintPeriod(painter, grid);
         break;
     case SliderIcon::Speed:
-        paintSpeed(painter);
+        paintSpeed(painter, grid);
         break;
     case SliderIcon::FramesPerSecond:
-        paintFramesPerSecond(painter);
+        paintFramesPerSecond(painter, grid);
         break;
     case SliderIcon::Damping:
-        paintDamping(painter);
+        paintDamping(painter, grid);
         break;
     }
     painter.end();
-    return withHalo(image).convertToFormat(QImage::Format_ARGB32);
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage paintMainIcon(int size)

@@ -26,6 +26,13 @@ inline const QColor steelDark{0x5b, 0x63, 0x6d};
 
 inline const QColor shadow{0x46, 0x32, 0x19};
 
+// The slider icons sit on the window, light or dark: their strokes keep to
+// mid tones of equal luminance, each at least 3:1 against a light window
+// (#efefef) and a dark one (#353535, #222020).
+inline const QColor iconInk{0x74, 0x85, 0x9b};
+inline const QColor iconBrass{0xac, 0x7b, 0x19};
+inline const QColor iconAccent{0xd3, 0x61, 0x45};
+
 inline const QColor slateTop{0x46, 0x5d, 0x73};
 inline const QColor slateBottom{0x26, 0x33, 0x41};
 

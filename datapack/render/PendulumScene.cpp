@@ -8,6 +8,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
 
 #include <cstdlib>
 
@@ -28,9 +30,13 @@ const QPointF kShadowOffset(5, 7);
 constexpr int kShelfTop = 354;
 
 // The part of the help picture the program writes its text into.
-const QRectF kHelpCard(-16, -16, 460, 146);
+const QRectF kHelpCard(-16, -16, 460, 142);
 
-const QSize kSceneSize(PendulumScene::kWidth, PendulumScene::kHeight);
+// Below the card the help picture shows the stand and scale smaller, so
+// that no text lies over them: the pivot moves down and everything around
+// it shrinks by this much.
+const QPointF kHelpPivot(250, 166);
+constexpr double kHelpScale = 0.63;
 
 QRectF circleBounds(double radius)
 {
@@ -39,19 +45,41 @@ QRectF circleBounds(double radius)
 
 } // namespace
 
-PendulumScene::PendulumScene()
-    : m_pendulum(kPivot, kRodLength, kBobRadius, kRodWidth), m_backdrop(paintBackdrop())
+PendulumScene::PendulumScene(int scale)
+    : m_scale(scale)
+    , m_pendulum(kPivot, kRodLength, kBobRadius, kRodWidth)
+    , m_wall(paintWallOnly())
+    , m_backdrop(paintBackdrop())
 {
+}
+
+QImage PendulumScene::canvas() const
+{
+    return QImage(kWidth * m_scale, kHeight * m_scale, QImage::Format_ARGB32_Premultiplied);
+}
+
+void PendulumScene::begin(QPainter &painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(m_scale, m_scale);
+}
+
+QImage PendulumScene::paintWallOnly() const
+{
+    QImage image = canvas();
+    QPainter painter(&image);
+    begin(painter);
+    paintWall(painter);
+    return image;
 }
 
 QImage PendulumScene::paintBackdrop() const
 {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image = m_wall;
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    paintWall(painter);
-    paintScale(painter);
+    begin(painter);
+    paintScale(painter, 1.0);
     paintMount(painter);
     return image;
 }
@@ -83,7 +111,7 @@ void PendulumScene::paintWall(QPainter &painter) const
     painter.fillRect(QRect(0, kShelfTop - 1, kWidth, 1), QColor(0xc4, 0xb6, 0x9f));
 }
 
-void PendulumScene::paintScale(QPainter &painter) const
+void PendulumScene::paintScale(QPainter &painter, double emphasis) const
 {
     painter.save();
     QPainterPath ring;
@@ -92,11 +120,11 @@ void PendulumScene::paintScale(QPainter &painter) const
     ring.arcTo(circleBounds(kScaleInner), 270 + kScaleReach, -2 * kScaleReach);
     ring.closeSubpath();
 
-    castShadow(painter, kSceneSize, QPointF(2, 3), 4, 40, [&](QPainter &s) {
+    castShadow(painter, QPointF(2, 3), 4, 40, [&](QPainter &s) {
         s.fillPath(ring, Qt::black);
     });
 
-    painter.setPen(QPen(withAlpha(Look::ink, 110), 1.0));
+    painter.setPen(QPen(withAlpha(Look::ink, 110), 1.0 * emphasis));
     painter.setBrush(withAlpha(Look::card, 200));
     painter.drawPath(ring);
 
@@ -114,13 +142,13 @@ void PendulumScene::paintScale(QPainter &painter) const
         }
         if (degree == 0)
             color = Look::accent;
-        painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(QPen(color, width * emphasis, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(hanging(kPivot, kScaleOuter - 2.5, degree),
                          hanging(kPivot, kScaleOuter - 2.5 - length, degree));
     }
 
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(10);
+    font.setPixelSize(qRound(10 * emphasis));
     painter.setFont(font);
     const QFontMetricsF metrics(font);
     for (int degree = -kMaxDegrees; degree <= kMaxDegrees; degree += 10) {
@@ -146,7 +174,7 @@ void PendulumScene::paintMount(QPainter &painter) const
     tongue = tongue.simplified();
 
     // Soft shadow of plate and tongue on the wall.
-    castShadow(painter, kSceneSize, kShadowOffset * 0.7, 5, 70, [&](QPainter &s) {
+    castShadow(painter, kShadowOffset * 0.7, 5, 70, [&](QPainter &s) {
         s.setPen(Qt::NoPen);
         s.setBrush(Qt::black);
         s.drawRoundedRect(plate, 4, 4);
@@ -183,9 +211,9 @@ QImage PendulumScene::frame(double degrees) const
 {
     QImage image = m_backdrop;
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    begin(painter);
 
-    castShadow(painter, kSceneSize, kShadowOffset, 6, 75, [&](QPainter &s) {
+    castShadow(painter, kShadowOffset, 6, 75, [&](QPainter &s) {
         m_pendulum.paintSilhouette(s, degrees);
     });
 
@@ -197,23 +225,78 @@ QImage PendulumScene::frame(double degrees) const
 
 void PendulumScene::paintHelpCard(QPainter &painter) const
 {
-    castShadow(painter, kSceneSize, QPointF(0, 3), 8, 45, [&](QPainter &s) {
+    castShadow(painter, QPointF(0, 3), 8, 45, [&](QPainter &s) {
         s.setPen(Qt::NoPen);
         s.setBrush(Qt::black);
         s.drawRoundedRect(kHelpCard, 12, 12);
     });
 
     painter.setPen(QPen(withAlpha(Look::brassDark, 70), 1.0));
-    painter.setBrush(withAlpha(Look::card, 238));
+    painter.setBrush(Look::card);
     painter.drawRoundedRect(kHelpCard.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+}
+
+// Nothing hangs at a deviation: the two extremes are ghosts, the bob's path
+// is dotted between them, and where the bob would pass the bottom there is
+// the sign for "start".
+void PendulumScene::paintSwingAtRest(QPainter &painter, double emphasis) const
+{
+    painter.save();
+    painter.setOpacity(0.2);
+    for (const int side : {-1, 1})
+        m_pendulum.paint(painter, side * kMaxDegrees);
+    painter.setOpacity(1.0);
+
+    QRectF path(kPivot.x() - kRodLength, kPivot.y() - kRodLength, 2 * kRodLength, 2 * kRodLength);
+    QPen dotted(withAlpha(Look::brassDark, 150), 1.6 * emphasis, Qt::DotLine, Qt::RoundCap);
+    painter.setPen(dotted);
+    painter.setBrush(Qt::NoBrush);
+    // Between the ghosts' bobs, which the path would only cross.
+    const double gap = qRadiansToDegrees(kBobRadius / kRodLength) + 1;
+    const double reach = kMaxDegrees - gap;
+    painter.drawArc(path, qRound((270 - reach) * 16), qRound(2 * reach * 16));
+
+    const QPointF rest = hanging(kPivot, kRodLength, 0);
+    const double radius = kBobRadius * 1.05;
+    castShadow(painter, QPointF(2, 4), 5, 70, [&](QPainter &s) {
+        s.setPen(Qt::NoPen);
+        s.setBrush(Qt::black);
+        s.drawEllipse(rest, radius, radius);
+    });
+    QRadialGradient face(rest, radius, rest + QPointF(-radius * 0.35, -radius * 0.45));
+    face.setColorAt(0.0, Look::accent.lighter(135));
+    face.setColorAt(1.0, Look::accent.darker(115));
+    painter.setPen(QPen(Look::accent.darker(150), 1.0 * emphasis));
+    painter.setBrush(face);
+    painter.drawEllipse(rest, radius, radius);
+
+    const double side = radius * 0.95;
+    QPainterPath play;
+    play.moveTo(rest + QPointF(-side * 0.38, -side * 0.55));
+    play.lineTo(rest + QPointF(side * 0.62, 0));
+    play.lineTo(rest + QPointF(-side * 0.38, side * 0.55));
+    play.closeSubpath();
+    painter.setPen(QPen(Look::card, 1.2 * emphasis, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Look::card);
+    painter.drawPath(play);
+    painter.restore();
 }
 
 QImage PendulumScene::helpPicture() const
 {
-    QImage image = frame(0).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage image = m_wall;
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    begin(painter);
     paintHelpCard(painter);
+
+    painter.translate(kHelpPivot);
+    painter.scale(kHelpScale, kHelpScale);
+    painter.translate(-kPivot);
+    const double emphasis = 1 / kHelpScale;
+    paintSwingAtRest(painter, emphasis);
+    paintScale(painter, emphasis);
+    paintMount(painter);
+    PendulumPainter::paintAxle(painter, kPivot, 4.5);
     painter.end();
     return image.convertToFormat(QImage::Format_RGB32);
 }

@@ -4,9 +4,9 @@
 
 #include <QImage>
 
-// The 500 x 375 scene of the animation frames and the help picture. Wall,
-// mount and scale are painted once and shared, so nothing but the pendulum
-// changes between frames.
+// The 500 x 375 scene of the animation frames and the help picture, painted
+// `scale` device pixels to each of its own. Wall, mount and scale are painted
+// once and shared, so nothing but the pendulum changes between frames.
 class PendulumScene
 {
 public:
@@ -14,20 +14,29 @@ public:
     static constexpr int kHeight = 375;
     static constexpr int kMaxDegrees = 20;
 
-    PendulumScene();
+    explicit PendulumScene(int scale = 1);
 
     QImage frame(double degrees) const;
 
-    // The pendulum at rest under a light card that takes the help text.
+    // Shown while the pendulum stands still, whatever deviation the window
+    // last read out: a light card for the help text, and below it the
+    // stand and scale with the whole swing drawn faintly, ready to start.
     QImage helpPicture() const;
 
 private:
+    QImage canvas() const;
+    void begin(QPainter &painter) const;
+    QImage paintWallOnly() const;
     QImage paintBackdrop() const;
     void paintWall(QPainter &painter) const;
-    void paintScale(QPainter &painter) const;
+    // `emphasis` thickens lines and enlarges the numbers, for a scale drawn smaller.
+    void paintScale(QPainter &painter, double emphasis) const;
     void paintMount(QPainter &painter) const;
     void paintHelpCard(QPainter &painter) const;
+    void paintSwingAtRest(QPainter &painter, double emphasis) const;
 
+    int m_scale;
     PendulumPainter m_pendulum;
+    QImage m_wall;
     QImage m_backdrop;
 };

@@ -67,15 +67,24 @@ QImage softShadow(const QImage &silhouette, int radius, const QColor &color)
     return shadow;
 }
 
-void castShadow(QPainter &painter, QSize size, QPointF offset, int radius, int alpha,
+void castShadow(QPainter &painter, QPointF offset, int radius, int alpha,
                 const std::function<void(QPainter &)> &shape)
 {
-    QImage silhouette(size, QImage::Format_ARGB32_Premultiplied);
+    // The silhouette is drawn in the device's pixels, blurred there and laid
+    // on without the painter's scale.
+    const QTransform transform = painter.worldTransform();
+    const double scale = transform.m11();
+    QImage silhouette(painter.device()->width(), painter.device()->height(), QImage::Format_ARGB32_Premultiplied);
     silhouette.fill(Qt::transparent);
     {
         QPainter s(&silhouette);
         s.setRenderHint(QPainter::Antialiasing);
+        s.setWorldTransform(transform);
         shape(s);
     }
-    painter.drawImage(offset, softShadow(silhouette, radius, withAlpha(Look::shadow, alpha)));
+    const QImage shadow = softShadow(silhouette, qRound(radius * scale), withAlpha(Look::shadow, alpha));
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(transform.map(offset) - transform.map(QPointF(0, 0)), shadow);
+    painter.restore();
 }

@@ -14,7 +14,9 @@ class QPainter;
 // alpha sets the strength. Same size as `silhouette`, premultiplied.
 QImage softShadow(const QImage &silhouette, int radius, const QColor &color);
 
-// Casts the soft shadow of whatever `shape` paints, on a picture of `size`,
-// offset from it by `offset`; `alpha` is the shadow's strength.
-void castShadow(QPainter &painter, QSize size, QPointF offset, int radius, int alpha,
+// Casts the soft shadow of whatever `shape` paints, offset from it by
+// `offset`; `alpha` is the shadow's strength. Shape, offset and radius are in
+// the painter's coordinates: a picture painted at twice the resolution gets
+// the same shadow, twice as fine.
+void castShadow(QPainter &painter, QPointF offset, int radius, int alpha,
                 const std::function<void(QPainter &)> &shape);

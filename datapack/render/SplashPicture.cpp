@@ -36,7 +36,7 @@ void paintMotif(QPainter &painter)
     }
     painter.restore();
 
-    castShadow(painter, QSize(kWidth, kHeight), QPointF(4, 6), 5, 70,
+    castShadow(painter, QPointF(4, 6), 5, 70,
                [&](QPainter &s) { pendulum.paintSilhouette(s, swing); });
 
     // The mount: a small brass bar with a tongue down to the axle.
@@ -63,17 +63,18 @@ void paintMotif(QPainter &painter)
 
 } // namespace
 
-QImage paintSplashPicture()
+QImage paintSplashPicture(int scale)
 {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image(kWidth * scale, kHeight * scale, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
 
     QLinearGradient paper(0, 0, 0, kHeight);
     paper.setColorAt(0.0, Look::paperTop);
     paper.setColorAt(1.0, Look::paperBottom);
-    painter.fillRect(image.rect(), paper);
+    painter.fillRect(QRect(0, 0, kWidth, kHeight), paper);
 
     paintMotif(painter);
 
@@ -96,13 +97,17 @@ QImage paintSplashPicture()
     painter.setPen(Look::inkSoft);
     painter.drawText(QPointF(textLeft + 3, 168), QStringLiteral("DAMPED PENDULUM"));
 
-    // A thin double border so the card holds its own on any desktop.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Look::ink.lighter(130), 1));
-    painter.drawRect(0, 0, kWidth - 1, kHeight - 1);
-    painter.setPen(QPen(withAlpha(Look::brass, 150), 1));
-    painter.drawRect(5, 5, kWidth - 11, kHeight - 11);
+    // A thin double border so the card holds its own on any desktop: each
+    // line a band one pixel wide at scale 1, filled, so that it covers whole
+    // pixels at any scale.
+    const auto border = [&painter](const QRectF &outer, const QColor &colour) {
+        QPainterPath band;
+        band.addRect(outer);
+        band.addRect(outer.adjusted(1, 1, -1, -1));
+        painter.fillPath(band, colour);
+    };
+    border(QRectF(0, 0, kWidth, kHeight), Look::ink.lighter(130));
+    border(QRectF(5, 5, kWidth - 10, kHeight - 10), withAlpha(Look::brass, 150));
     painter.end();
     return image.convertToFormat(QImage::Format_RGB32);
 }

@@ -2,5 +2,6 @@
 
 #include <QImage>
 
-// The card shown centred on the screen while the data unpacks.
-QImage paintSplashPicture();
+// The card shown centred on the screen while the data unpacks, painted
+// `scale` device pixels to each of its own.
+QImage paintSplashPicture(int scale = 1);

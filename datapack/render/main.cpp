@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -109,8 +110,15 @@ QByteArray toPng(const QImage &image)
     return data;
 }
 
-// The help picture and the frames. They share one palette: the same wall
-// colour must map to the same index in all of them, or the animation flickers.
+// The name a picture has at `scale` (1 or 2).
+QString nameAt(const char *name, int scale)
+{
+    return QString::fromStdString(scale == 1 ? std::string(name) : DataFiles::doubleSizeName(name));
+}
+
+// The help picture and the frames at one scale. They share one palette: the
+// same wall colour must map to the same index in all of them, or the
+// animation flickers.
 struct Scene
 {
     QList<QImage> pictures;
@@ -119,17 +127,17 @@ struct Scene
     int distinctColours = 0;
 };
 
-Scene paintScene()
+Scene paintScene(int scale)
 {
-    const PendulumScene scene;
+    const PendulumScene scene(scale);
     Scene painted;
     painted.pictures.append(scene.helpPicture());
-    painted.names.append(QLatin1String(DataFiles::helpPicture));
+    painted.names.append(nameAt(DataFiles::helpPicture, scale));
     static_assert(2 * PendulumScene::kMaxDegrees == DataFiles::lastFrame, "a frame for every whole degree");
     for (int n = 0; n <= DataFiles::lastFrame; ++n) {
         painted.pictures.append(scene.frame(n - PendulumScene::kMaxDegrees));
-        painted.names.append(QLatin1String(DataFiles::framePrefix) + QString::number(n)
-                             + QLatin1String(DataFiles::frameSuffix));
+        const std::string name = DataFiles::framePrefix + std::to_string(n) + DataFiles::frameSuffix;
+        painted.names.append(nameAt(name.c_str(), scale));
     }
     ColorQuantizer colours;
     for (const QImage &picture : std::as_const(painted.pictures))
@@ -148,12 +156,12 @@ bool addScene(PictureOutput &pictures, const Scene &scene, QString *error)
     return true;
 }
 
-bool addSplash(PictureOutput &pictures, QString *error)
+bool addSplash(PictureOutput &pictures, int scale, QString *error)
 {
-    const QImage splash = paintSplashPicture();
+    const QImage splash = paintSplashPicture(scale);
     ColorQuantizer colours;
     colours.addImage(splash);
-    return addBmp(pictures, QLatin1String(DataFiles::splashPicture),
+    return addBmp(pictures, nameAt(DataFiles::splashPicture, scale),
                   ColorQuantizer::toIndexed(splash, colours.buildPalette()), error);
 }
 
@@ -170,8 +178,12 @@ void addSliderIcons(PictureOutput &pictures)
         {DataFiles::dampingIcon, SliderIcon::Damping},
         {DataFiles::angleIcon, SliderIcon::Angle},
     };
-    for (const auto &entry : sliderIcons)
-        pictures.add(QString::fromLatin1(entry.name), IcoWriter::encode(paintSliderIcon(entry.icon)));
+    for (const auto &entry : sliderIcons) {
+        QList<QImage> sizes;
+        for (const int size : kSliderIconSizes)
+            sizes.append(paintSliderIcon(entry.icon, size));
+        pictures.add(QString::fromLatin1(entry.name), IcoWriter::encode(sizes));
+    }
 }
 
 void addMainIcons(PictureOutput &icons)
@@ -180,17 +192,20 @@ void addMainIcons(PictureOutput &icons)
         icons.add(QStringLiteral("zavirel-%1.png").arg(size), toPng(paintMainIcon(size)));
 }
 
-void reportSizes(const PictureOutput &pictures, qint64 budget, int distinctSceneColours)
+void reportSizes(const PictureOutput &pictures, qint64 budget, const QList<int> &distinctSceneColours)
 {
     QTextStream out(stdout);
     for (const PictureOutput::File &file : pictures.files())
         out << QStringLiteral("%1 %2 bytes").arg(file.name, -16).arg(file.data.size(), 8) << Qt::endl;
-    out << QStringLiteral("%1 %2 bytes in %3 files, budget %4 bytes (%5 distinct scene colours)")
+    QStringList colours;
+    for (const int count : distinctSceneColours)
+        colours.append(QString::number(count));
+    out << QStringLiteral("%1 %2 bytes in %3 files, budget %4 bytes (%5 distinct scene colours at 1x, 2x)")
                .arg(QStringLiteral("total"), -16)
                .arg(pictures.totalBytes(), 8)
                .arg(pictures.files().size())
                .arg(budget)
-               .arg(distinctSceneColours)
+               .arg(colours.join(QStringLiteral(", ")))
            << Qt::endl;
 }
 
@@ -210,16 +225,20 @@ int main(int argc, char *argv[])
     if (const QString family = missingFont(); !family.isEmpty())
         return fail(QStringLiteral("font \"%1\" is missing (Debian package fonts-liberation2)").arg(family));
 
-    const Scene scene = paintScene();
     PictureOutput pictures(options->out);
     QString error;
-    if (!addSplash(pictures, &error) || !addScene(pictures, scene, &error))
-        return fail(error);
+    QList<int> distinctSceneColours;
+    for (const int scale : {1, 2}) {
+        const Scene scene = paintScene(scale);
+        distinctSceneColours.append(scene.distinctColours);
+        if (!addSplash(pictures, scale, &error) || !addScene(pictures, scene, &error))
+            return fail(error);
+    }
     addSliderIcons(pictures);
     PictureOutput mainIcons(options->icons);
     addMainIcons(mainIcons);
 
-    reportSizes(pictures, options->budget, scene.distinctColours);
+    reportSizes(pictures, options->budget, distinctSceneColours);
     if (pictures.totalBytes() > options->budget) {
         pictures.removeExisting();
         return fail(QStringLiteral("the pictures take %1 bytes, over the budget of %2 bytes by %3")

@@ -18,12 +18,29 @@ namespace IcoDecoder {
 
 using BmpDecoder::Result;
 
-Result decode32Bit(const unsigned char *data, std::size_t size, QImage &image, QSize largest)
+std::vector<QSize> pictureSizes(const unsigned char *data, std::size_t size)
 {
-    // The directory, and where its first picture lies.
-    if (size < kDirectorySize + kEntrySize || u16(data) != 0 || u16(data + 2) != 1 || u16(data + 4) == 0)
+    if (size < kDirectorySize || u16(data) != 0 || u16(data + 2) != 1)
+        return {};
+    const std::size_t count = u16(data + 4);
+    if (count == 0 || (size - kDirectorySize) / kEntrySize < count)
+        return {};
+    std::vector<QSize> sizes;
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned char *entry = data + kDirectorySize + i * kEntrySize;
+        // 0 stands for 256.
+        sizes.emplace_back(entry[0] == 0 ? 256 : entry[0], entry[1] == 0 ? 256 : entry[1]);
+    }
+    return sizes;
+}
+
+Result decode32Bit(const unsigned char *data, std::size_t size, QImage &image, QSize largest, int index)
+{
+    // The directory, and where the picture lies.
+    if (size < kDirectorySize || u16(data) != 0 || u16(data + 2) != 1 || index < 0 || index >= u16(data + 4)
+        || (size - kDirectorySize) / kEntrySize <= std::size_t(index))
         return Result::Damaged;
-    const unsigned char *entry = data + kDirectorySize;
+    const unsigned char *entry = data + kDirectorySize + std::size_t(index) * kEntrySize;
     const std::uint32_t bytes = u32(entry + 8);
     const std::uint32_t offset = u32(entry + 12);
     if (offset > size || bytes > size - offset || bytes < kInfoSize)

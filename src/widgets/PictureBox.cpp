@@ -3,10 +3,16 @@
 #include "IcoDecoder.h"
 #include "platform/FileSystem.h"
 
+#include "DataFiles.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
@@ -19,26 +25,70 @@ const QImage &PictureBox::image() const
     return m_showsFrames ? m_frames.image() : m_other;
 }
 
+QSize PictureBox::pictureSize() const
+{
+    return (QSizeF(image().size()) / m_pictureScale).toSize();
+}
+
+// Whole device pixels to each of the picture's: no scaling, or plain doubling.
+bool PictureBox::sharpOnScreen() const
+{
+    const qreal devicePerPicture = devicePixelRatioF() / m_pictureScale;
+    return devicePerPicture >= 1 && devicePerPicture == std::floor(devicePerPicture);
+}
+
+QImage PictureBox::deviceImage() const
+{
+    const QImage &shown = image();
+    const qreal devicePerPicture = devicePixelRatioF() / m_pictureScale;
+    if (shown.isNull() || devicePerPicture == 1)
+        return shown;
+    return shown.scaled((QSizeF(shown.size()) * devicePerPicture).toSize(), Qt::IgnoreAspectRatio,
+                        sharpOnScreen() ? Qt::FastTransformation : Qt::SmoothTransformation);
+}
+
 bool PictureBox::load(const FileSystem &files, const QString &name)
 {
     const QSize before = image().size();
+    const qreal scaleBefore = m_pictureScale;
     const bool showedFrames = m_showsFrames;
     QRect changed;
-    const bool icon = name.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive);
-    const bool ok = readFile(files, name) && (icon ? decodeIcon() : decodeBitmap(changed));
+    bool ok = false;
+    qreal scale = 1;
+    if (name.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive)) {
+        ok = readFile(files, name) && decodeIcon();
+        scale = m_iconScale;
+    } else {
+        if (devicePixelRatioF() >= 1.5) {
+            const QString larger = QString::fromStdString(DataFiles::doubleSizeName(name.toStdString()));
+            ok = readFile(files, larger) && decodeBitmap(changed);
+            scale = 2;
+        }
+        if (!ok) {
+            ok = readFile(files, name) && decodeBitmap(changed);
+            scale = 1;
+        }
+    }
     if (!ok)
         return false;
+    m_pictureScale = scale;
     const QImage &shown = image();
     // A picture that covers the box hides whatever lies behind it: skip painting that.
-    setAttribute(Qt::WA_OpaquePaintEvent, !shown.hasAlphaChannel() && shown.width() >= width()
-                                              && shown.height() >= height());
+    const QSize size = pictureSize();
+    setAttribute(Qt::WA_OpaquePaintEvent, !shown.hasAlphaChannel() && size.width() >= width()
+                                              && size.height() >= height());
     m_fileName = name;
     ++m_loadCount;
     // Only what changed is painted again, unless the picture is another one altogether.
-    if (!m_showsFrames || !showedFrames || shown.size() != before)
+    if (!m_showsFrames || !showedFrames || shown.size() != before || scale != scaleBefore) {
         update();
-    else if (!changed.isEmpty())
-        update(changed);
+    } else if (!changed.isEmpty()) {
+        QRect area = QRectF(QPointF(changed.topLeft()) / scale, QSizeF(changed.size()) / scale).toAlignedRect();
+        // A smooth scale blends each pixel with its neighbours.
+        if (!sharpOnScreen())
+            area.adjust(-1, -1, 1, 1);
+        update(area);
+    }
     Q_EMIT loaded();
     return true;
 }
@@ -72,31 +122,64 @@ bool PictureBox::decodeBitmap(QRect &changed)
     return true;
 }
 
+// An icon file holds the picture at several sizes. The icon's own size is
+// the largest of them that fits the box (else the smallest); the screen
+// wants that many layout pixels, and gets the smallest picture with at least
+// as many device pixels (else the largest).
 bool PictureBox::decodeIcon()
 {
+    const std::vector<QSize> sizes = IcoDecoder::pictureSizes(m_bytes.data(), m_bytes.size());
+    if (sizes.empty())
+        return false;
+    const int room = width();
+    int own = 0;
+    int smallest = INT_MAX;
+    for (const QSize &size : sizes) {
+        if (size.width() <= room)
+            own = std::max(own, size.width());
+        smallest = std::min(smallest, size.width());
+    }
+    if (own == 0)
+        own = smallest;
+    const qreal wanted = own * devicePixelRatioF();
+    int chosen = -1;
+    int largest = 0;
+    for (int i = 0; i < int(sizes.size()); ++i) {
+        const int edge = sizes[std::size_t(i)].width();
+        if (edge >= wanted && (chosen < 0 || edge < sizes[std::size_t(chosen)].width()))
+            chosen = i;
+        if (edge > sizes[std::size_t(largest)].width())
+            largest = i;
+    }
+    if (chosen < 0)
+        chosen = largest;
+
     QImage icon;
-    switch (IcoDecoder::decode32Bit(m_bytes.data(), m_bytes.size(), icon, kLargestPicture)) {
+    switch (IcoDecoder::decode32Bit(m_bytes.data(), m_bytes.size(), icon, kLargestPicture, chosen)) {
     case BmpDecoder::Result::Decoded:
         break;
     case BmpDecoder::Result::Damaged:
         return false;
     case BmpDecoder::Result::Unsupported:
-        if (!decodeWithQt("ico", icon))
+        if (!decodeWithQt("ico", icon, chosen))
             return false;
         icon.convertTo(QImage::Format_ARGB32_Premultiplied);
         break;
     }
+    m_iconScale = qreal(icon.width()) / own;
     m_other = std::move(icon);
     m_showsFrames = false;
     return true;
 }
 
-bool PictureBox::decodeWithQt(const char *format, QImage &image)
+bool PictureBox::decodeWithQt(const char *format, QImage &image, int index)
 {
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(m_bytes.data()), qsizetype(m_bytes.size()));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
+    if (index != 0 && !reader.jumpToImage(index))
+        return false;
     return readWithinLimits(reader, image);
 }
 
@@ -116,7 +199,14 @@ void PictureBox::paintEvent(QPaintEvent *event)
     const QImage &shown = image();
     if (shown.isNull())
         return;
-    const QRect area = event->rect() & shown.rect();
     QPainter painter(this);
-    painter.drawImage(area.topLeft(), shown, area);
+    if (m_pictureScale == 1 && sharpOnScreen()) {
+        const QRect area = event->rect() & shown.rect();
+        painter.drawImage(area.topLeft(), shown, area);
+        return;
+    }
+    // Drawn whole (the region to paint clips it), so that a smooth scale
+    // reads the same neighbours wherever that region ends.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !sharpOnScreen());
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(shown.size()) / m_pictureScale), shown);
 }

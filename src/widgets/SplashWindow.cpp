@@ -17,12 +17,12 @@ bool SplashWindow::showPicture(const FileSystem &files, const QString &name)
 {
     if (!m_picture->load(files, name))
         return false;
-    const QSize size = m_picture->image().size();
+    const QSize size = m_picture->pictureSize();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     m_picture->resize(size);
     setGeometry(screen.x() + (screen.width() - size.width()) / 2, screen.y() + (screen.height() - size.height()) / 2,
                 size.width(), size.height());
-    m_desktop.setBackgroundPicture(this, m_picture->image());
+    m_desktop.setBackgroundPicture(this, m_picture->deviceImage());
     show();
     return true;
 }

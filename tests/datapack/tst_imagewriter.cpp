@@ -2,6 +2,8 @@
 #include "IcoWriter.h"
 #include "Rle8BmpWriter.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <QTest>
@@ -178,15 +180,25 @@ void ImageWriterTest::icoRoundTrip()
         }
     }
 
-    const QByteArray ico = IcoWriter::encode(icon);
-    const QImage decoded = QImage::fromData(ico, "ICO");
-    QCOMPARE(decoded.size(), icon.size());
-    QCOMPARE(decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-             icon.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    const QImage smaller = icon.scaled(16, 16);
+
+    const QByteArray ico = IcoWriter::encode({icon, smaller});
+    QBuffer buffer;
+    buffer.setData(ico);
+    QImageReader reader(&buffer, "ICO");
+    QCOMPARE(reader.imageCount(), 2);
+    const QList<QImage> pictures{icon, smaller};
+    for (int index = 0; index < pictures.size(); ++index) {
+        const QImage &picture = pictures[index];
+        QVERIFY(reader.jumpToImage(index));
+        const QImage decoded = reader.read();
+        QCOMPARE(decoded.size(), picture.size());
+        QCOMPARE(decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 
     // Readers that ignore alpha use the AND mask: set exactly where transparent.
-    const int maskOffset = 6 + 16 + 40 + 32 * 32 * 4;
-    QCOMPARE(ico.size(), maskOffset + 32 * 4);
+    const int maskOffset = 6 + 2 * 16 + 40 + 32 * 32 * 4;
     for (int row = 0; row < 32; ++row) {
         QCOMPARE(quint8(ico.at(maskOffset + row * 4)), quint8(0xff));
         QCOMPARE(quint8(ico.at(maskOffset + row * 4 + 1)), quint8(0x00));

@@ -45,7 +45,8 @@ void TestShippedArchive::initTestCase()
 
 void TestShippedArchive::holdsThePicturesInLoadingOrder()
 {
-    QCOMPARE(picturesInLoadingOrder().size(), DataFiles::lastFrame + 1 + 8);
+    // The frames, the help picture and the splash at two resolutions; six icons.
+    QCOMPARE(picturesInLoadingOrder().size(), 2 * (DataFiles::lastFrame + 1 + 2) + 6);
     QCOMPARE(picturesInLoadingOrder().constLast(), QLatin1String(DataFiles::angleIcon));
     QStringList names;
     for (const PayloadEntry &entry : PackageWorkspace::entriesOf(PackageWorkspace::payloadOf(m_package)))

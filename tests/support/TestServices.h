@@ -32,7 +32,8 @@ private:
     std::atomic<double> m_now{0.5};
 };
 
-// The system's file services with a free-space figure the test chooses.
+// The system's file services with a free-space figure the test chooses,
+// keeping a list of the files it opened for reading.
 class TestFileSystem final : public FileSystem
 {
 public:
@@ -47,7 +48,10 @@ public:
     bool removeDirectory(const QString &name) const override { return m_system->removeDirectory(name); }
     std::unique_ptr<OpenFile> openForReading(const QString &name) const override
     {
-        return m_system->openForReading(name);
+        std::unique_ptr<OpenFile> file = m_system->openForReading(name);
+        if (file)
+            opened.append(name);
+        return file;
     }
     std::unique_ptr<OpenFile> openNotLinked(const QString &name) const override
     {
@@ -56,6 +60,8 @@ public:
     qint64 freeSpace() const override { return m_freeSpace ? *m_freeSpace : m_system->freeSpace(); }
 
     void setFreeSpace(std::optional<qint64> bytes) { m_freeSpace = bytes; }
+
+    mutable QStringList opened;
 
 private:
     std::unique_ptr<FileSystem> m_system = FileSystem::system();
