@@ -53,9 +53,9 @@ def wait_for(condition, timeout=15.0, what="condition"):
 
 
 class Desktop:
-    """An Xvfb display of its own."""
+    """An Xvfb display of its own, with openbox managing its windows if asked."""
 
-    def __init__(self, width=1280, height=800):
+    def __init__(self, width=1280, height=800, window_manager=False):
         read_end, write_end = os.pipe()
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
@@ -69,6 +69,21 @@ class Desktop:
         self.display = ":" + number
         # A desktop session has a private runtime directory; Qt asks for one.
         self.runtime_dir = tempfile.mkdtemp(prefix="zavirel-runtime-")
+        self.window_manager = None
+        if window_manager:
+            self.window_manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
+                                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wait_for(self._managed, what="openbox to manage the display")
+
+    def _managed(self):
+        from Xlib import X, display
+        connection = display.Display(self.display)
+        try:
+            check = connection.intern_atom("_NET_SUPPORTING_WM_CHECK")
+            value = connection.screen().root.get_full_property(check, X.AnyPropertyType)
+            return value is not None and len(value.value) == 1
+        finally:
+            connection.close()
 
     def env(self):
         env = dict(os.environ)
@@ -111,6 +126,9 @@ class Desktop:
         self.xdotool("key", key)
 
     def close(self):
+        if self.window_manager:
+            self.window_manager.terminate()
+            self.window_manager.wait(10)
         self.server.terminate()
         self.server.wait(10)
         shutil.rmtree(self.runtime_dir, True)
@@ -119,10 +137,10 @@ class Desktop:
 class Program:
     """One run of the program in a working directory."""
 
-    def __init__(self, desktop, workdir, command):
+    def __init__(self, desktop, workdir, command, env=None):
         self.desktop = desktop
         self.workdir = workdir
-        self.process = subprocess.Popen(command, cwd=workdir, env=desktop.env(),
+        self.process = subprocess.Popen(command, cwd=workdir, env={**desktop.env(), **(env or {})},
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self._out = None
 
@@ -200,11 +218,27 @@ def description_of(accessible):
 
 
 class DesktopTest(unittest.TestCase):
-    """A test with its own display and working directory."""
+    """A test with its own display and working directory. The tests of a class
+    that sets window_manager share one display, with openbox on it."""
+
+    window_manager = False
+    shared_desktop = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.shared_desktop = Desktop(window_manager=True) if cls.window_manager else None
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.shared_desktop:
+            cls.shared_desktop.close()
 
     def setUp(self):
-        self.desktop = Desktop()
-        self.addCleanup(self.desktop.close)
+        if self.shared_desktop:
+            self.desktop = self.shared_desktop
+        else:
+            self.desktop = Desktop()
+            self.addCleanup(self.desktop.close)
         self.workdir = tempfile.mkdtemp(prefix="zavirel-e2e-")
         self.addCleanup(shutil.rmtree, self.workdir, True)
         self.programs = []
@@ -222,8 +256,8 @@ class DesktopTest(unittest.TestCase):
     def unpack_pictures(self):
         shutil.copytree(ARGS.pictures, os.path.join(self.workdir, "data"))
 
-    def start(self, command=("./zavirel",)):
-        program = Program(self.desktop, self.workdir, list(command))
+    def start(self, command=("./zavirel",), env=None):
+        program = Program(self.desktop, self.workdir, list(command), env)
         self.programs.append(program)
         return program
 
