@@ -37,6 +37,7 @@ def parse_args():
     parser.add_argument("--pictures", help="directory of the unpacked pictures")
     parser.add_argument("--archive", help="the shipped Data.qlx")
     parser.add_argument("--budget", type=int, help="bytes the unpacked data package may take at most")
+    parser.add_argument("--project-version", help="the version the program says it is")
     ARGS, rest = parser.parse_known_args()
     return [sys.argv[0]] + rest
 
