@@ -6,6 +6,7 @@
 #include "Move.h"
 #include "NumberText.h"
 #include "Version.h"
+#include "WindowPlacement.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindows.h"
 #include "platform/FileSystem.h"
@@ -334,8 +335,14 @@ void TfrmMain::itmStartCounterClick()
 
 void TfrmMain::showCentred()
 {
-    const QRect desktop = screen()->availableGeometry();
-    move(desktop.center() - QPoint(width() / 2, height() / 2));
+    // The layout fixes the window's size, and with it the hints the window
+    // manager decides the frame by, as the window is shown: fix it first.
+    ensurePolished();
+    layout()->activate();
+    // Centred by its frame, which the window manager tells before the window
+    // is shown; without one there is no frame.
+    const QMargins frame = m_services.desktop->frameExtents(this);
+    move(WindowPlacement::centred(size(), frame, screen()->availableGeometry()));
     show();
 }
 

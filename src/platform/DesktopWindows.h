@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMargins>
 #include <QString>
 
 #include <memory>
@@ -26,6 +27,12 @@ public:
     // Gives the widget's top-level window the class (and instance) other
     // programs see it by. Creates the native window if it does not exist yet.
     virtual void setWindowClass(QWidget *widget, const QByteArray &instance, const QByteArray &windowClass) const = 0;
+
+    // The frame the window manager will draw around the widget's top-level
+    // window (in the widget's pixels, rounded up), asked for before the window
+    // is first shown. None without a window manager that answers such a
+    // request.
+    virtual QMargins frameExtents(QWidget *widget) const = 0;
 
     // Makes the picture the widget's native window background, so that the
     // display shows it the moment the window maps, before the program has had

@@ -1,12 +1,90 @@
-"""The program among other windows: the two questions answered on the command line."""
+"""The program among other windows, with openbox managing them: where the window
+opens, and the two questions answered on the command line."""
 
 import os
+import shutil
 import subprocess
 
 import harness
+from harness import wait_for
+from Xlib import X, display
+
+
+class Screen:
+    """What the window manager says about the display's windows, read as a task bar would."""
+
+    def __init__(self, desktop):
+        self.connection = display.Display(desktop.display)
+        self.root = self.connection.screen().root
+
+    def close(self):
+        self.connection.close()
+
+    def atom(self, name):
+        return self.connection.intern_atom(name)
+
+    def window(self, window_id):
+        return self.connection.create_resource_object("window", int(window_id))
+
+    def property(self, window, name, kind=X.AnyPropertyType):
+        value = window.get_full_property(self.atom(name), kind)
+        return list(value.value) if value is not None else None
+
+    def available_area(self):
+        left, top, width, height = self.property(self.root, "_NET_WORKAREA")[:4]
+        return left, top, width, height
+
+    def frame(self, window):
+        """The window with the frame the window manager draws around it: left, top, width, height."""
+        left, right, top, bottom = self.property(window, "_NET_FRAME_EXTENTS")
+        geometry = window.get_geometry()
+        origin = window.translate_coords(self.root, 0, 0)
+        x, y = -origin.x, -origin.y
+        return x - left, y - top, geometry.width + left + right, geometry.height + top + bottom
 
 
 class DesktopMannersTest(harness.DesktopTest):
+    window_manager = True
+
+    def setUp(self):
+        super().setUp()
+        self.screen = Screen(self.desktop)
+        self.addCleanup(self.screen.close)
+
+    def start_window(self, **env):
+        # What a failed case left behind would only fail the next one as well.
+        self.tearDown()
+        shutil.rmtree(self.workdir)
+        os.mkdir(self.workdir)
+        self.install()
+        program = self.start(env=env)
+        window = self.screen.window(program.main_window())
+        wait_for(lambda: self.screen.property(window, "_NET_FRAME_EXTENTS"), what="the frame")
+        return program, window
+
+    def end(self, program, window):
+        self.desktop.press(str(window.id), "Escape")
+        self.assert_ended_cleanly(program)
+
+    def test_the_frame_opens_centred_and_within_reach(self):
+        # At scale 2 the window and its frame are larger than the 1280x800 screen.
+        for scale in (1, 2):
+            with self.subTest(scale=scale):
+                program, window = self.start_window(QT_SCALE_FACTOR=str(scale))
+                frame = self.screen.frame(window)
+                area = self.screen.available_area()
+                for axis in (0, 1):
+                    start, length = frame[axis], frame[axis + 2]
+                    area_start, area_length = area[axis], area[axis + 2]
+                    self.assertGreaterEqual(start, area_start, frame)
+                    if length <= area_length:
+                        self.assertLessEqual(abs(start + length / 2 - (area_start + area_length / 2)), 1, frame)
+                        self.assertLessEqual(start + length, area_start + area_length, frame)
+                    else:
+                        # On the area's edge, to one of the program's own pixels.
+                        self.assertLess(start, area_start + scale, frame)
+                self.end(program, window)
+
     def test_version_and_help(self):
         self.install()
         before = self.folder_state()

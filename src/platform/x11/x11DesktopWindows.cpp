@@ -7,10 +7,16 @@
 
 #include <xcb/xcb.h>
 
+#include <poll.h>
+
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -70,11 +76,100 @@ QByteArray classOf(const QByteArray &wmClass)
     return cls;
 }
 
+// A client message to the window manager about the window, sent as the
+// window manager's protocol asks: to the root, for whoever redirects it.
+void sendToWindowManager(xcb_connection_t *c, xcb_window_t window, xcb_atom_t type, std::array<uint32_t, 5> data)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = type;
+    std::copy(data.begin(), data.end(), message.data.data32);
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+}
+
+std::vector<uint32_t> cardinals(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto *first = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    return {first, first + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+// True when a window manager that follows the desktop's window protocol runs
+// and says it takes that request.
+bool windowManagerSupports(xcb_connection_t *c, const char *name)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t check = internAtom(c, "_NET_SUPPORTING_WM_CHECK");
+    const std::vector<uint32_t> manager = cardinals(c, root, check, XCB_ATOM_WINDOW);
+    // The check window names itself while its window manager lives.
+    if (manager.size() != 1 || cardinals(c, manager[0], check, XCB_ATOM_WINDOW) != manager)
+        return false;
+    const std::vector<uint32_t> supported = cardinals(c, root, internAtom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return std::find(supported.begin(), supported.end(), internAtom(c, name)) != supported.end();
+}
+
+using Extents = std::array<uint32_t, 4>; // left, right, top, bottom
+
+std::optional<Extents> frameExtentsOf(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property)
+{
+    const std::vector<uint32_t> values = cardinals(c, window, property, XCB_ATOM_CARDINAL);
+    if (values.size() != 4)
+        return std::nullopt;
+    return Extents{values[0], values[1], values[2], values[3]};
+}
+
+// Asks the window manager what frame it would give the window and waits a
+// moment for the answer, on a connection of our own: its events are ours,
+// not Qt's.
+std::optional<Extents> requestFrameExtents(xcb_window_t window)
+{
+    struct Disconnect
+    {
+        void operator()(xcb_connection_t *c) const { xcb_disconnect(c); }
+    };
+    const std::unique_ptr<xcb_connection_t, Disconnect> own(xcb_connect(nullptr, nullptr));
+    xcb_connection_t *c = own.get();
+    if (xcb_connection_has_error(c))
+        return std::nullopt;
+    const xcb_atom_t property = internAtom(c, "_NET_FRAME_EXTENTS");
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &events);
+    sendToWindowManager(c, window, internAtom(c, "_NET_REQUEST_FRAME_EXTENTS"), {});
+    xcb_flush(c);
+
+    // A window manager answers at once; one that is stuck must not hold the window back long.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(500);
+    while (!xcb_connection_has_error(c)) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
+            const bool answer = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+                                && reinterpret_cast<xcb_property_notify_event_t *>(event)->atom == property;
+            std::free(event);
+            if (answer)
+                return frameExtentsOf(c, window, property);
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            break;
+        pollfd connection{xcb_get_file_descriptor(c), POLLIN, 0};
+        poll(&connection, 1, int(left));
+    }
+    return std::nullopt;
+}
+
 class X11DesktopWindows final : public DesktopWindows
 {
 public:
     bool topLevelWindowExists(const QByteArray &windowClass, const QString &title) const override;
     void setWindowClass(QWidget *widget, const QByteArray &instance, const QByteArray &windowClass) const override;
+    QMargins frameExtents(QWidget *widget) const override;
     void setBackgroundPicture(QWidget *widget, const QImage &picture) const override;
 };
 
@@ -139,6 +234,24 @@ void X11DesktopWindows::setWindowClass(QWidget *widget, const QByteArray &instan
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
                         uint32_t(value.size()), value.constData());
     xcb_flush(c);
+}
+
+QMargins X11DesktopWindows::frameExtents(QWidget *widget) const
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c)
+        return {};
+    const auto window = xcb_window_t(widget->window()->winId());
+    std::optional<Extents> extents = frameExtentsOf(c, window, internAtom(c, "_NET_FRAME_EXTENTS"));
+    if (!extents && windowManagerSupports(c, "_NET_REQUEST_FRAME_EXTENTS"))
+        extents = requestFrameExtents(window);
+    if (!extents)
+        return {};
+    // A frame pixel short would put the frame's edge off the screen; one over, a pixel from it.
+    const qreal ratio = widget->devicePixelRatioF();
+    const auto scaled = [ratio](uint32_t pixels) { return int(std::ceil(pixels / ratio)); };
+    const auto [left, right, top, bottom] = *extents;
+    return QMargins(scaled(left), scaled(top), scaled(right), scaled(bottom));
 }
 
 void X11DesktopWindows::setBackgroundPicture(QWidget *widget, const QImage &picture) const
