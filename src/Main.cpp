@@ -441,6 +441,17 @@ void TfrmMain::FormClose()
         btnPlayStopClick();
 }
 
+// The window has one size. A window manager may offer full screen or
+// maximise all the same (openbox offers full screen to every window): the
+// window asks to be put back at once.
+void TfrmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    const Qt::WindowStates refused = Qt::WindowFullScreen | Qt::WindowMaximized;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & refused))
+        setWindowState(windowState() & ~refused);
+}
+
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
     FormClose();

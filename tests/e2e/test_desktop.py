@@ -1,5 +1,5 @@
 """The program among other windows, with openbox managing them: where the window
-opens, and the two questions answered on the command line."""
+opens, what it refuses, and the two questions answered on the command line."""
 
 import os
 import shutil
@@ -7,7 +7,7 @@ import subprocess
 
 import harness
 from harness import wait_for
-from Xlib import X, display
+from Xlib import X, display, protocol
 
 
 class Screen:
@@ -30,6 +30,9 @@ class Screen:
         value = window.get_full_property(self.atom(name), kind)
         return list(value.value) if value is not None else None
 
+    def states(self, window):
+        return {self.connection.get_atom_name(a) for a in self.property(window, "_NET_WM_STATE") or []}
+
     def available_area(self):
         left, top, width, height = self.property(self.root, "_NET_WORKAREA")[:4]
         return left, top, width, height
@@ -41,6 +44,17 @@ class Screen:
         origin = window.translate_coords(self.root, 0, 0)
         x, y = -origin.x, -origin.y
         return x - left, y - top, geometry.width + left + right, geometry.height + top + bottom
+
+    def ask(self, window, message, *data):
+        """A request to the window manager, as a pager or wmctrl sends it."""
+        event = protocol.event.ClientMessage(window=window, client_type=self.atom(message),
+                                             data=(32, (list(data) + [0] * 5)[:5]))
+        self.root.send_event(event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.connection.sync()
+
+    def change_state(self, window, add, *states):
+        first, second = (list(states) + [None])[:2]
+        self.ask(window, "_NET_WM_STATE", 1 if add else 0, self.atom(first), self.atom(second) if second else 0, 2)
 
 
 class DesktopMannersTest(harness.DesktopTest):
@@ -84,6 +98,22 @@ class DesktopMannersTest(harness.DesktopTest):
                         # On the area's edge, to one of the program's own pixels.
                         self.assertLess(start, area_start + scale, frame)
                 self.end(program, window)
+
+    def test_full_screen_and_maximise_leave_the_window_as_it_was(self):
+        program, window = self.start_window()
+        before = self.screen.frame(window)
+        for states in (["_NET_WM_STATE_FULLSCREEN"],
+                       ["_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"]):
+            with self.subTest(states=states):
+                self.screen.change_state(window, True, *states)
+                # The window manager handles requests in order: once this one
+                # shows, the one before has been dealt with.
+                self.screen.change_state(window, True, "_NET_WM_STATE_ABOVE")
+                wait_for(lambda: self.screen.states(window) == {"_NET_WM_STATE_ABOVE"}
+                         and self.screen.frame(window) == before, what="the window back as it was")
+                self.screen.change_state(window, False, "_NET_WM_STATE_ABOVE")
+                wait_for(lambda: not self.screen.states(window), what="the window back below others")
+        self.end(program, window)
 
     def test_version_and_help(self):
         self.install()
