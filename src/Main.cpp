@@ -37,6 +37,7 @@ TfrmMain *frmMain = nullptr;
 namespace {
 
 const QString kCaption = QStringLiteral("Zavirel");
+const QByteArray kInstance = QByteArrayLiteral("zavirel");
 const QByteArray kWindowClass = QByteArrayLiteral("TfrmMain");
 const QString kCredit = QStringLiteral("Zavirel " ZAVIREL_VERSION " \u2014 a damped pendulum, drawn frame by frame");
 
@@ -58,6 +59,14 @@ bool isHotKey(const QKeyEvent *key)
     }
 }
 
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {ZAVIREL_WINDOW_ICON_SIZES})
+        icon.addFile(QStringLiteral(":/icons/zavirel-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(const Services &services, QWidget *parent)
@@ -66,6 +75,9 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     , m_services(services)
 {
     frmMain = this;
+    // Every window of the program carries its icon and class, a box as much as this one.
+    QGuiApplication::setWindowIcon(programIcon());
+    m_services.desktop->setProgramWindowClass(kInstance, kWindowClass);
     Accessibility::install();
     ui->setupUi(this);
 
@@ -209,20 +221,18 @@ void TfrmMain::FormCreate()
     // same instant. Across folders a running copy shows a window of our class
     // and caption; ours still reads "zvr", so it cannot find itself.
     if (!m_services.folderLock->acquire() || m_services.desktop->topLevelWindowExists(kWindowClass, kCaption)) {
+        m_services.desktop->bringForward(kWindowClass, kCaption);
         FatalReport(Messages::alreadyRunning);
         return;
     }
 
     setWindowTitle(kCaption);
-    m_services.desktop->setWindowClass(this, QByteArrayLiteral("zavirel"), kWindowClass);
+    m_services.desktop->setWindowClass(this, kInstance, kWindowClass);
 
     if (!prepareDataPackage())
         return;
 
-    QIcon icon;
-    for (int size : {ZAVIREL_WINDOW_ICON_SIZES})
-        icon.addFile(QStringLiteral(":/icons/zavirel-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
+    setWindowIcon(programIcon());
 
     setInitialHints();
 

@@ -1,13 +1,14 @@
 """The program among other windows, with openbox managing them: where the window
-opens, what it refuses, and the two questions answered on the command line."""
+opens, what it refuses, a second launch, the boxes, and the two questions
+answered on the command line."""
 
 import os
 import shutil
 import subprocess
 
 import harness
-from harness import wait_for
-from Xlib import X, display, protocol
+from harness import HEADER, wait_for
+from Xlib import X, Xatom, display, protocol
 
 
 class Screen:
@@ -33,6 +34,12 @@ class Screen:
     def states(self, window):
         return {self.connection.get_atom_name(a) for a in self.property(window, "_NET_WM_STATE") or []}
 
+    def iconic(self, window):
+        return (self.property(window, "WM_STATE") or [0])[0] == 3
+
+    def active(self):
+        return (self.property(self.root, "_NET_ACTIVE_WINDOW") or [0])[0]
+
     def available_area(self):
         left, top, width, height = self.property(self.root, "_NET_WORKAREA")[:4]
         return left, top, width, height
@@ -55,6 +62,12 @@ class Screen:
     def change_state(self, window, add, *states):
         first, second = (list(states) + [None])[:2]
         self.ask(window, "_NET_WM_STATE", 1 if add else 0, self.atom(first), self.atom(second) if second else 0, 2)
+
+    def minimise(self, window):
+        self.ask(window, "WM_CHANGE_STATE", 3)
+
+    def activate(self, window):
+        self.ask(window, "_NET_ACTIVE_WINDOW", 2, X.CurrentTime)
 
 
 class DesktopMannersTest(harness.DesktopTest):
@@ -79,6 +92,30 @@ class DesktopMannersTest(harness.DesktopTest):
     def end(self, program, window):
         self.desktop.press(str(window.id), "Escape")
         self.assert_ended_cleanly(program)
+
+    def other_window(self):
+        """A window of another program, mapped and given the keyboard."""
+        window = self.root_child(100, 100)
+        window.map()
+        self.screen.connection.sync()
+        wait_for(lambda: self.screen.property(window, "WM_STATE"), what="the other window to be managed")
+        self.screen.activate(window)
+        wait_for(lambda: self.screen.active() == window.id, what="the other window to be active")
+        return window
+
+    def root_child(self, width, height):
+        window = self.screen.root.create_window(0, 0, width, height, 0, X.CopyFromParent)
+        window.set_wm_class("other", "Other")
+        window.set_wm_name("Other")
+        self.addCleanup(window.destroy)
+        return window
+
+    def assert_box_is_ours(self, box, transient_for):
+        self.assertEqual(box.get_wm_class(), ("zavirel", "TfrmMain"))
+        self.assertTrue(self.screen.property(box, "_NET_WM_ICON"), "the box has no icon")
+        parent = self.screen.property(box, "WM_TRANSIENT_FOR", Xatom.WINDOW)
+        if transient_for is not None:
+            self.assertEqual(parent, [transient_for.id])
 
     def test_the_frame_opens_centred_and_within_reach(self):
         # At scale 2 the window and its frame are larger than the 1280x800 screen.
@@ -114,6 +151,36 @@ class DesktopMannersTest(harness.DesktopTest):
                 self.screen.change_state(window, False, "_NET_WM_STATE_ABOVE")
                 wait_for(lambda: not self.screen.states(window), what="the window back below others")
         self.end(program, window)
+
+    def test_a_second_launch_brings_the_running_window_forward(self):
+        for minimised in (False, True):
+            with self.subTest(minimised=minimised):
+                first, window = self.start_window()
+                self.other_window()
+                if minimised:
+                    self.screen.minimise(window)
+                    wait_for(lambda: self.screen.iconic(window), what="the window to be minimised")
+
+                second = self.start()
+                box = self.screen.window(wait_for(lambda: self.desktop.windows("Error"), what="the box")[0])
+                self.assertFalse(self.screen.iconic(window), "the running window is still minimised")
+                self.assert_box_is_ours(box, transient_for=None)
+                self.desktop.press(str(box.id), "Return")
+                self.assertEqual(second.wait_exit(), 0)
+                self.assertEqual(second.stderr.decode(), HEADER + "The program is already running.\n")
+                # The box gone, the keyboard goes back to the window that had it last.
+                wait_for(lambda: self.screen.active() == window.id, what="the running window to be active")
+                self.end(first, window)
+
+    def test_a_box_over_the_shown_window_belongs_to_it(self):
+        program, window = self.start_window()
+        self.swing(program)
+        os.remove(os.path.join(self.workdir, "data", "bg.bmp"))
+        self.desktop.press(str(window.id), "Return")
+        box = self.screen.window(wait_for(lambda: self.desktop.windows("Error"), what="the box")[0])
+        self.assert_box_is_ours(box, transient_for=window)
+        self.desktop.press(str(box.id), "Return")
+        self.assertEqual(program.wait_exit(), 0)
 
     def test_version_and_help(self):
         self.install()

@@ -1,6 +1,7 @@
 #include "platform/DesktopWindows.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QImage>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -74,6 +75,46 @@ QByteArray classOf(const QByteArray &wmClass)
     if (cls.endsWith('\0'))
         cls.chop(1);
     return cls;
+}
+
+// The top-level window of that class and title, or none.
+xcb_window_t findTopLevelWindow(xcb_connection_t *c, const QByteArray &windowClass, const QString &title)
+{
+    const xcb_atom_t netWmName = internAtom(c, "_NET_WM_NAME");
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+
+    // Without a window manager the programs' windows are the root's children;
+    // a reparenting window manager puts each into a frame of its own, so look
+    // one and two levels further down as well.
+    std::vector<xcb_window_t> level = children(c, screen->root);
+    for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
+        std::vector<xcb_get_property_cookie_t> classCookies;
+        classCookies.reserve(level.size());
+        for (xcb_window_t w : level)
+            classCookies.push_back(requestProperty(c, w, XCB_ATOM_WM_CLASS));
+
+        std::vector<xcb_window_t> next;
+        for (std::size_t i = 0; i < level.size(); ++i) {
+            const QByteArray wmClass = propertyBytes(c, classCookies[i]);
+            if (wmClass.isEmpty()) {
+                if (depth + 1 < 3) {
+                    const auto below = children(c, level[i]);
+                    next.insert(next.end(), below.begin(), below.end());
+                }
+                continue;
+            }
+            if (classOf(wmClass) != windowClass)
+                continue;
+            const QByteArray utf8Name = propertyBytes(c, requestProperty(c, level[i], netWmName));
+            const QByteArray name = !utf8Name.isEmpty()
+                                        ? utf8Name
+                                        : propertyBytes(c, requestProperty(c, level[i], XCB_ATOM_WM_NAME));
+            if (QString::fromUtf8(name) == title)
+                return level[i];
+        }
+        level = std::move(next);
+    }
+    return XCB_WINDOW_NONE;
 }
 
 // A client message to the window manager about the window, sent as the
@@ -164,13 +205,48 @@ std::optional<Extents> requestFrameExtents(xcb_window_t window)
     return std::nullopt;
 }
 
+// Gives every top-level window the class as it is about to be shown: the
+// show event comes before the window is mapped, and so before a window
+// manager reads the class.
+class WindowClassFilter final : public QObject
+{
+public:
+    WindowClassFilter(const DesktopWindows &desktop, const QByteArray &instance, const QByteArray &windowClass)
+        : m_desktop(desktop)
+        , m_instance(instance)
+        , m_windowClass(windowClass)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (widget->isWindow() && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog))
+                m_desktop.setWindowClass(widget, m_instance, m_windowClass);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const DesktopWindows &m_desktop;
+    const QByteArray m_instance;
+    const QByteArray m_windowClass;
+};
+
 class X11DesktopWindows final : public DesktopWindows
 {
 public:
     bool topLevelWindowExists(const QByteArray &windowClass, const QString &title) const override;
+    void bringForward(const QByteArray &windowClass, const QString &title) const override;
     void setWindowClass(QWidget *widget, const QByteArray &instance, const QByteArray &windowClass) const override;
+    void setProgramWindowClass(const QByteArray &instance, const QByteArray &windowClass) override;
     QMargins frameExtents(QWidget *widget) const override;
     void setBackgroundPicture(QWidget *widget, const QImage &picture) const override;
+
+private:
+    std::unique_ptr<WindowClassFilter> m_classFilter;
 };
 
 } // namespace
@@ -185,41 +261,26 @@ bool X11DesktopWindows::topLevelWindowExists(const QByteArray &windowClass, cons
     xcb_connection_t *c = x11Connection();
     if (!c)
         return false;
-    const xcb_atom_t netWmName = internAtom(c, "_NET_WM_NAME");
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    return findTopLevelWindow(c, windowClass, title) != XCB_WINDOW_NONE;
+}
 
-    // Without a window manager the programs' windows are the root's children;
-    // a reparenting window manager puts each into a frame of its own, so look
-    // one and two levels further down as well.
-    std::vector<xcb_window_t> level = children(c, screen->root);
-    for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
-        std::vector<xcb_get_property_cookie_t> classCookies;
-        classCookies.reserve(level.size());
-        for (xcb_window_t w : level)
-            classCookies.push_back(requestProperty(c, w, XCB_ATOM_WM_CLASS));
-
-        std::vector<xcb_window_t> next;
-        for (std::size_t i = 0; i < level.size(); ++i) {
-            const QByteArray wmClass = propertyBytes(c, classCookies[i]);
-            if (wmClass.isEmpty()) {
-                if (depth + 1 < 3) {
-                    const auto below = children(c, level[i]);
-                    next.insert(next.end(), below.begin(), below.end());
-                }
-                continue;
-            }
-            if (classOf(wmClass) != windowClass)
-                continue;
-            const QByteArray utf8Name = propertyBytes(c, requestProperty(c, level[i], netWmName));
-            const QByteArray name = !utf8Name.isEmpty()
-                                        ? utf8Name
-                                        : propertyBytes(c, requestProperty(c, level[i], XCB_ATOM_WM_NAME));
-            if (QString::fromUtf8(name) == title)
-                return true;
-        }
-        level = std::move(next);
-    }
-    return false;
+void X11DesktopWindows::bringForward(const QByteArray &windowClass, const QString &title) const
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c)
+        return;
+    const xcb_window_t window = findTopLevelWindow(c, windowClass, title);
+    if (window == XCB_WINDOW_NONE)
+        return;
+    // A minimised window is restored by mapping it (WM_STATE 3: iconic).
+    const xcb_atom_t wmState = internAtom(c, "WM_STATE");
+    const std::vector<uint32_t> state = cardinals(c, window, wmState, wmState);
+    if (!state.empty() && state[0] == 3)
+        xcb_map_window(c, window);
+    // Source 2: on behalf of the user, who started the program again to get
+    // to this window, as a task bar does when its entry is clicked.
+    sendToWindowManager(c, window, internAtom(c, "_NET_ACTIVE_WINDOW"), {2, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0});
+    xcb_flush(c);
 }
 
 void X11DesktopWindows::setWindowClass(QWidget *widget, const QByteArray &instance,
@@ -234,6 +295,14 @@ void X11DesktopWindows::setWindowClass(QWidget *widget, const QByteArray &instan
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
                         uint32_t(value.size()), value.constData());
     xcb_flush(c);
+}
+
+void X11DesktopWindows::setProgramWindowClass(const QByteArray &instance, const QByteArray &windowClass)
+{
+    if (!x11Connection())
+        return;
+    m_classFilter = std::make_unique<WindowClassFilter>(*this, instance, windowClass);
+    qApp->installEventFilter(m_classFilter.get());
 }
 
 QMargins X11DesktopWindows::frameExtents(QWidget *widget) const
