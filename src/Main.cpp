@@ -6,6 +6,7 @@
 #include "Move.h"
 #include "NumberText.h"
 #include "Version.h"
+#include "WindowPlacement.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindows.h"
 #include "platform/FileSystem.h"
@@ -41,6 +42,7 @@ TfrmMain *frmMain = nullptr;
 namespace {
 
 const QString kCaption = QStringLiteral("Zavirel");
+const QByteArray kInstance = QByteArrayLiteral("zavirel");
 const QByteArray kWindowClass = QByteArrayLiteral("TfrmMain");
 const QString kCredit = QStringLiteral("Zavirel " ZAVIREL_VERSION " \u2014 a damped pendulum, drawn frame by frame");
 
@@ -69,6 +71,14 @@ bool isHotKey(const QKeyEvent *key)
     }
 }
 
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {ZAVIREL_WINDOW_ICON_SIZES})
+        icon.addFile(QStringLiteral(":/icons/zavirel-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(const Services &services, QWidget *parent)
@@ -78,6 +88,9 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     , m_dataPackage(std::make_unique<DataPackage>(m_services))
 {
     frmMain = this;
+    // Every window of the program carries its icon and class, a box as much as this one.
+    QGuiApplication::setWindowIcon(programIcon());
+    m_services.desktop->setProgramWindowClass(kInstance, kWindowClass);
     if (m_services.termination)
         connect(m_services.termination, &TerminationSignals::received, this, &TfrmMain::endOnRequest);
     // The checks up to the unpacker's start need none of the form: they come
@@ -250,6 +263,7 @@ bool TfrmMain::checkAndStartUnpacking()
     // our class and caption; ours still reads "zvr", so it cannot find itself.
     if (!m_services.folderLock->acquire() || !m_services.desktop->claimSingleInstance()
         || m_services.desktop->topLevelWindowExists(kWindowClass, kCaption)) {
+        m_services.desktop->bringForward(kWindowClass, kCaption);
         FatalReport(Messages::alreadyRunning);
         return false;
     }
@@ -267,15 +281,12 @@ void TfrmMain::FormCreate()
         return;
 
     setWindowTitle(kCaption);
-    m_services.desktop->setWindowClass(this, QByteArrayLiteral("zavirel"), kWindowClass);
+    m_services.desktop->setWindowClass(this, kInstance, kWindowClass);
 
     if (!prepareDataPackage())
         return;
 
-    QIcon icon;
-    for (int size : {ZAVIREL_WINDOW_ICON_SIZES})
-        icon.addFile(QStringLiteral(":/icons/zavirel-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
+    setWindowIcon(programIcon());
 
     setInitialHints();
 
@@ -395,8 +406,14 @@ void TfrmMain::itmStartCounterClick()
 
 void TfrmMain::showCentred()
 {
-    const QRect desktop = screen()->availableGeometry();
-    move(desktop.center() - QPoint(width() / 2, height() / 2));
+    // The layout fixes the window's size, and with it the hints the window
+    // manager decides the frame by, as the window is shown: fix it first.
+    ensurePolished();
+    layout()->activate();
+    // Centred by its frame, which the window manager tells before the window
+    // is shown; without one there is no frame.
+    const QMargins frame = m_services.desktop->frameExtents(this);
+    move(WindowPlacement::centred(size(), frame, screen()->availableGeometry()));
     show();
 }
 
@@ -518,6 +535,17 @@ void TfrmMain::FormClose()
 {
     if (animationState.Playing == 1)
         btnPlayStopClick();
+}
+
+// The window has one size. A window manager may offer full screen or
+// maximise all the same (openbox offers full screen to every window): the
+// window asks to be put back at once.
+void TfrmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    const Qt::WindowStates refused = Qt::WindowFullScreen | Qt::WindowMaximized;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & refused))
+        setWindowState(windowState() & ~refused);
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "CommandLine.h"
 #include "Main.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindows.h"
@@ -13,10 +14,12 @@
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = CommandLine::answer(argc, argv))
+        return *status;
     if (!DesktopDisplay::ensureAvailable())
         return 1;
 
-    // The program takes no arguments, Qt's own (-reverse, -style, -platform...) included.
+    // Other arguments are ignored, Qt's own (-reverse, -style, -platform...) included.
     int qtArgc = argc > 0 ? 1 : 0;
     Application app(qtArgc, argv);
     Application::setApplicationName(QStringLiteral("Zavirel"));

@@ -1,5 +1,5 @@
 // The main window on the real widgets: Start and Stop, the hot keys, closing,
-// and the reports when pictures go missing.
+// the reports when pictures go missing, and where the window opens.
 
 #include "AnimationState.h"
 #include "DataFolder.h"
@@ -8,6 +8,7 @@
 #include "Main.h"
 #include "Move.h"
 #include "TestServices.h"
+#include "WindowPlacement.h"
 
 #include <QtTest>
 
@@ -27,6 +28,8 @@ private slots:
     void closingWhileSwingingStopsFirst();
     void minimizingEndsNothing();
     void secondCopyInTheSameFolder();
+    void placement_data();
+    void placement();
 
 private:
     bool createWindow();
@@ -219,6 +222,30 @@ void WindowTest::secondCopyInTheSameFolder()
     QCOMPARE(second.session.endings, QList<int>{0});
     QVERIFY(m_services->session.errors.isEmpty());
     QVERIFY(QFile::exists("data/Kadr20.bmp")); // a refused copy cleans nothing away
+}
+
+void WindowTest::placement_data()
+{
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("client");
+
+    // The window is 643 x 422; openbox's frame makes it 645 x 443.
+    const QMargins openbox(1, 20, 1, 1);
+    QTest::newRow("no window manager") << QMargins() << QRect(0, 0, 1280, 800) << QPoint(318, 189);
+    QTest::newRow("centred by the frame") << openbox << QRect(0, 0, 1280, 800) << QPoint(318, 198);
+    QTest::newRow("below a panel") << openbox << QRect(0, 30, 1280, 770) << QPoint(318, 213);
+    // 1366 x 768 at scale 2.
+    QTest::newRow("taller than the area") << openbox << QRect(0, 0, 683, 384) << QPoint(20, 20);
+    QTest::newRow("larger, on a second screen") << openbox << QRect(1280, 0, 640, 400) << QPoint(1281, 20);
+}
+
+void WindowTest::placement()
+{
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, client);
+    QCOMPARE(WindowPlacement::centred(QSize(643, 422), frame, area), client);
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMargins>
 #include <QString>
 
 #include <memory>
@@ -29,9 +30,24 @@ public:
     // True when a top-level window of the given window class and title exists.
     virtual bool topLevelWindowExists(const QByteArray &windowClass, const QString &title) const = 0;
 
+    // Brings that window forward as its task-bar entry would: restored if
+    // minimised, raised and given the keyboard. Nothing when there is none.
+    virtual void bringForward(const QByteArray &windowClass, const QString &title) const = 0;
+
     // Gives the widget's top-level window the class (and instance) other
     // programs see it by. Creates the native window if it does not exist yet.
     virtual void setWindowClass(QWidget *widget, const QByteArray &instance, const QByteArray &windowClass) const = 0;
+
+    // From now on every top-level window the program shows, a box as much as
+    // the main window, carries that class: the desktop groups a program's
+    // windows, and finds its icon and menu entry, by it.
+    virtual void setProgramWindowClass(const QByteArray &instance, const QByteArray &windowClass) = 0;
+
+    // The frame the window manager will draw around the widget's top-level
+    // window (in the widget's pixels, rounded up), asked for before the window
+    // is first shown. None without a window manager that answers such a
+    // request.
+    virtual QMargins frameExtents(QWidget *widget) const = 0;
 
     // Makes the picture the widget's native window background, so that the
     // display shows it the moment the window maps, before the program has had

@@ -38,6 +38,7 @@ def parse_args():
     parser.add_argument("--pictures", help="directory of the unpacked pictures")
     parser.add_argument("--archive", help="the shipped Data.qlx")
     parser.add_argument("--budget", type=int, help="bytes the unpacked data package may take at most")
+    parser.add_argument("--project-version", help="the version the program says it is")
     ARGS, rest = parser.parse_known_args()
     return [sys.argv[0]] + rest
 
@@ -54,9 +55,9 @@ def wait_for(condition, timeout=15.0, what="condition"):
 
 
 class Desktop:
-    """An Xvfb display of its own."""
+    """An Xvfb display of its own, with openbox managing its windows if asked."""
 
-    def __init__(self, width=1280, height=800):
+    def __init__(self, width=1280, height=800, window_manager=False):
         read_end, write_end = os.pipe()
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
@@ -70,6 +71,21 @@ class Desktop:
         self.display = ":" + number
         # A desktop session has a private runtime directory; Qt asks for one.
         self.runtime_dir = tempfile.mkdtemp(prefix="zavirel-runtime-")
+        self.window_manager = None
+        if window_manager:
+            self.window_manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
+                                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wait_for(self._managed, what="openbox to manage the display")
+
+    def _managed(self):
+        from Xlib import X, display
+        connection = display.Display(self.display)
+        try:
+            check = connection.intern_atom("_NET_SUPPORTING_WM_CHECK")
+            value = connection.screen().root.get_full_property(check, X.AnyPropertyType)
+            return value is not None and len(value.value) == 1
+        finally:
+            connection.close()
 
     def env(self):
         env = dict(os.environ)
@@ -112,6 +128,9 @@ class Desktop:
         self.xdotool("key", key)
 
     def close(self):
+        if self.window_manager:
+            self.window_manager.terminate()
+            self.window_manager.wait(10)
         self.server.terminate()
         self.server.wait(10)
         shutil.rmtree(self.runtime_dir, True)
@@ -120,10 +139,10 @@ class Desktop:
 class Program:
     """One run of the program in a working directory."""
 
-    def __init__(self, desktop, workdir, command):
+    def __init__(self, desktop, workdir, command, env=None):
         self.desktop = desktop
         self.workdir = workdir
-        self.process = subprocess.Popen(command, cwd=workdir, env=desktop.env(),
+        self.process = subprocess.Popen(command, cwd=workdir, env={**desktop.env(), **(env or {})},
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self._out = None
 
@@ -231,7 +250,20 @@ class EventLog:
 
 
 class DesktopTest(unittest.TestCase):
-    """A test with its own display and working directory."""
+    """A test with its own display and working directory. The tests of a class
+    that sets window_manager share one display, with openbox on it."""
+
+    window_manager = False
+    shared_desktop = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.shared_desktop = Desktop(window_manager=True) if cls.window_manager else None
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.shared_desktop:
+            cls.shared_desktop.close()
 
     def setUp(self):
         self.desktop = self.make_desktop()
@@ -245,6 +277,8 @@ class DesktopTest(unittest.TestCase):
 
     def make_desktop(self):
         """The display of this test; a test class may share one among its tests."""
+        if self.shared_desktop:
+            return self.shared_desktop
         desktop = Desktop()
         self.addCleanup(desktop.close)
         return desktop
@@ -258,8 +292,8 @@ class DesktopTest(unittest.TestCase):
     def unpack_pictures(self):
         shutil.copytree(ARGS.pictures, os.path.join(self.workdir, "data"))
 
-    def start(self, command=("./zavirel",)):
-        program = Program(self.desktop, self.workdir, list(command))
+    def start(self, command=("./zavirel",), env=None):
+        program = Program(self.desktop, self.workdir, list(command), env)
         self.programs.append(program)
         return program
 

@@ -191,9 +191,21 @@ class LauncherTest(unittest.TestCase):
                 self.assertEqual(self.started()[0], folder)
                 self.assertEqual(listing(folder), ["Data.qlx"])
 
-    def test_arguments_do_not_reach_the_program(self):
-        self.launch("--help", "file")
-        self.assertEqual(self.started(), (self.folder, 0, "free"))
+    def test_arguments(self):
+        # (arguments, how many the program gets, whether the folder is made)
+        for args, passed, folder in [
+            (["file", "-x"], 0, True),
+            (["--help"], 1, False),
+            (["file", "--version"], 1, False),
+        ]:
+            with self.subTest(args=args):
+                shutil.rmtree(self.data_home, True)
+                if os.path.exists(self.report):
+                    os.remove(self.report)
+                result = self.launch(*args)
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(self.started()[1], passed)
+                self.assertEqual(os.path.exists(self.data_home), folder)
 
     def test_started_through_a_link_elsewhere(self):
         links = os.path.join(self.home, "bin")

@@ -119,7 +119,7 @@ class LayoutTest(unittest.TestCase):
         with gzip.open(path, "rt", encoding="utf-8") as page:
             source = page.read()
         self.assertIn(f'"Zavirel {installed.ARGS.version}"', source.splitlines()[0])
-        for section in ["NAME", "SYNOPSIS", "DESCRIPTION", '"HOT KEYS"', '"THE WORKING FOLDER"', "FILES",
+        for section in ["NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", '"HOT KEYS"', '"THE WORKING FOLDER"', "FILES",
                         '"EXIT STATUS"', "DIAGNOSTICS"]:
             self.assertIn(f"\n.SH {section}\n", source)
         result = subprocess.run(["groff", "-man", "-Tutf8", "-ww", "-z"], input=source, capture_output=True,

@@ -1,16 +1,23 @@
 #include "platform/DesktopWindows.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QImage>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
+#include <poll.h>
+
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -70,13 +77,177 @@ QByteArray classOf(const QByteArray &wmClass)
     return cls;
 }
 
+// The top-level window of that class and title, or none.
+xcb_window_t findTopLevelWindow(xcb_connection_t *c, const QByteArray &windowClass, const QString &title)
+{
+    const xcb_atom_t netWmName = internAtom(c, "_NET_WM_NAME");
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+
+    // Without a window manager the programs' windows are the root's children;
+    // a reparenting window manager puts each into a frame of its own, so look
+    // one and two levels further down as well.
+    std::vector<xcb_window_t> level = children(c, screen->root);
+    for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
+        std::vector<xcb_get_property_cookie_t> classCookies;
+        classCookies.reserve(level.size());
+        for (xcb_window_t w : level)
+            classCookies.push_back(requestProperty(c, w, XCB_ATOM_WM_CLASS));
+
+        std::vector<xcb_window_t> next;
+        for (std::size_t i = 0; i < level.size(); ++i) {
+            const QByteArray wmClass = propertyBytes(c, classCookies[i]);
+            if (wmClass.isEmpty()) {
+                if (depth + 1 < 3) {
+                    const auto below = children(c, level[i]);
+                    next.insert(next.end(), below.begin(), below.end());
+                }
+                continue;
+            }
+            if (classOf(wmClass) != windowClass)
+                continue;
+            const QByteArray utf8Name = propertyBytes(c, requestProperty(c, level[i], netWmName));
+            const QByteArray name = !utf8Name.isEmpty()
+                                        ? utf8Name
+                                        : propertyBytes(c, requestProperty(c, level[i], XCB_ATOM_WM_NAME));
+            if (QString::fromUtf8(name) == title)
+                return level[i];
+        }
+        level = std::move(next);
+    }
+    return XCB_WINDOW_NONE;
+}
+
+// A client message to the window manager about the window, sent as the
+// window manager's protocol asks: to the root, for whoever redirects it.
+void sendToWindowManager(xcb_connection_t *c, xcb_window_t window, xcb_atom_t type, std::array<uint32_t, 5> data)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = type;
+    std::copy(data.begin(), data.end(), message.data.data32);
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+}
+
+std::vector<uint32_t> cardinals(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto *first = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    return {first, first + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+// True when a window manager that follows the desktop's window protocol runs
+// and says it takes that request.
+bool windowManagerSupports(xcb_connection_t *c, const char *name)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t check = internAtom(c, "_NET_SUPPORTING_WM_CHECK");
+    const std::vector<uint32_t> manager = cardinals(c, root, check, XCB_ATOM_WINDOW);
+    // The check window names itself while its window manager lives.
+    if (manager.size() != 1 || cardinals(c, manager[0], check, XCB_ATOM_WINDOW) != manager)
+        return false;
+    const std::vector<uint32_t> supported = cardinals(c, root, internAtom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return std::find(supported.begin(), supported.end(), internAtom(c, name)) != supported.end();
+}
+
+using Extents = std::array<uint32_t, 4>; // left, right, top, bottom
+
+std::optional<Extents> frameExtentsOf(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property)
+{
+    const std::vector<uint32_t> values = cardinals(c, window, property, XCB_ATOM_CARDINAL);
+    if (values.size() != 4)
+        return std::nullopt;
+    return Extents{values[0], values[1], values[2], values[3]};
+}
+
+// Asks the window manager what frame it would give the window and waits a
+// moment for the answer, on a connection of our own: its events are ours,
+// not Qt's.
+std::optional<Extents> requestFrameExtents(xcb_window_t window)
+{
+    struct Disconnect
+    {
+        void operator()(xcb_connection_t *c) const { xcb_disconnect(c); }
+    };
+    const std::unique_ptr<xcb_connection_t, Disconnect> own(xcb_connect(nullptr, nullptr));
+    xcb_connection_t *c = own.get();
+    if (xcb_connection_has_error(c))
+        return std::nullopt;
+    const xcb_atom_t property = internAtom(c, "_NET_FRAME_EXTENTS");
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &events);
+    sendToWindowManager(c, window, internAtom(c, "_NET_REQUEST_FRAME_EXTENTS"), {});
+    xcb_flush(c);
+
+    // A window manager answers at once; one that is stuck must not hold the window back long.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(500);
+    while (!xcb_connection_has_error(c)) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
+            const bool answer = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+                                && reinterpret_cast<xcb_property_notify_event_t *>(event)->atom == property;
+            std::free(event);
+            if (answer)
+                return frameExtentsOf(c, window, property);
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            break;
+        pollfd connection{xcb_get_file_descriptor(c), POLLIN, 0};
+        poll(&connection, 1, int(left));
+    }
+    return std::nullopt;
+}
+
+// Gives every top-level window the class as it is about to be shown: the
+// show event comes before the window is mapped, and so before a window
+// manager reads the class.
+class WindowClassFilter final : public QObject
+{
+public:
+    WindowClassFilter(const DesktopWindows &desktop, const QByteArray &instance, const QByteArray &windowClass)
+        : m_desktop(desktop)
+        , m_instance(instance)
+        , m_windowClass(windowClass)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (widget->isWindow() && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog))
+                m_desktop.setWindowClass(widget, m_instance, m_windowClass);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const DesktopWindows &m_desktop;
+    const QByteArray m_instance;
+    const QByteArray m_windowClass;
+};
+
 class X11DesktopWindows final : public DesktopWindows
 {
 public:
     bool claimSingleInstance() override;
     bool topLevelWindowExists(const QByteArray &windowClass, const QString &title) const override;
+    void bringForward(const QByteArray &windowClass, const QString &title) const override;
     void setWindowClass(QWidget *widget, const QByteArray &instance, const QByteArray &windowClass) const override;
+    void setProgramWindowClass(const QByteArray &instance, const QByteArray &windowClass) override;
+    QMargins frameExtents(QWidget *widget) const override;
     void setBackgroundPicture(QWidget *widget, const QImage &picture) const override;
+
+private:
+    std::unique_ptr<WindowClassFilter> m_classFilter;
 };
 
 } // namespace
@@ -135,41 +306,26 @@ bool X11DesktopWindows::topLevelWindowExists(const QByteArray &windowClass, cons
     xcb_connection_t *c = x11Connection();
     if (!c)
         return false;
-    const xcb_atom_t netWmName = internAtom(c, "_NET_WM_NAME");
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    return findTopLevelWindow(c, windowClass, title) != XCB_WINDOW_NONE;
+}
 
-    // Without a window manager the programs' windows are the root's children;
-    // a reparenting window manager puts each into a frame of its own, so look
-    // one and two levels further down as well.
-    std::vector<xcb_window_t> level = children(c, screen->root);
-    for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
-        std::vector<xcb_get_property_cookie_t> classCookies;
-        classCookies.reserve(level.size());
-        for (xcb_window_t w : level)
-            classCookies.push_back(requestProperty(c, w, XCB_ATOM_WM_CLASS));
-
-        std::vector<xcb_window_t> next;
-        for (std::size_t i = 0; i < level.size(); ++i) {
-            const QByteArray wmClass = propertyBytes(c, classCookies[i]);
-            if (wmClass.isEmpty()) {
-                if (depth + 1 < 3) {
-                    const auto below = children(c, level[i]);
-                    next.insert(next.end(), below.begin(), below.end());
-                }
-                continue;
-            }
-            if (classOf(wmClass) != windowClass)
-                continue;
-            const QByteArray utf8Name = propertyBytes(c, requestProperty(c, level[i], netWmName));
-            const QByteArray name = !utf8Name.isEmpty()
-                                        ? utf8Name
-                                        : propertyBytes(c, requestProperty(c, level[i], XCB_ATOM_WM_NAME));
-            if (QString::fromUtf8(name) == title)
-                return true;
-        }
-        level = std::move(next);
-    }
-    return false;
+void X11DesktopWindows::bringForward(const QByteArray &windowClass, const QString &title) const
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c)
+        return;
+    const xcb_window_t window = findTopLevelWindow(c, windowClass, title);
+    if (window == XCB_WINDOW_NONE)
+        return;
+    // A minimised window is restored by mapping it (WM_STATE 3: iconic).
+    const xcb_atom_t wmState = internAtom(c, "WM_STATE");
+    const std::vector<uint32_t> state = cardinals(c, window, wmState, wmState);
+    if (!state.empty() && state[0] == 3)
+        xcb_map_window(c, window);
+    // Source 2: on behalf of the user, who started the program again to get
+    // to this window, as a task bar does when its entry is clicked.
+    sendToWindowManager(c, window, internAtom(c, "_NET_ACTIVE_WINDOW"), {2, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0});
+    xcb_flush(c);
 }
 
 void X11DesktopWindows::setWindowClass(QWidget *widget, const QByteArray &instance,
@@ -184,6 +340,32 @@ void X11DesktopWindows::setWindowClass(QWidget *widget, const QByteArray &instan
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
                         uint32_t(value.size()), value.constData());
     xcb_flush(c);
+}
+
+void X11DesktopWindows::setProgramWindowClass(const QByteArray &instance, const QByteArray &windowClass)
+{
+    if (!x11Connection())
+        return;
+    m_classFilter = std::make_unique<WindowClassFilter>(*this, instance, windowClass);
+    qApp->installEventFilter(m_classFilter.get());
+}
+
+QMargins X11DesktopWindows::frameExtents(QWidget *widget) const
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c)
+        return {};
+    const auto window = xcb_window_t(widget->window()->winId());
+    std::optional<Extents> extents = frameExtentsOf(c, window, internAtom(c, "_NET_FRAME_EXTENTS"));
+    if (!extents && windowManagerSupports(c, "_NET_REQUEST_FRAME_EXTENTS"))
+        extents = requestFrameExtents(window);
+    if (!extents)
+        return {};
+    // A frame pixel short would put the frame's edge off the screen; one over, a pixel from it.
+    const qreal ratio = widget->devicePixelRatioF();
+    const auto scaled = [ratio](uint32_t pixels) { return int(std::ceil(pixels / ratio)); };
+    const auto [left, right, top, bottom] = *extents;
+    return QMargins(scaled(left), scaled(top), scaled(right), scaled(bottom));
 }
 
 void X11DesktopWindows::setBackgroundPicture(QWidget *widget, const QImage &picture) const
