@@ -286,7 +286,8 @@ void TfrmMain::FormCreate()
     if (!prepareDataPackage())
         return;
 
-    setWindowIcon(programIcon());
+    // The icon decoded for the application at the start, not decoded again.
+    setWindowIcon(QGuiApplication::windowIcon());
 
     setInitialHints();
 

@@ -28,6 +28,8 @@ private slots:
     void counter();
     void readoutShowsItsStart_data();
     void readoutShowsItsStart();
+    void newValuePaintsTheReadoutAlone_data();
+    void newValuePaintsTheReadoutAlone();
     void spaceDrivesTheCounterFromAnyControl_data();
     void spaceDrivesTheCounterFromAnyControl();
 
@@ -261,6 +263,46 @@ void FeedbackTest::readoutShowsItsStart()
     readout->grab();
     const int caret = readout->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
     QVERIFY2(caret < readout->width() / 2, qPrintable(QStringLiteral("the caret is drawn at x %1").arg(caret)));
+}
+
+// Records which widgets get a paint event.
+class PaintLog : public QObject
+{
+public:
+    PaintLog() { qApp->installEventFilter(this); }
+    ~PaintLog() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted.append(watched->objectName());
+        return false;
+    }
+    QStringList painted;
+};
+
+void FeedbackTest::newValuePaintsTheReadoutAlone_data()
+{
+    QTest::addColumn<QString>("readout");
+
+    // The deviation changes with nearly every frame of a swing.
+    QTest::newRow("deviation") << QStringLiteral("edtNastUgol");
+    QTest::newRow("period") << QStringLiteral("edtPeriod");
+}
+
+void FeedbackTest::newValuePaintsTheReadoutAlone()
+{
+    QFETCH(QString, readout);
+
+    auto *box = m_window->findChild<ReadoutBox *>(readout);
+    QVERIFY(box);
+    QTest::qWait(50); // the first paint of the window is over
+    PaintLog log;
+    box->setText(QStringLiteral("-7°"));
+    QTRY_VERIFY(log.painted.contains(readout));
+    QTest::qWait(20);
+    // The box paints what lies behind its corners itself: nothing behind it
+    // is painted again.
+    QCOMPARE(log.painted, QStringList{readout});
 }
 
 void FeedbackTest::spaceDrivesTheCounterFromAnyControl_data()

@@ -35,6 +35,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
 #include <QProcess>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -225,11 +229,115 @@ void showAndPaint(TfrmMain &window, const Frame &frame)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// The window as it is while the pendulum swings: the help texts over the
+// picture hidden, so that a frame's painting is measured as the swing has it.
+class AsSwinging
+{
+public:
+    explicit AsSwinging(TfrmMain &window)
+    {
+        for (QLabel *label : window.findChildren<QLabel *>()) {
+            if (label->objectName().startsWith(QLatin1String("lblHelp")) && label->isVisible()) {
+                label->hide();
+                m_hidden.push_back(label);
+            }
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ~AsSwinging()
+    {
+        for (QLabel *label : m_hidden)
+            label->show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    AsSwinging(const AsSwinging &) = delete;
+    AsSwinging &operator=(const AsSwinging &) = delete;
+
+private:
+    std::vector<QLabel *> m_hidden;
+};
+
+// What Qt alone costs to show a frame that is already in memory: a bare
+// window the size of the picture area repaints the rectangle the frame
+// changed from its picture, decoded beforehand, with nothing else on it.
+class BareFrames : public QWidget
+{
+public:
+    BareFrames(const TfrmMain &window, const std::vector<Frame> &frames)
+    {
+        const PictureBox *picture = window.findChild<PictureBox *>(QStringLiteral("imgBackGround"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFixedSize(picture->size());
+        // The rectangles the window's picture box repaints, in its order: each
+        // frame decoded over the one before, as the box does it.
+        FrameDecoder decoder(PictureBox::kLargestPicture);
+        const qreal scale = readsLarger(window) ? 2 : 1;
+        for (int pass = 0; pass < 2; ++pass) { // the first pass leaves the last frame in place
+            m_areas.clear();
+            m_pictures.clear();
+            for (const Frame &frame : frames) {
+                QFile file(frame.file);
+                file.open(QIODevice::ReadOnly);
+                const QByteArray bytes = file.readAll();
+                std::vector<unsigned char> fileBytes(bytes.begin(), bytes.end());
+                QRect changed;
+                decoder.decode(fileBytes, changed);
+                QImage decoded = decoder.image().copy();
+                decoded.setDevicePixelRatio(scale);
+                m_pictures.push_back(std::move(decoded));
+                m_areas.push_back(QRectF(QPointF(changed.topLeft()) / scale, QSizeF(changed.size()) / scale).toAlignedRect());
+            }
+        }
+        show();
+        QElapsedTimer timer;
+        timer.start();
+        while (!isExposed() && timer.elapsed() < 5000)
+            processFor(10);
+        m_shown = m_pictures.size() - 1;
+        repaint();
+    }
+
+    std::size_t count() const { return m_pictures.size(); }
+
+    // The frame's rectangle marked for the event loop to repaint.
+    void showFrame(std::size_t index)
+    {
+        m_shown = index;
+        if (!m_areas[index].isEmpty())
+            update(m_areas[index]);
+    }
+
+    // ... and repainted, as the event loop does it after a frame.
+    void showAndPaint(std::size_t index)
+    {
+        showFrame(index);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        const QImage &picture = m_pictures[m_shown];
+        const qreal scale = picture.devicePixelRatio();
+        const QRect area = event->rect();
+        painter.drawImage(QRectF(area), picture, QRectF(QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale));
+    }
+
+private:
+    bool isExposed() const { return windowHandle() && windowHandle()->isExposed(); }
+
+    std::vector<QImage> m_pictures;
+    std::vector<QRect> m_areas;
+    std::size_t m_shown = 0;
+};
+
 // Microseconds per frame of each way of handling one, measured in turns: each
 // round runs every way once over a whole swing, starting with a different way
 // each round, so that the machine's moods fall on all of them alike.
 void frameCost(TfrmMain &window)
 {
+    const AsSwinging swinging(window);
     const Controls ui(window);
     const std::vector<Frame> frames = swingOrder(readsLarger(window));
     std::vector<char> buffer(1 << 20);
@@ -280,6 +388,12 @@ void frameCost(TfrmMain &window)
         showAndPaint(window, frame);
     }, {}});
     ways.push_back({"for comparison: Qt's own BMP reader", [&](const Frame &frame) { QImage image(frame.file, "BMP"); }, {}});
+    BareFrames bare(window, frames);
+    std::size_t bareIndex = 0;
+    ways.push_back({"Qt alone: that rectangle repainted in a bare window", [&](const Frame &) {
+        bare.showAndPaint(bareIndex);
+        bareIndex = (bareIndex + 1) % frames.size();
+    }, {}});
 
     const int rounds = 31;
     for (int round = 0; round < rounds; ++round) {
@@ -301,6 +415,8 @@ void frameCost(TfrmMain &window)
         const double us = median(way.micros);
         std::printf("  %-52s %8.1f   (%.2fx the bare read)\n", way.label, us, us / read);
     }
+    std::printf("  (Qt alone: a window the size of the picture area, with nothing else on it, repaints the\n"
+                "   rectangle the frame changed from that frame decoded beforehand, through the same event loop.)\n");
 }
 
 // Processor time of the calling thread, in milliseconds.
@@ -324,6 +440,33 @@ double frameMicros(TfrmMain &window, void (*way)(TfrmMain &, const Frame &), int
         micros.push_back((threadCpuMs() - cpu0) * 1e3 / double(frames.size()));
     }
     return median(micros);
+}
+
+// Processor time of the whole process per frame while a bare window (see
+// BareFrames) repaints the swing's rectangles from pictures in memory, woken
+// once per frame by a timer at the position's interval: what Qt alone costs
+// per frame when frames come at that pace, caches and event loop as cold as
+// the pace leaves them.
+double pacedBareMicros(const TfrmMain &window, int position, int seconds)
+{
+    BareFrames bare(window, swingOrder(readsLarger(window)));
+    std::size_t index = 0;
+    quint64 painted = 0;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(std::max(1, int(std::lround(position * 0.864))));
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        bare.showFrame(index);
+        index = (index + 1) % bare.count();
+        ++painted;
+    });
+    timer.start();
+    processFor(300);
+    const double cpu0 = processCpuMs();
+    const quint64 painted0 = painted;
+    processFor(seconds * 1000);
+    const double cpu = processCpuMs() - cpu0;
+    return painted > painted0 ? cpu * 1e3 / double(painted - painted0) : 0;
 }
 
 // Starts the search from interval 40 and waits, in the event loop as the
@@ -355,6 +498,7 @@ struct Swing
     double uiCpuMs = 0; // the UI thread alone
     double stepUs = 0;  // the window's frame step, measured after the swing in processor time
     double paintUs = 0; // the frame step and the painting that follows it
+    double bareUs = 0;  // what Qt alone costs per frame at the same pace (pacedBareMicros)
 
     double shownPerS() const { return double(shown) / wallS; }
     double cpuPercent() const { return cpuMs / (wallS * 1000.0) * 100.0; }
@@ -432,8 +576,10 @@ Swing swing(TfrmMain &window, int position, int seconds)
 
     figures.lateP50 = percentile(afterDue, 0.5);
     figures.lateP99 = percentile(afterDue, 0.99);
+    const AsSwinging swinging(window);
     figures.stepUs = frameMicros(window, showFrame, 15);
     figures.paintUs = frameMicros(window, showAndPaint, 15);
+    figures.bareUs = pacedBareMicros(window, figures.position, std::clamp(seconds / 3, 1, 3));
     return figures;
 }
 
@@ -535,10 +681,10 @@ int cell(TfrmMain &window, const QStringList &args)
     if (args.size() == 3 && args[0] == QLatin1String("swing")) {
         const Swing s = swing(window, args[1].toInt(), args[2].toInt());
         std::printf("position=%d cpu_ms=%.3f ui_cpu_ms=%.3f wall_s=%.6f shown=%llu due_in_cell=%llu "
-                    "shown_in_cell=%llu delays=%llu late_p50=%.4f late_p99=%.4f step_us=%.3f paint_us=%.3f\n",
+                    "shown_in_cell=%llu delays=%llu late_p50=%.4f late_p99=%.4f step_us=%.3f paint_us=%.3f bare_us=%.3f\n",
                     s.position, s.cpuMs, s.uiCpuMs, s.wallS, static_cast<unsigned long long>(s.shown),
                     static_cast<unsigned long long>(s.dueInCell), static_cast<unsigned long long>(s.shownInCell),
-                    static_cast<unsigned long long>(s.delays), s.lateP50, s.lateP99, s.stepUs, s.paintUs);
+                    static_cast<unsigned long long>(s.delays), s.lateP50, s.lateP99, s.stepUs, s.paintUs, s.bareUs);
         return s.position ? 0 : 1;
     }
     if (args.size() == 2 && (args[0] == QLatin1String("stop") || args[0] == QLatin1String("search"))) {
@@ -630,22 +776,23 @@ double medianOf(const std::vector<Swing> &cells, const std::function<double(cons
 
 void printCost(const std::vector<std::pair<QString, Row>> &rows, const Builds &builds)
 {
-    std::printf("                       whole process     UI thread   frames' own cost, %%core   process CPU / frames\n");
-    std::printf("position    build     %%core  us/frame   %%core        step  step+paint          step  step+paint\n");
+    std::printf("                       whole process     UI thread   frames' own cost, %%core   process CPU / frames   Qt alone,\n");
+    std::printf("position    build     %%core  us/frame   %%core        step  step+paint          step  step+paint   us/frame\n");
     for (const auto &[name, row] : rows) {
         bool named = false;
         for (int b = 0; b < 2; ++b) {
             const std::vector<Swing> &cells = row.cells[b];
             if (cells.empty())
                 continue;
-            std::printf("%-11s %-7s %7.2f %9.0f %7.2f %11.2f %11.2f %13.2f %11.2f\n", std::exchange(named, true) ? "" : qPrintable(name),
+            std::printf("%-11s %-7s %7.2f %9.0f %7.2f %11.2f %11.2f %13.2f %11.2f %10.0f\n", std::exchange(named, true) ? "" : qPrintable(name),
                         qPrintable(builds.label[b]), medianOf(cells, [](const Swing &c) { return c.cpuPercent(); }),
                         medianOf(cells, [](const Swing &c) { return c.cpuMs * 1e3 / double(c.shown); }),
                         medianOf(cells, [](const Swing &c) { return c.uiPercent(); }),
                         medianOf(cells, [](const Swing &c) { return c.framesPercent(); }),
                         medianOf(cells, [](const Swing &c) { return c.paintedPercent(); }),
                         medianOf(cells, [](const Swing &c) { return c.cpuPercent() / c.framesPercent(); }),
-                        medianOf(cells, [](const Swing &c) { return c.cpuPercent() / c.paintedPercent(); }));
+                        medianOf(cells, [](const Swing &c) { return c.cpuPercent() / c.paintedPercent(); }),
+                        medianOf(cells, [](const Swing &c) { return c.bareUs; }));
         }
     }
 }
@@ -690,6 +837,7 @@ void addSwing(Row &row, int b, const std::map<QString, QString> &v)
     s.lateP99 = number("late_p99");
     s.stepUs = number("step_us");
     s.paintUs = number("paint_us");
+    s.bareUs = number("bare_us");
     if (s.position > 0 && s.shown > 0)
         row.cells[b].push_back(s);
 }
@@ -769,7 +917,10 @@ int compare(const QString &other, int seconds, int rounds)
                 "Processor time over each cell of the whole process (user + system) and of its UI thread; the\n"
                 "frames' own cost: frames shown per second x the UI thread's processor time for the window's frame\n"
                 "step (file test, show, readout), and for the step with the painting that follows it, measured in\n"
-                "the same process after the cell. Medians of %d rounds.\n\n",
+                "the same process after the cell, with the help texts hidden as while swinging. Qt alone: the\n"
+                "whole process's processor time per frame while a bare window the size of the picture area\n"
+                "repaints the rectangles a swing's frames change, from pictures in memory, woken by a timer at\n"
+                "the same interval (no file, no decoding, no readout, no worker). Medians of %d rounds.\n\n",
                 rounds);
     printCost(named(quiet), builds);
     std::printf("\nPacing: of the frames whose time fell within the cell, the share shown (during it or just\n"

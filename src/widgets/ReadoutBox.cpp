@@ -10,10 +10,18 @@ ReadoutBox::ReadoutBox(QWidget *parent)
 {
     // setText() leaves the caret at the end, and the box scrolls to it.
     connect(this, &QLineEdit::textChanged, this, [this] { home(false); });
-    // The box paints what lies behind its rounded corners itself, so that a
-    // new value repaints the box alone and not the group box and window
-    // behind it as well.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// The box paints what lies behind its rounded corners itself, so that a new
+// value repaints the box alone and not the group box and window behind it as
+// well. A style clears that mark as it polishes an edit box, so it is set
+// again each time the box has been polished.
+bool ReadoutBox::event(QEvent *event)
+{
+    const bool handled = QLineEdit::event(event);
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
 }
 
 void ReadoutBox::paintEvent(QPaintEvent *event)
