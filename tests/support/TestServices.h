@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Services.h"
+#include "Session.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindows.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderLock.h"
 #include "platform/ProcessLauncher.h"
-#include "platform/Session.h"
 
 #include <QList>
 #include <QStringList>
