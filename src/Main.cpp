@@ -1,11 +1,14 @@
 #include "Main.h"
 
 #include "AnimationState.h"
-#include "DataPackage.h"
+#include "DataCleanUp.h"
+#include "DataPaths.h"
 #include "FatalReport.h"
 #include "Move.h"
 #include "NumberText.h"
 #include "Session.h"
+#include "UnpackerStart.h"
+#include "UnpackingWait.h"
 #include "Version.h"
 #include "WindowPlacement.h"
 #include "platform/Clock.h"
@@ -36,6 +39,7 @@
 #include <QScreen>
 
 #include <chrono>
+#include <optional>
 
 TfrmMain *frmMain = nullptr;
 
@@ -85,7 +89,6 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TfrmMain>())
     , m_services(services)
-    , m_dataPackage(std::make_unique<DataPackage>(m_services))
 {
     frmMain = this;
     // Every window of the program carries its icon and class, a box as much as this one.
@@ -267,11 +270,14 @@ bool TfrmMain::checkAndStartUnpacking()
         FatalReport(Messages::alreadyRunning);
         return false;
     }
-    if (const QString problem = m_dataPackage->startUnpacking(); !problem.isEmpty()) {
+    UnpackerStart start(m_services);
+    if (const QString problem = start.run(); !problem.isEmpty()) {
         animationState.Playing = 0;
         FatalReport(problem);
         return false;
     }
+    if (const std::optional<qint64> unpacker = start.unpacker())
+        m_unpacking = std::make_unique<UnpackingWait>(m_services, *unpacker);
     return true;
 }
 
@@ -305,20 +311,25 @@ void TfrmMain::endOnRequest()
     } else if (!m_endRequested) {
         // Nothing may be writing into "data" while it is cleaned away.
         m_endRequested = true;
-        m_dataPackage->stopUnpacking();
+        if (m_unpacking)
+            m_unpacking->stop();
         btnExitClick();
     }
 }
 
 bool TfrmMain::prepareDataPackage()
 {
-    const QString problem = m_dataPackage->finishUnpacking();
+    if (m_unpacking)
+        m_unpacking->run();
     if (m_endRequested)
         return false; // Exit has run
-    if (!problem.isEmpty()) {
-        animationState.Playing = 0;
-        FatalReport(problem);
-        return false;
+    for (const char *name : {DataFiles::angleIcon, DataFiles::maxAngleIcon, DataFiles::periodIcon, DataFiles::fpsIcon,
+                             DataFiles::speedIcon, DataFiles::dampingIcon, DataFiles::helpPicture}) {
+        if (!m_services.files->exists(DataPaths::dataFile(name))) {
+            animationState.Playing = 0;
+            FatalReport(Messages::picturesMissing);
+            return false;
+        }
     }
     const std::pair<PictureBox *, const char *> pictures[] = {
         {ui->imgUgol, DataFiles::maxAngleIcon},   {ui->imgNastUgol, DataFiles::angleIcon},
@@ -328,7 +339,7 @@ bool TfrmMain::prepareDataPackage()
     };
     for (const auto &[box, name] : pictures) {
         // A file that is there but is no picture is as good as missing.
-        if (!box->load(*m_services.files, DataPackage::dataFile(name))) {
+        if (!box->load(*m_services.files, DataPaths::dataFile(name))) {
             animationState.Playing = 0;
             FatalReport(Messages::picturesMissing);
             return false;
@@ -429,7 +440,7 @@ void TfrmMain::btnPlayStopClick()
         animationState.Playing = 0;
         ui->btnPlayStop->setText(QStringLiteral("Start"));
         setHelpVisible(true);
-        const QString prompt = DataPackage::dataFile(DataFiles::helpPicture);
+        const QString prompt = DataPaths::dataFile(DataFiles::helpPicture);
         if (!m_services.files->exists(prompt)
             || !ui->imgBackGround->load(*m_services.files, prompt)) {
             FatalReport(Messages::promptMissing);
@@ -453,8 +464,8 @@ void TfrmMain::btnPlayStopClick()
 
 bool TfrmMain::showFrame(std::int32_t frameNo)
 {
-    if (!m_services.files->exists(DataPackage::frameFile("Data", frameNo))
-        || !ui->imgBackGround->load(*m_services.files, DataPackage::frameFile(DataFiles::directory, frameNo))) {
+    if (!m_services.files->exists(DataPaths::frameFile("Data", frameNo))
+        || !ui->imgBackGround->load(*m_services.files, DataPaths::frameFile(DataFiles::directory, frameNo))) {
         animationState.Playing = 0;
         FatalReport(Messages::framesMissing);
         return false;
@@ -561,7 +572,7 @@ void TfrmMain::btnExitClick()
     animationState.Playing = 0;
     if (m_moveThread)
         m_moveThread->wake();
-    DataPackage(m_services).cleanUp();
+    cleanUpData(*m_services.files);
     m_services.session->end(0);
 }
 

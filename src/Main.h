@@ -9,11 +9,11 @@
 #include <memory>
 
 class Announcer;
-class DataPackage;
 class QLabel;
 class QSlider;
 class ReportThrottle;
 class TMove;
+class UnpackingWait;
 
 namespace Ui {
 class TfrmMain;
@@ -85,7 +85,7 @@ private:
     std::unique_ptr<Ui::TfrmMain> ui; // the form's controls, by the names the layout gives them
     Services m_services;
     Controls m_controls;
-    std::unique_ptr<DataPackage> m_dataPackage;
+    std::unique_ptr<UnpackingWait> m_unpacking; // once the unpacker is started
     std::unique_ptr<TMove> m_moveThread;
     QFont m_layoutFace;
     QLabel *m_statusMessages = nullptr;

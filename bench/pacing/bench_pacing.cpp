@@ -16,7 +16,7 @@
 
 #include "AnimationState.h"
 #include "DataFiles.h"
-#include "DataPackage.h"
+#include "DataCleanUp.h"
 #include "Main.h"
 #include "Move.h"
 #include "Session.h"
@@ -161,7 +161,7 @@ public:
     ~BenchWindow()
     {
         if (ok())
-            DataPackage(window->services()).cleanUp();
+            cleanUpData(*window->services().files);
     }
     bool ok() const { return !m_session.failed; }
 
