@@ -87,7 +87,7 @@ QIcon programIcon()
 
 TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     : QMainWindow(parent)
-    , ui(std::make_unique<Ui::TfrmMain>())
+    , m_ui(std::make_unique<Ui::TfrmMain>())
     , m_services(services)
 {
     frmMain = this;
@@ -100,31 +100,31 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     // first, and the form is built while the archive unpacks.
     m_checksPassed = checkAndStartUnpacking();
     Accessibility::install();
-    ui->setupUi(this);
+    m_ui->setupUi(this);
 
     // Fixed size, minimize but no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    ui->centralwidget->setFixedSize(643, 404);
+    m_ui->centralwidget->setFixedSize(643, 404);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_statusMessages = new QLabel(QStringLiteral("Messages"), ui->sbrMain);
+    m_statusMessages = new QLabel(QStringLiteral("Messages"), m_ui->sbrMain);
     m_statusMessages->setObjectName(QStringLiteral("sbrMainMessages"));
     m_statusMessages->setFixedWidth(65);
-    m_statusText = new QLabel(ui->sbrMain);
+    m_statusText = new QLabel(m_ui->sbrMain);
     m_statusText->setObjectName(QStringLiteral("sbrMainText"));
     m_statusText->setMinimumWidth(50);
     m_statusText->setText(kCredit);
-    ui->sbrMain->addWidget(m_statusMessages);
-    ui->sbrMain->addWidget(m_statusText, 1);
-    m_announcer = new Announcer(ui->sbrMain);
+    m_ui->sbrMain->addWidget(m_statusMessages);
+    m_ui->sbrMain->addWidget(m_statusText, 1);
+    m_announcer = new Announcer(m_ui->sbrMain);
     m_lagReports = new ReportThrottle([this](const QString &report) { m_announcer->say(Announcer::Lag, report); },
                                       kLagReportInterval, this);
 
     pinLayoutFont();
 
     // The help labels sit on our own light picture, whatever the desktop theme.
-    for (QLabel *label : {ui->lblHelp1, ui->lblHelp2, ui->lblHelp3, ui->lblHelp4, ui->lblHelp5}) {
+    for (QLabel *label : {m_ui->lblHelp1, m_ui->lblHelp2, m_ui->lblHelp3, m_ui->lblHelp4, m_ui->lblHelp5}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
         label->setPalette(palette);
@@ -133,21 +133,21 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     describeForScreenReaders();
     auto *buttonStyle = new FocusFrameStyle;
     buttonStyle->setParent(this);
-    for (QPushButton *button : {ui->btnPlayStop, ui->btnExit})
+    for (QPushButton *button : {m_ui->btnPlayStop, m_ui->btnExit})
         button->setStyle(buttonStyle);
     auto *sliderStyle = new TickMarkStyle;
     sliderStyle->setParent(this);
-    for (QSlider *slider : {ui->trbUgol, ui->trbSpeed, ui->trbFPS, ui->trbTormKoeff})
+    for (QSlider *slider : {m_ui->trbUgol, m_ui->trbSpeed, m_ui->trbFPS, m_ui->trbTormKoeff})
         slider->setStyle(sliderStyle);
 
     // The menu shows the first of the two: "Enter", as the help text says.
-    ui->itmStart->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
-    connect(ui->btnPlayStop, &QPushButton::clicked, this, &TfrmMain::btnPlayStopClick);
-    connect(ui->itmStart, &QAction::triggered, this, &TfrmMain::btnPlayStopClick);
-    connect(ui->btnExit, &QPushButton::clicked, this, &TfrmMain::btnExitClick);
-    connect(ui->itmQuit, &QAction::triggered, this, &TfrmMain::btnExitClick);
-    connect(ui->itmStartCounter, &QAction::triggered, this, &TfrmMain::itmStartCounterClick);
-    for (QSlider *slider : {ui->trbUgol, ui->trbSpeed, ui->trbFPS, ui->trbTormKoeff})
+    m_ui->itmStart->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
+    connect(m_ui->btnPlayStop, &QPushButton::clicked, this, &TfrmMain::btnPlayStopClick);
+    connect(m_ui->itmStart, &QAction::triggered, this, &TfrmMain::btnPlayStopClick);
+    connect(m_ui->btnExit, &QPushButton::clicked, this, &TfrmMain::btnExitClick);
+    connect(m_ui->itmQuit, &QAction::triggered, this, &TfrmMain::btnExitClick);
+    connect(m_ui->itmStartCounter, &QAction::triggered, this, &TfrmMain::itmStartCounterClick);
+    for (QSlider *slider : {m_ui->trbUgol, m_ui->trbSpeed, m_ui->trbFPS, m_ui->trbTormKoeff})
         connect(slider, &QSlider::valueChanged, this, &TfrmMain::trbUgolChange);
     mirrorControls();
     // Sees the hot keys before any control does, and the sliders' typed keys.
@@ -195,7 +195,7 @@ bool TfrmMain::isOwnWidget(const QWidget *widget) const
 // A help text gets the room its face needs, at least the layout's.
 void TfrmMain::fitHelpLabels()
 {
-    for (QLabel *label : {ui->lblHelp1, ui->lblHelp2, ui->lblHelp3, ui->lblHelp4, ui->lblHelp5}) {
+    for (QLabel *label : {m_ui->lblHelp1, m_ui->lblHelp2, m_ui->lblHelp3, m_ui->lblHelp4, m_ui->lblHelp5}) {
         const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
                                                : label->sizeHint();
         label->resize(label->size().expandedTo(needed));
@@ -205,14 +205,14 @@ void TfrmMain::fitHelpLabels()
 void TfrmMain::describeForScreenReaders()
 {
     // Without names of their own the icons would be read by their group's title.
-    for (PictureBox *icon : {ui->imgUgol, ui->imgSpeed, ui->imgFPS, ui->imgTormKoeff, ui->imgNastUgol, ui->imgPeriod})
+    for (PictureBox *icon : {m_ui->imgUgol, m_ui->imgSpeed, m_ui->imgFPS, m_ui->imgTormKoeff, m_ui->imgNastUgol, m_ui->imgPeriod})
         icon->setAccessibleName(icon->toolTip());
-    ui->imgBackGround->setAccessibleName(QStringLiteral("Pendulum"));
+    m_ui->imgBackGround->setAccessibleName(QStringLiteral("Pendulum"));
     // A screen reader reads the help in the order of the children: top to bottom.
-    for (QLabel *label : {ui->lblHelp1, ui->lblHelp2, ui->lblHelp3, ui->lblHelp4, ui->lblHelp5})
+    for (QLabel *label : {m_ui->lblHelp1, m_ui->lblHelp2, m_ui->lblHelp3, m_ui->lblHelp4, m_ui->lblHelp5})
         label->raise();
     setAccessibleDescription(kHotKeysSpoken);
-    for (QSlider *slider : {ui->trbSpeed, ui->trbFPS, ui->trbTormKoeff})
+    for (QSlider *slider : {m_ui->trbSpeed, m_ui->trbFPS, m_ui->trbTormKoeff})
         describeSlider(slider);
 }
 
@@ -222,11 +222,11 @@ void TfrmMain::describeForScreenReaders()
 void TfrmMain::describeSlider(QSlider *slider)
 {
     QString meaning;
-    if (slider == ui->trbSpeed)
+    if (slider == m_ui->trbSpeed)
         meaning = QStringLiteral("Relative speed, 0 to 100: ");
-    else if (slider == ui->trbFPS)
+    else if (slider == m_ui->trbFPS)
         meaning = QStringLiteral("Steps of 0.864 milliseconds; frames per second: ");
-    else if (slider == ui->trbTormKoeff)
+    else if (slider == m_ui->trbTormKoeff)
         meaning = QStringLiteral("Damping, 0 to 2000: ");
     else
         return;
@@ -239,18 +239,18 @@ void TfrmMain::mirrorControls()
         value = slider->value();
         connect(slider, &QSlider::valueChanged, slider, [&value](int position) { value = position; });
     };
-    mirror(ui->trbUgol, m_controls.ugol);
-    mirror(ui->trbSpeed, m_controls.speed);
-    mirror(ui->trbFPS, m_controls.fps);
-    mirror(ui->trbTormKoeff, m_controls.tormKoeff);
+    mirror(m_ui->trbUgol, m_controls.ugol);
+    mirror(m_ui->trbSpeed, m_controls.speed);
+    mirror(m_ui->trbFPS, m_controls.fps);
+    mirror(m_ui->trbTormKoeff, m_controls.tormKoeff);
     const auto mirrorCheck = [](QCheckBox *box, std::atomic<bool> &value) {
         value = box->isChecked();
         connect(box, &QCheckBox::toggled, box, [&value](bool checked) { value = checked; });
     };
-    mirrorCheck(ui->chbAutoFPS, m_controls.autoFps);
-    mirrorCheck(ui->chbTormoza, m_controls.tormoza);
+    mirrorCheck(m_ui->chbAutoFPS, m_controls.autoFps);
+    mirrorCheck(m_ui->chbTormoza, m_controls.tormoza);
     // The search steps on every pass: a worker asleep until its next frame must wake for it.
-    connect(ui->chbAutoFPS, &QCheckBox::toggled, this, [this](bool checked) {
+    connect(m_ui->chbAutoFPS, &QCheckBox::toggled, this, [this](bool checked) {
         if (checked && m_moveThread)
             m_moveThread->wake();
     });
@@ -332,10 +332,10 @@ bool TfrmMain::prepareDataPackage()
         }
     }
     const std::pair<PictureBox *, const char *> pictures[] = {
-        {ui->imgUgol, DataFiles::maxAngleIcon},   {ui->imgNastUgol, DataFiles::angleIcon},
-        {ui->imgPeriod, DataFiles::periodIcon},   {ui->imgSpeed, DataFiles::speedIcon},
-        {ui->imgFPS, DataFiles::fpsIcon},         {ui->imgTormKoeff, DataFiles::dampingIcon},
-        {ui->imgBackGround, DataFiles::helpPicture},
+        {m_ui->imgUgol, DataFiles::maxAngleIcon},   {m_ui->imgNastUgol, DataFiles::angleIcon},
+        {m_ui->imgPeriod, DataFiles::periodIcon},   {m_ui->imgSpeed, DataFiles::speedIcon},
+        {m_ui->imgFPS, DataFiles::fpsIcon},         {m_ui->imgTormKoeff, DataFiles::dampingIcon},
+        {m_ui->imgBackGround, DataFiles::helpPicture},
     };
     for (const auto &[box, name] : pictures) {
         // A file that is there but is no picture is as good as missing.
@@ -350,10 +350,10 @@ bool TfrmMain::prepareDataPackage()
 
 void TfrmMain::setInitialHints()
 {
-    ui->trbUgol->setToolTip(NumberText::whole(ui->trbUgol->value()) + QStringLiteral("\u00b0"));
-    ui->trbSpeed->setToolTip(NumberText::whole(ui->trbSpeed->value()));
-    ui->trbFPS->setToolTip(NumberText::real(1000.0 / ui->trbFPS->value()));
-    ui->trbTormKoeff->setToolTip(NumberText::whole(ui->trbTormKoeff->value()));
+    m_ui->trbUgol->setToolTip(NumberText::whole(m_ui->trbUgol->value()) + QStringLiteral("\u00b0"));
+    m_ui->trbSpeed->setToolTip(NumberText::whole(m_ui->trbSpeed->value()));
+    m_ui->trbFPS->setToolTip(NumberText::real(1000.0 / m_ui->trbFPS->value()));
+    m_ui->trbTormKoeff->setToolTip(NumberText::whole(m_ui->trbTormKoeff->value()));
 }
 
 // Shared by the four sliders: the one with the keyboard focus tells its new
@@ -366,10 +366,10 @@ void TfrmMain::trbUgolChange()
         slider->setToolTip(tooltip);
         tellStatus(caption + slider->toolTip());
     };
-    QSlider *const ugol = ui->trbUgol;
-    QSlider *const speed = ui->trbSpeed;
-    QSlider *const fps = ui->trbFPS;
-    QSlider *const tormKoeff = ui->trbTormKoeff;
+    QSlider *const ugol = m_ui->trbUgol;
+    QSlider *const speed = m_ui->trbSpeed;
+    QSlider *const fps = m_ui->trbFPS;
+    QSlider *const tormKoeff = m_ui->trbTormKoeff;
     if (ugol->hasFocus())
         tell(ugol, NumberText::whole(ugol->value()) + QStringLiteral("\u00b0"), QStringLiteral("Corner: "));
     if (speed->hasFocus())
@@ -387,7 +387,7 @@ void TfrmMain::trbUgolKeyPress(QChar key)
     if (key != QLatin1Char('r'))
         return;
     const std::pair<QSlider *, int> recommended[] = {
-        {ui->trbSpeed, 28}, {ui->trbUgol, 20}, {ui->trbFPS, 40}, {ui->trbTormKoeff, 20}};
+        {m_ui->trbSpeed, 28}, {m_ui->trbUgol, 20}, {m_ui->trbFPS, 40}, {m_ui->trbTormKoeff, 20}};
     for (const auto &[slider, value] : recommended) {
         if (slider->hasFocus())
             slider->setValue(value);
@@ -398,19 +398,19 @@ void TfrmMain::trbUgolKeyPress(QChar key)
 void TfrmMain::itmStartCounterClick()
 {
     if (CounterStart != 0) {
-        ui->edtPeriod->setEnabled(true);
+        m_ui->edtPeriod->setEnabled(true);
         double period = m_services.clock->now() * 100000 - CounterStart;
         if (period < 0)
             period += 100000; // counted across midnight, where the clock starts again at 0
-        ui->edtPeriod->setText(NumberText::real(period));
-        ui->itmStartCounter->setText(QStringLiteral("To start the counter"));
+        m_ui->edtPeriod->setText(NumberText::real(period));
+        m_ui->itmStartCounter->setText(QStringLiteral("To start the counter"));
         CounterStart = 0;
         m_announcer->say(Announcer::Counter, QStringLiteral("Period ") + NumberText::spoken(period));
     } else {
-        ui->edtPeriod->setText(QStringLiteral("Calc."));
+        m_ui->edtPeriod->setText(QStringLiteral("Calc."));
         CounterStart = m_services.clock->now() * 100000;
-        ui->itmStartCounter->setText(QStringLiteral("To stop the counter"));
-        ui->edtPeriod->setEnabled(false);
+        m_ui->itmStartCounter->setText(QStringLiteral("To stop the counter"));
+        m_ui->edtPeriod->setEnabled(false);
         m_announcer->say(Announcer::Counter, QStringLiteral("Counting the period"));
     }
 }
@@ -430,7 +430,7 @@ void TfrmMain::showCentred()
 
 void TfrmMain::setHelpVisible(bool visible)
 {
-    for (QLabel *label : {ui->lblHelp1, ui->lblHelp2, ui->lblHelp3, ui->lblHelp4, ui->lblHelp5})
+    for (QLabel *label : {m_ui->lblHelp1, m_ui->lblHelp2, m_ui->lblHelp3, m_ui->lblHelp4, m_ui->lblHelp5})
         label->setVisible(visible);
 }
 
@@ -438,11 +438,11 @@ void TfrmMain::btnPlayStopClick()
 {
     if (animationState.Playing == 1) {
         animationState.Playing = 0;
-        ui->btnPlayStop->setText(QStringLiteral("Start"));
+        m_ui->btnPlayStop->setText(QStringLiteral("Start"));
         setHelpVisible(true);
         const QString prompt = DataPaths::dataFile(DataFiles::helpPicture);
         if (!m_services.files->exists(prompt)
-            || !ui->imgBackGround->load(*m_services.files, prompt)) {
+            || !m_ui->imgBackGround->load(*m_services.files, prompt)) {
             FatalReport(Messages::promptMissing);
             return;
         }
@@ -451,7 +451,7 @@ void TfrmMain::btnPlayStopClick()
         m_announcer->say(Announcer::Pendulum, QStringLiteral("Pendulum stopped"));
     } else {
         animationState.Playing = 1;
-        ui->btnPlayStop->setText(QStringLiteral("Stop"));
+        m_ui->btnPlayStop->setText(QStringLiteral("Stop"));
         setHelpVisible(false);
         // The worker is held (created paused, or paused by Stop): these are ours now.
         animationState.Amplitude = 1.0;
@@ -459,13 +459,13 @@ void TfrmMain::btnPlayStopClick()
         animationState.MoveThread->resume();
         m_announcer->say(Announcer::Pendulum, QStringLiteral("Pendulum swings"));
     }
-    ui->itmStart->setText(ui->btnPlayStop->text());
+    m_ui->itmStart->setText(m_ui->btnPlayStop->text());
 }
 
 bool TfrmMain::showFrame(std::int32_t frameNo)
 {
     if (!m_services.files->exists(DataPaths::frameFile("Data", frameNo))
-        || !ui->imgBackGround->load(*m_services.files, DataPaths::frameFile(DataFiles::directory, frameNo))) {
+        || !m_ui->imgBackGround->load(*m_services.files, DataPaths::frameFile(DataFiles::directory, frameNo))) {
         animationState.Playing = 0;
         FatalReport(Messages::framesMissing);
         return false;
@@ -474,10 +474,10 @@ bool TfrmMain::showFrame(std::int32_t frameNo)
     // text the box already has would change nothing but lay it out and paint
     // it once more.
     const QString readout = NumberText::whole(frameNo - 20) + QStringLiteral("\u00b0");
-    if (readout != ui->edtNastUgol->text()) {
+    if (readout != m_ui->edtNastUgol->text()) {
         // Up to a frame's rate: a screen reader reads it when asked, not as it changes.
-        const Accessibility::Quiet quiet(ui->edtNastUgol);
-        ui->edtNastUgol->setText(readout);
+        const Accessibility::Quiet quiet(m_ui->edtNastUgol);
+        m_ui->edtNastUgol->setText(readout);
     }
     return true;
 }
@@ -509,31 +509,31 @@ void TfrmMain::tellStatus(const QString &text)
 
 int TfrmMain::fpsPosition() const
 {
-    return ui->trbFPS->value();
+    return m_ui->trbFPS->value();
 }
 
 void TfrmMain::moveFpsPosition(int position)
 {
     m_movingFpsQuietly = true;
     // Once a pass while the search runs: the search tells its result itself.
-    const Accessibility::Quiet quiet(ui->trbFPS);
-    ui->trbFPS->setValue(position); // QSlider clamps to its range and ignores a position it already has
+    const Accessibility::Quiet quiet(m_ui->trbFPS);
+    m_ui->trbFPS->setValue(position); // QSlider clamps to its range and ignores a position it already has
     m_movingFpsQuietly = false;
 }
 
 void TfrmMain::setFpsHint(const QString &hint)
 {
-    ui->trbFPS->setToolTip(hint);
+    m_ui->trbFPS->setToolTip(hint);
 }
 
 bool TfrmMain::autoFpsChecked() const
 {
-    return ui->chbAutoFPS->isChecked();
+    return m_ui->chbAutoFPS->isChecked();
 }
 
 void TfrmMain::uncheckAutoFps()
 {
-    ui->chbAutoFPS->setChecked(false);
+    m_ui->chbAutoFPS->setChecked(false);
     m_searchReportDue = true; // the search has ended; its result comes next
 }
 
@@ -591,7 +591,7 @@ void TfrmMain::FatalReport(const QString &message)
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress
-        && (watched == ui->trbUgol || watched == ui->trbSpeed || watched == ui->trbFPS || watched == ui->trbTormKoeff)) {
+        && (watched == m_ui->trbUgol || watched == m_ui->trbSpeed || watched == m_ui->trbFPS || watched == m_ui->trbTormKoeff)) {
         const QString text = static_cast<QKeyEvent *>(event)->text();
         if (text.size() == 1)
             trbUgolKeyPress(text.front());

@@ -82,7 +82,7 @@ private:
     void tellStatus(const QString &text);
     void mirrorControls();
 
-    std::unique_ptr<Ui::TfrmMain> ui; // the form's controls, by the names the layout gives them
+    std::unique_ptr<Ui::TfrmMain> m_ui; // the form's controls, by the names the layout gives them
     Services m_services;
     Controls m_controls;
     std::unique_ptr<UnpackingWait> m_unpacking; // once the unpacker is started
