@@ -7,6 +7,7 @@
 #include "Move.h"
 #include "NumberText.h"
 #include "Session.h"
+#include "SliderTable.h"
 #include "UnpackerStart.h"
 #include "UnpackingWait.h"
 #include "Version.h"
@@ -101,6 +102,12 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     m_checksPassed = checkAndStartUnpacking();
     Accessibility::install();
     m_ui->setupUi(this);
+    for (const SliderRow &row : SliderTable::rows()) {
+        auto *slider = findChild<QSlider *>(QLatin1String(row.control));
+        if (!slider)
+            qFatal("the form has no slider %s", row.control);
+        m_sliders.push_back({&row, slider});
+    }
 
     // Fixed size, minimize but no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -137,8 +144,8 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
         button->setStyle(buttonStyle);
     auto *sliderStyle = new TickMarkStyle;
     sliderStyle->setParent(this);
-    for (QSlider *slider : {m_ui->trbUgol, m_ui->trbSpeed, m_ui->trbFPS, m_ui->trbTormKoeff})
-        slider->setStyle(sliderStyle);
+    for (const Slider &slider : m_sliders)
+        slider.control->setStyle(sliderStyle);
 
     // The menu shows the first of the two: "Enter", as the help text says.
     m_ui->itmStart->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
@@ -147,8 +154,8 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     connect(m_ui->btnExit, &QPushButton::clicked, this, &TfrmMain::btnExitClick);
     connect(m_ui->itmQuit, &QAction::triggered, this, &TfrmMain::btnExitClick);
     connect(m_ui->itmStartCounter, &QAction::triggered, this, &TfrmMain::itmStartCounterClick);
-    for (QSlider *slider : {m_ui->trbUgol, m_ui->trbSpeed, m_ui->trbFPS, m_ui->trbTormKoeff})
-        connect(slider, &QSlider::valueChanged, this, &TfrmMain::trbUgolChange);
+    for (const Slider &slider : m_sliders)
+        connect(slider.control, &QSlider::valueChanged, this, &TfrmMain::trbUgolChange);
     mirrorControls();
     // Sees the hot keys before any control does, and the sliders' typed keys.
     qApp->installEventFilter(this);
@@ -212,25 +219,26 @@ void TfrmMain::describeForScreenReaders()
     for (QLabel *label : {m_ui->lblHelp1, m_ui->lblHelp2, m_ui->lblHelp3, m_ui->lblHelp4, m_ui->lblHelp5})
         label->raise();
     setAccessibleDescription(kHotKeysSpoken);
-    for (QSlider *slider : {m_ui->trbSpeed, m_ui->trbFPS, m_ui->trbTormKoeff})
+    for (const Slider &slider : m_sliders)
         describeSlider(slider);
 }
 
 // A slider's tooltip tells its value; a screen reader, which reads the
-// position as a bare number, hears what that number is as well. The deviation
-// has its unit in its name.
-void TfrmMain::describeSlider(QSlider *slider)
+// position as a bare number, hears what that number is as well, unless the
+// slider's name says it.
+void TfrmMain::describeSlider(const Slider &slider)
 {
-    QString meaning;
-    if (slider == m_ui->trbSpeed)
-        meaning = QStringLiteral("Relative speed, 0 to 100: ");
-    else if (slider == m_ui->trbFPS)
-        meaning = QStringLiteral("Steps of 0.864 milliseconds; frames per second: ");
-    else if (slider == m_ui->trbTormKoeff)
-        meaning = QStringLiteral("Damping, 0 to 2000: ");
-    else
-        return;
-    slider->setAccessibleDescription(meaning + slider->toolTip());
+    if (slider.row->meaning)
+        slider.control->setAccessibleDescription(QLatin1String(slider.row->meaning) + slider.control->toolTip());
+}
+
+const TfrmMain::Slider *TfrmMain::sliderOf(const QObject *object) const
+{
+    for (const Slider &slider : m_sliders) {
+        if (slider.control == object)
+            return &slider;
+    }
+    return nullptr;
 }
 
 void TfrmMain::mirrorControls()
@@ -239,10 +247,8 @@ void TfrmMain::mirrorControls()
         value = slider->value();
         connect(slider, &QSlider::valueChanged, slider, [&value](int position) { value = position; });
     };
-    mirror(m_ui->trbUgol, m_controls.ugol);
-    mirror(m_ui->trbSpeed, m_controls.speed);
-    mirror(m_ui->trbFPS, m_controls.fps);
-    mirror(m_ui->trbTormKoeff, m_controls.tormKoeff);
+    for (const Slider &slider : m_sliders)
+        mirror(slider.control, m_controls.*slider.row->mirror);
     const auto mirrorCheck = [](QCheckBox *box, std::atomic<bool> &value) {
         value = box->isChecked();
         connect(box, &QCheckBox::toggled, box, [&value](bool checked) { value = checked; });
@@ -350,10 +356,8 @@ bool TfrmMain::prepareDataPackage()
 
 void TfrmMain::setInitialHints()
 {
-    m_ui->trbUgol->setToolTip(NumberText::whole(m_ui->trbUgol->value()) + QStringLiteral("\u00b0"));
-    m_ui->trbSpeed->setToolTip(NumberText::whole(m_ui->trbSpeed->value()));
-    m_ui->trbFPS->setToolTip(NumberText::real(1000.0 / m_ui->trbFPS->value()));
-    m_ui->trbTormKoeff->setToolTip(NumberText::whole(m_ui->trbTormKoeff->value()));
+    for (const Slider &slider : m_sliders)
+        slider.control->setToolTip(slider.row->startHint(slider.control->value()));
 }
 
 // Shared by the four sliders: the one with the keyboard focus tells its new
@@ -362,23 +366,12 @@ void TfrmMain::trbUgolChange()
 {
     if (m_movingFpsQuietly)
         return; // the search reports for itself
-    const auto tell = [this](QSlider *slider, const QString &tooltip, const QString &caption) {
-        slider->setToolTip(tooltip);
-        tellStatus(caption + slider->toolTip());
-    };
-    QSlider *const ugol = m_ui->trbUgol;
-    QSlider *const speed = m_ui->trbSpeed;
-    QSlider *const fps = m_ui->trbFPS;
-    QSlider *const tormKoeff = m_ui->trbTormKoeff;
-    if (ugol->hasFocus())
-        tell(ugol, NumberText::whole(ugol->value()) + QStringLiteral("\u00b0"), QStringLiteral("Corner: "));
-    if (speed->hasFocus())
-        tell(speed, NumberText::whole(speed->value()) + QStringLiteral(" (rec. 28)"), QStringLiteral("Speed: "));
-    if (fps->hasFocus())
-        tell(fps, NumberText::whole(1000 / fps->value()) + QStringLiteral(" (rec. 25)"), QStringLiteral("FPS: "));
-    if (tormKoeff->hasFocus())
-        tell(tormKoeff, NumberText::whole(tormKoeff->value()) + QStringLiteral(" (rec. 20)"),
-             QStringLiteral("Factor of attenuation: "));
+    for (const Slider &slider : m_sliders) {
+        if (slider.control->hasFocus()) {
+            slider.control->setToolTip(slider.row->hint(slider.control->value()));
+            tellStatus(QLatin1String(slider.row->caption) + slider.control->toolTip());
+        }
+    }
 }
 
 // "r" puts the focused slider back to its recommended value.
@@ -386,11 +379,11 @@ void TfrmMain::trbUgolKeyPress(QChar key)
 {
     if (key != QLatin1Char('r'))
         return;
-    const std::pair<QSlider *, int> recommended[] = {
-        {m_ui->trbSpeed, 28}, {m_ui->trbUgol, 20}, {m_ui->trbFPS, 40}, {m_ui->trbTormKoeff, 20}};
-    for (const auto &[slider, value] : recommended) {
-        if (slider->hasFocus())
-            slider->setValue(value);
+    for (int turn = 0; turn < int(m_sliders.size()); ++turn) {
+        for (const Slider &slider : m_sliders) {
+            if (slider.row->resetTurn == turn && slider.control->hasFocus())
+                slider.control->setValue(slider.row->recommended);
+        }
     }
 }
 
@@ -590,8 +583,7 @@ void TfrmMain::FatalReport(const QString &message)
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress
-        && (watched == m_ui->trbUgol || watched == m_ui->trbSpeed || watched == m_ui->trbFPS || watched == m_ui->trbTormKoeff)) {
+    if (event->type() == QEvent::KeyPress && sliderOf(watched)) {
         const QString text = static_cast<QKeyEvent *>(event)->text();
         if (text.size() == 1)
             trbUgolKeyPress(text.front());
@@ -611,7 +603,9 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Polish && watched->isWidgetType() && watched != this
         && isOwnWidget(static_cast<QWidget *>(watched)))
         static_cast<QWidget *>(watched)->setFont(m_layoutFace);
-    if (event->type() == QEvent::ToolTipChange && qobject_cast<QSlider *>(watched))
-        describeSlider(static_cast<QSlider *>(watched));
+    if (event->type() == QEvent::ToolTipChange) {
+        if (const Slider *slider = sliderOf(watched))
+            describeSlider(*slider);
+    }
     return QMainWindow::eventFilter(watched, event);
 }

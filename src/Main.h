@@ -7,12 +7,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class Announcer;
 class QLabel;
 class QSlider;
 class ReportThrottle;
 class TMove;
+struct SliderRow;
 class UnpackingWait;
 
 namespace Ui {
@@ -78,13 +80,21 @@ private:
     bool isOwnWidget(const QWidget *widget) const;
     void fitHelpLabels();
     void describeForScreenReaders();
-    void describeSlider(QSlider *slider);
+    // A slider of the form, and its row of the slider table.
+    struct Slider
+    {
+        const SliderRow *row;
+        QSlider *control;
+    };
+    const Slider *sliderOf(const QObject *object) const;
+    void describeSlider(const Slider &slider);
     void tellStatus(const QString &text);
     void mirrorControls();
 
     std::unique_ptr<Ui::TfrmMain> m_ui; // the form's controls, by the names the layout gives them
     Services m_services;
     Controls m_controls;
+    std::vector<Slider> m_sliders; // in the order of the slider table
     std::unique_ptr<UnpackingWait> m_unpacking; // once the unpacker is started
     std::unique_ptr<TMove> m_moveThread;
     QFont m_layoutFace;
