@@ -212,8 +212,11 @@ void TfrmMain::fitHelpLabels()
 void TfrmMain::describeForScreenReaders()
 {
     // Without names of their own the icons would be read by their group's title.
-    for (PictureBox *icon : {m_ui->imgUgol, m_ui->imgSpeed, m_ui->imgFPS, m_ui->imgTormKoeff, m_ui->imgNastUgol, m_ui->imgPeriod})
-        icon->setAccessibleName(icon->toolTip());
+    for (const DataFiles::WindowPicture &picture : DataFiles::windowPictures) {
+        PictureBox *icon = pictureBox(picture.control);
+        if (icon != m_ui->imgBackGround)
+            icon->setAccessibleName(icon->toolTip());
+    }
     m_ui->imgBackGround->setAccessibleName(QStringLiteral("Pendulum"));
     // A screen reader reads the help in the order of the children: top to bottom.
     for (QLabel *label : {m_ui->lblHelp1, m_ui->lblHelp2, m_ui->lblHelp3, m_ui->lblHelp4, m_ui->lblHelp5})
@@ -230,6 +233,14 @@ void TfrmMain::describeSlider(const Slider &slider)
 {
     if (slider.row->meaning)
         slider.control->setAccessibleDescription(QLatin1String(slider.row->meaning) + slider.control->toolTip());
+}
+
+PictureBox *TfrmMain::pictureBox(const char *name) const
+{
+    auto *box = findChild<PictureBox *>(QLatin1String(name));
+    if (!box)
+        qFatal("the form has no picture control %s", name);
+    return box;
 }
 
 const TfrmMain::Slider *TfrmMain::sliderOf(const QObject *object) const
@@ -329,23 +340,16 @@ bool TfrmMain::prepareDataPackage()
         m_unpacking->run();
     if (m_endRequested)
         return false; // Exit has run
-    for (const char *name : {DataFiles::angleIcon, DataFiles::maxAngleIcon, DataFiles::periodIcon, DataFiles::fpsIcon,
-                             DataFiles::speedIcon, DataFiles::dampingIcon, DataFiles::helpPicture}) {
+    for (const char *name : DataFiles::requiredFiles) {
         if (!m_services.files->exists(DataPaths::dataFile(name))) {
             animationState.Playing = 0;
             FatalReport(Messages::picturesMissing);
             return false;
         }
     }
-    const std::pair<PictureBox *, const char *> pictures[] = {
-        {m_ui->imgUgol, DataFiles::maxAngleIcon},   {m_ui->imgNastUgol, DataFiles::angleIcon},
-        {m_ui->imgPeriod, DataFiles::periodIcon},   {m_ui->imgSpeed, DataFiles::speedIcon},
-        {m_ui->imgFPS, DataFiles::fpsIcon},         {m_ui->imgTormKoeff, DataFiles::dampingIcon},
-        {m_ui->imgBackGround, DataFiles::helpPicture},
-    };
-    for (const auto &[box, name] : pictures) {
+    for (const DataFiles::WindowPicture &picture : DataFiles::windowPictures) {
         // A file that is there but is no picture is as good as missing.
-        if (!box->load(*m_services.files, DataPaths::dataFile(name))) {
+        if (!pictureBox(picture.control)->load(*m_services.files, DataPaths::dataFile(picture.file))) {
             animationState.Playing = 0;
             FatalReport(Messages::picturesMissing);
             return false;

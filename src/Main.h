@@ -10,6 +10,7 @@
 #include <vector>
 
 class Announcer;
+class PictureBox;
 class QLabel;
 class QSlider;
 class ReportThrottle;
@@ -87,6 +88,7 @@ private:
         QSlider *control;
     };
     const Slider *sliderOf(const QObject *object) const;
+    PictureBox *pictureBox(const char *name) const;
     void describeSlider(const Slider &slider);
     void tellStatus(const QString &text);
     void mirrorControls();
