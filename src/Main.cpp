@@ -131,7 +131,7 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     pinLayoutFont();
 
     // The help labels sit on our own light picture, whatever the desktop theme.
-    for (QLabel *label : {m_ui->lblHelp1, m_ui->lblHelp2, m_ui->lblHelp3, m_ui->lblHelp4, m_ui->lblHelp5}) {
+    for (QLabel *label : helpLabels()) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
         label->setPalette(palette);
@@ -202,7 +202,7 @@ bool TfrmMain::isOwnWidget(const QWidget *widget) const
 // A help text gets the room its face needs, at least the layout's.
 void TfrmMain::fitHelpLabels()
 {
-    for (QLabel *label : {m_ui->lblHelp1, m_ui->lblHelp2, m_ui->lblHelp3, m_ui->lblHelp4, m_ui->lblHelp5}) {
+    for (QLabel *label : helpLabels()) {
         const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
                                                : label->sizeHint();
         label->resize(label->size().expandedTo(needed));
@@ -219,7 +219,7 @@ void TfrmMain::describeForScreenReaders()
     }
     m_ui->imgBackGround->setAccessibleName(QStringLiteral("Pendulum"));
     // A screen reader reads the help in the order of the children: top to bottom.
-    for (QLabel *label : {m_ui->lblHelp1, m_ui->lblHelp2, m_ui->lblHelp3, m_ui->lblHelp4, m_ui->lblHelp5})
+    for (QLabel *label : helpLabels())
         label->raise();
     setAccessibleDescription(kHotKeysSpoken);
     for (const Slider &slider : m_sliders)
@@ -233,6 +233,12 @@ void TfrmMain::describeSlider(const Slider &slider)
 {
     if (slider.row->meaning)
         slider.control->setAccessibleDescription(QLatin1String(slider.row->meaning) + slider.control->toolTip());
+}
+
+// In the order Stop shows them and Start hides them.
+std::array<QLabel *, 5> TfrmMain::helpLabels() const
+{
+    return {m_ui->lblHelp1, m_ui->lblHelp2, m_ui->lblHelp3, m_ui->lblHelp4, m_ui->lblHelp5};
 }
 
 PictureBox *TfrmMain::pictureBox(const char *name) const
@@ -427,7 +433,7 @@ void TfrmMain::showCentred()
 
 void TfrmMain::setHelpVisible(bool visible)
 {
-    for (QLabel *label : {m_ui->lblHelp1, m_ui->lblHelp2, m_ui->lblHelp3, m_ui->lblHelp4, m_ui->lblHelp5})
+    for (QLabel *label : helpLabels())
         label->setVisible(visible);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -76,6 +77,7 @@ private:
 
     bool checkAndStartUnpacking();
     bool prepareDataPackage();
+    std::array<QLabel *, 5> helpLabels() const;
     void setHelpVisible(bool visible);
     void pinLayoutFont();
     bool isOwnWidget(const QWidget *widget) const;
