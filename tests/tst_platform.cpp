@@ -49,6 +49,7 @@ private slots:
     void startingTheCheckedBytes();
     void stoppingAndCollecting();
     void oneLockPerFolder();
+    void startedProgramsLeaveTheLockBehind();
     void wakingTheUiThread_data();
     void wakingTheUiThread();
     void sleepingTowardATimeOfTheClock_data();
@@ -350,6 +351,22 @@ void PlatformTest::oneLockPerFolder()
         DataFolder other;
         QVERIFY(FolderLock::system()->acquire());
     }
+    lock.reset();
+    QVERIFY(FolderLock::system()->acquire());
+}
+
+// The unpacker the program starts must not hold the program's lock on: a
+// copy started once the program has ended gets it while the unpacker runs.
+void PlatformTest::startedProgramsLeaveTheLockBehind()
+{
+    DataFolder folder;
+    folder.writeFile("Data.exe", "#!/bin/sh\nexec sleep 30\n", true);
+    const auto launcher = ProcessLauncher::system();
+    std::unique_ptr<FolderLock> lock = FolderLock::system();
+    QVERIFY(lock->acquire());
+    const qint64 unpacker = launcher->start(nullptr, *FileSystem::system()->openForReading("Data.exe"), "Data.exe", {});
+    QVERIFY(unpacker > 0);
+    const auto stop = qScopeGuard([&] { launcher->stop(unpacker, 1000); });
     lock.reset();
     QVERIFY(FolderLock::system()->acquire());
 }
