@@ -56,6 +56,8 @@ private slots:
     void startUp();
     void everyEndingCleansUp_data();
     void everyEndingCleansUp();
+    void endingDuringAStartUpReport_data();
+    void endingDuringAStartUpReport();
 
 private:
     QByteArray prepareFolder(DataFolder &folder, const QStringList &setup);
@@ -313,6 +315,49 @@ void DataPackageTest::everyEndingCleansUp()
     QCOMPARE(services.session.errors, QStringList());
     QCOMPARE(folder.contents(), QStringList{"Data.qlx"});
     QTRY_VERIFY(noChildLeft()); // the unpacker is stopped or has ended, and is collected
+}
+
+void DataPackageTest::endingDuringAStartUpReport_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("left");
+
+    QTest::newRow("before the unpacking") << QStringList{} << Messages::systemFilesMissing << QStringList{};
+    QTest::newRow("after the unpacking began") << QStringList{"qlx:unpacks-nothing"} << Messages::picturesMissing
+                                               << QStringList{"Data.exe", "data"};
+}
+
+// A start-up that reports its failure ends without clean-up, as its box would
+// once dismissed; an end asked for while the box is up ends it at once.
+void DataPackageTest::endingDuringAStartUpReport()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, message);
+    QFETCH(QStringList, left);
+
+    DataFolder folder;
+    const QByteArray accepted = prepareFolder(folder, setup);
+    TestServices services;
+    std::optional<ArchiveFacts> fake;
+    if (!accepted.isEmpty())
+        fake.emplace(accepted);
+    const std::unique_ptr<TerminationSignals> termination = TerminationSignals::watch();
+    Services real = services.services();
+    real.archive = fake ? fake->facts() : kShippedArchive;
+    real.termination = termination.get();
+    bool endedWhileShown = false;
+    services.session.whileShown = [&services, &endedWhileShown] {
+        std::raise(SIGTERM);
+        endedWhileShown = waitUntil([&services] { return !services.session.endings.isEmpty(); });
+    };
+
+    TfrmMain window(real);
+    QVERIFY(endedWhileShown);
+    QCOMPARE(services.session.errors, QStringList{FatalReportText(message)});
+    QCOMPARE(animationState.Playing, std::uint8_t(0));
+    QCOMPARE(folder.contents(), left);
+    QTRY_VERIFY(noChildLeft());
 }
 
 QTEST_MAIN(DataPackageTest)
