@@ -235,6 +235,9 @@ void DecodersTest::icons_data()
     QTest::newRow("8 bits left to Qt") << ico(8, 0) << int(R::Unsupported) << true;
     QTest::newRow("picture past the file") << ico(32, 255, 2, 4000) << int(R::Damaged) << false;
     QTest::newRow("cut short") << ico(32, 255).left(60) << int(R::Damaged) << false;
+    // The directory gives the picture its header and half of its colours.
+    QTest::newRow("colour data shorter than the picture")
+        << ico(32, 255).replace(14, 4, le32(40 + 8)) << int(R::Damaged) << false;
     QTest::newRow("no pictures") << le16(0) + le16(1) + le16(0) + QByteArray(40, '\0') << int(R::Damaged) << false;
     QTest::newRow("wider than any picture of ours") << ico(32, 255, 2100) << int(R::Damaged) << false;
 }
@@ -262,7 +265,7 @@ void DecodersTest::icons()
 namespace {
 
 // A picture for the sequences below: a file of the build's pictures, such a
-// file cut short, or one of three small 3 x 2 pictures.
+// file cut short, or one of the small pictures below.
 QByteArray sequencePicture(const QString &name)
 {
     if (name == QLatin1String("small runs"))
@@ -280,6 +283,12 @@ QByteArray sequencePicture(const QString &name)
         return bmp8(8, 3, 1, bytes({4, 1, 4, 2, 0, 0, 0, 3, 1, 1, 2, 0, 2, 3, 3, 1, 0, 0, 4, 3, 9, 0, 0, 0, 0, 1}));
     if (name == QLatin1String("rows c"))
         return bmp8(8, 3, 1, bytes({3, 1, 0, 0, 2, 1, 0, 3, 2, 3, 2, 0, 3, 1, 0, 0, 0, 1}));
+    // Two 5 x 1 pictures whose row opens with a literal of other indices and
+    // ends in the same run.
+    if (name == QLatin1String("lit a"))
+        return bmp8(5, 1, 1, bytes({0, 3, 1, 2, 3, 0, 2, 1, 0, 1}));
+    if (name == QLatin1String("lit b"))
+        return bmp8(5, 1, 1, bytes({0, 3, 3, 2, 1, 0, 2, 1, 0, 1}));
     QFile file(QDir(picturesDirectory()).filePath(name.section(':', 0, 0)));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(file.fileName()));
@@ -332,6 +341,7 @@ void DecodersTest::frameSequences_data()
         << QStringList{"Kadr3.bmp", "Kadr4.bmp:cut", "Kadr4.bmp", "bg.bmp:cut", "Kadr5.bmp"};
     QTest::newRow("rows compared by their first and last elements")
         << QStringList{"rows a", "rows b", "rows c", "rows a", "rows b", "rows b", "rows c", "rows a", "rows c"};
+    QTest::newRow("rows opening with literals") << QStringList{"lit a", "lit b", "lit a"};
     QTest::newRow("jumps and plain rows, decoded whole")
         << QStringList{"small runs", "small delta", "small runs", "small plain", "small runs"};
 }
