@@ -8,6 +8,8 @@
 #include "FormControls.h"
 #include "Main.h"
 #include "TestServices.h"
+#include "platform/FileSystem.h"
+#include "platform/ProcessLauncher.h"
 #include "platform/TerminationSignals.h"
 
 #include <QtTest>
@@ -35,6 +37,48 @@ bool noChildLeft()
 {
     return ::waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD;
 }
+
+// Starts, in place of the archive, a script that has the archive unpack
+// aside, puts all but the completion mark into "data" and, still running,
+// sends the program the signal: the program is asked to end while it waits
+// for the unpacking, every time.
+class HeldUnpacking final : public ProcessLauncher
+{
+public:
+    HeldUnpacking(ProcessLauncher &real, int signalNumber)
+        : m_real(real)
+        , m_signal(signalNumber)
+    {
+    }
+
+    std::unique_ptr<ProgramImage> newImage(const QByteArray &name) override { return m_real.newImage(name); }
+    qint64 start(const ProgramImage *, const OpenFile &, const QByteArray &name,
+                 const QList<QByteArray> &arguments) override
+    {
+        const QByteArray script = "#!/bin/sh\n"
+                                  "mkdir aside && cd aside && ../Data.exe -y && cd .. || exit 1\n"
+                                  "mkdir -p data\n"
+                                  "for f in aside/data/*; do [ \"${f##*/}\" = ugol.ico ] || mv \"$f\" data/; done\n"
+                                  "rm -r aside\n"
+                                  "kill -" + QByteArray::number(m_signal) + " $PPID\n"
+                                  "exec sleep 30\n";
+        QFile file(QStringLiteral("held"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
+            qFatal("cannot write the held unpacking");
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        file.close();
+        const std::unique_ptr<OpenFile> opened = FileSystem::system()->openForReading(QStringLiteral("held"));
+        file.remove(); // runs from the open file, and leaves the folder as the program had it
+        return opened ? m_real.start(nullptr, *opened, name, arguments) : -1;
+    }
+    bool hasEnded(qint64 pid) override { return m_real.hasEnded(pid); }
+    std::unique_ptr<ProcessEndWatch> watchEnd(qint64 pid) override { return m_real.watchEnd(pid); }
+    void stop(qint64 pid, int graceMs) override { m_real.stop(pid, graceMs); }
+
+private:
+    ProcessLauncher &m_real;
+    const int m_signal;
+};
 
 QStringList everyPicture()
 {
@@ -262,7 +306,7 @@ void DataPackageTest::everyEndingCleansUp_data()
 {
     QTest::addColumn<int>("signalNumber"); // 0: the Exit button
     QTest::addColumn<bool>("swinging");
-    QTest::addColumn<bool>("duringStartUp"); // the signal comes while the archive unpacks
+    QTest::addColumn<bool>("duringStartUp"); // the signal comes while the program waits for the unpacking
 
     QTest::newRow("Exit button") << 0 << false << false;
     QTest::newRow("Exit button while swinging") << 0 << true << false;
@@ -289,9 +333,10 @@ void DataPackageTest::everyEndingCleansUp()
     Services real = services.services();
     real.archive = kShippedArchive;
     real.termination = termination.get();
-
+    HeldUnpacking held(*services.launcher, signalNumber);
     if (duringStartUp)
-        std::raise(signalNumber);
+        real.launcher = &held;
+
     TfrmMain window(real);
     const FormControls ui(window);
     QCOMPARE(services.session.errors, QStringList());
