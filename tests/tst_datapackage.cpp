@@ -2,6 +2,7 @@
 // the program makes of it. The real archive of this build unpacks for real.
 
 #include "AnimationState.h"
+#include "DataCleanUp.h"
 #include "DataFiles.h"
 #include "DataFolder.h"
 #include "FatalReport.h"
@@ -102,6 +103,8 @@ private slots:
     void everyEndingCleansUp();
     void endingDuringAStartUpReport_data();
     void endingDuringAStartUpReport();
+    void cleanUpOnItsOwn_data();
+    void cleanUpOnItsOwn();
 
 private:
     QByteArray prepareFolder(DataFolder &folder, const QStringList &setup);
@@ -403,6 +406,36 @@ void DataPackageTest::endingDuringAStartUpReport()
     QCOMPARE(animationState.Playing, std::uint8_t(0));
     QCOMPARE(folder.contents(), left);
     QTRY_VERIFY(noChildLeft());
+}
+
+void DataPackageTest::cleanUpOnItsOwn_data()
+{
+    QTest::addColumn<QStringList>("besides"); // beside the unpacked pictures and Data.exe
+    QTest::addColumn<QStringList>("left");
+
+    QTest::newRow("a whole unpacking") << QStringList{} << QStringList{"Data.qlx"};
+    QTest::newRow("the marker keeps data") << QStringList{"data/z.ico"} << QStringList{"Data.qlx", "data", "data/z.ico"};
+    QTest::newRow("a file not ours keeps data")
+        << QStringList{"data/notes.txt"} << QStringList{"Data.qlx", "data", "data/notes.txt"};
+    QTest::newRow("both names: Data.exe keeps its name") << QStringList{"Data.qlx"} << QStringList{"Data.exe", "Data.qlx"};
+}
+
+// Exit's clean-up needs no archive and no window: only the folder.
+void DataPackageTest::cleanUpOnItsOwn()
+{
+    QFETCH(QStringList, besides);
+    QFETCH(QStringList, left);
+
+    DataFolder folder;
+    QDir(folder.path()).mkpath("data");
+    for (const QString &picture : everyPicture())
+        QVERIFY(QFile::copy(QDir(picturesDirectory()).filePath(picture.mid(5)), folder.filePath(picture)));
+    folder.writeFile("Data.exe", "the archive");
+    for (const QString &name : besides)
+        folder.writeFile(name, "not unpacked");
+
+    cleanUpData(*FileSystem::system());
+    QCOMPARE(folder.contents(), left);
 }
 
 QTEST_MAIN(DataPackageTest)
