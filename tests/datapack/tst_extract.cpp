@@ -45,15 +45,22 @@ la_ssize_t appendTo(struct archive *, void *buffer, const void *data, size_t siz
     return la_ssize_t(size);
 }
 
+// A writer of a zstd-compressed payload, in the format the setter sets, into `payload`.
+struct archive *payloadWriter(QByteArray &payload, int (*setFormat)(struct archive *))
+{
+    struct archive *writer = archive_write_new();
+    setFormat(writer);
+    archive_write_add_filter_zstd(writer);
+    archive_write_set_bytes_in_last_block(writer, 1);
+    archive_write_open2(writer, &payload, nullptr, appendTo, nullptr, nullptr);
+    return writer;
+}
+
 // A compressed tar with whatever entries the test asks for, unchecked.
 QByteArray handMadePayload(const QList<HandMadeEntry> &entries)
 {
     QByteArray payload;
-    struct archive *writer = archive_write_new();
-    archive_write_set_format_pax_restricted(writer);
-    archive_write_add_filter_zstd(writer);
-    archive_write_set_bytes_in_last_block(writer, 1);
-    archive_write_open2(writer, &payload, nullptr, appendTo, nullptr, nullptr);
+    struct archive *writer = payloadWriter(payload, archive_write_set_format_pax_restricted);
     for (const HandMadeEntry &made : entries) {
         struct archive_entry *entry = archive_entry_new();
         archive_entry_set_pathname(entry, made.name.constData());
@@ -129,11 +136,7 @@ QByteArray overwrittenPayload(const QByteArray &name, qint64 size, int blocks)
                            + tarHeader("ugol.ico", '0', 4) + tarBlocks("mark") + QByteArray(1024, '\0');
 
     QByteArray payload;
-    struct archive *writer = archive_write_new();
-    archive_write_set_format_raw(writer);
-    archive_write_add_filter_zstd(writer);
-    archive_write_set_bytes_in_last_block(writer, 1);
-    archive_write_open2(writer, &payload, nullptr, appendTo, nullptr, nullptr);
+    struct archive *writer = payloadWriter(payload, archive_write_set_format_raw);
     struct archive_entry *entry = archive_entry_new();
     archive_entry_set_pathname(entry, "payload");
     archive_entry_set_filetype(entry, AE_IFREG);
