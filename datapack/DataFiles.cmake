@@ -1,7 +1,8 @@
-# The files of the data package, by role, and the room they may take
-# unpacked: written down here once. The renderer, the packer, the stub, the
-# program and the tests take them from here, C++ through the generated
-# DataFiles.h (target zavirel_datafiles).
+# The files of the data package, by role, the orders in which they are
+# packed, loaded, required and deleted, and the room they may take unpacked:
+# written down here once. The renderer, the packer, the stub, the program and
+# the tests take them from here, C++ through the generated DataFiles.h
+# (target zavirel_datafiles).
 
 # Bytes the unpacked files may take at most: the program asks for this much
 # free space before it unpacks, and the build fails when the pictures outgrow it.
@@ -59,12 +60,41 @@ set(ZAVIREL_DATA_FILES ${ZAVIREL_SPLASH_PICTURE} ${_splash2x} ${ZAVIREL_HELP_PIC
     ${ZAVIREL_MAX_ANGLE_ICON} ${ZAVIREL_PERIOD_ICON} ${ZAVIREL_SPEED_ICON}
     ${ZAVIREL_FPS_ICON} ${ZAVIREL_DAMPING_ICON} ${ZAVIREL_ANGLE_ICON})
 
+# The window's pictures, each after the picture control that shows it, in
+# the order the window loads them.
+set(ZAVIREL_WINDOW_PICTURES
+    imgUgol ${ZAVIREL_MAX_ANGLE_ICON}
+    imgNastUgol ${ZAVIREL_ANGLE_ICON}
+    imgPeriod ${ZAVIREL_PERIOD_ICON}
+    imgSpeed ${ZAVIREL_SPEED_ICON}
+    imgFPS ${ZAVIREL_FPS_ICON}
+    imgTormKoeff ${ZAVIREL_DAMPING_ICON}
+    imgBackGround ${ZAVIREL_HELP_PICTURE})
+# What the unpacking must have left for the window, in the order start-up
+# looks for them.
+set(ZAVIREL_REQUIRED_FILES ${ZAVIREL_ANGLE_ICON} ${ZAVIREL_MAX_ANGLE_ICON} ${ZAVIREL_PERIOD_ICON}
+    ${ZAVIREL_FPS_ICON} ${ZAVIREL_SPEED_ICON} ${ZAVIREL_DAMPING_ICON} ${ZAVIREL_HELP_PICTURE})
+# What exit deletes, in its order: the frames, the other pictures and the
+# marker it may find, then the copies at twice the resolution, so that "data"
+# is left empty.
+set(ZAVIREL_REMOVED_AT_EXIT ${_frames} ${ZAVIREL_HELP_PICTURE} ${ZAVIREL_FPS_ICON} ${ZAVIREL_DAMPING_ICON}
+    ${ZAVIREL_MAX_ANGLE_ICON} ${ZAVIREL_PERIOD_ICON} ${ZAVIREL_SPEED_ICON} ${ZAVIREL_ANGLE_ICON}
+    ${ZAVIREL_SPLASH_PICTURE} ${ZAVIREL_LOADED_MARKER} ${ZAVIREL_DOUBLE_SIZE_FILES})
+
 function(zavirel_quoted list out)
     list(JOIN ${list} "\", \"" joined)
     set(${out} "\"${joined}\"" PARENT_SCOPE)
 endfunction()
 zavirel_quoted(ZAVIREL_DATA_FILES ZAVIREL_DATA_FILES_QUOTED)
-zavirel_quoted(ZAVIREL_DOUBLE_SIZE_FILES ZAVIREL_DOUBLE_SIZE_FILES_QUOTED)
+zavirel_quoted(ZAVIREL_REQUIRED_FILES ZAVIREL_REQUIRED_FILES_QUOTED)
+zavirel_quoted(ZAVIREL_REMOVED_AT_EXIT ZAVIREL_REMOVED_AT_EXIT_QUOTED)
+set(ZAVIREL_WINDOW_PICTURES_PAIRED)
+set(_pairs ${ZAVIREL_WINDOW_PICTURES})
+while(_pairs)
+    list(POP_FRONT _pairs _control _file)
+    list(APPEND ZAVIREL_WINDOW_PICTURES_PAIRED "{\"${_control}\", \"${_file}\"}")
+endwhile()
+list(JOIN ZAVIREL_WINDOW_PICTURES_PAIRED ", " ZAVIREL_WINDOW_PICTURES_PAIRED)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/DataFiles.h.in ${CMAKE_BINARY_DIR}/generated/datafiles/DataFiles.h @ONLY)
 add_library(zavirel_datafiles INTERFACE)
 target_include_directories(zavirel_datafiles INTERFACE ${CMAKE_BINARY_DIR}/generated/datafiles)

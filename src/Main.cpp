@@ -1,17 +1,21 @@
 #include "Main.h"
 
 #include "AnimationState.h"
-#include "DataPackage.h"
+#include "DataCleanUp.h"
+#include "DataPaths.h"
 #include "FatalReport.h"
 #include "Move.h"
 #include "NumberText.h"
+#include "Session.h"
+#include "SliderTable.h"
+#include "UnpackerStart.h"
+#include "UnpackingWait.h"
 #include "Version.h"
 #include "WindowPlacement.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindows.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderLock.h"
-#include "platform/Session.h"
 #include "platform/TerminationSignals.h"
 #include "widgets/Accessibility.h"
 #include "widgets/Announcer.h"
@@ -36,6 +40,7 @@
 #include <QScreen>
 
 #include <chrono>
+#include <optional>
 
 TfrmMain *frmMain = nullptr;
 
@@ -83,9 +88,8 @@ QIcon programIcon()
 
 TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     : QMainWindow(parent)
-    , ui(std::make_unique<Ui::TfrmMain>())
+    , m_ui(std::make_unique<Ui::TfrmMain>())
     , m_services(services)
-    , m_dataPackage(std::make_unique<DataPackage>(m_services))
 {
     frmMain = this;
     // Every window of the program carries its icon and class, a box as much as this one.
@@ -97,31 +101,37 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     // first, and the form is built while the archive unpacks.
     m_checksPassed = checkAndStartUnpacking();
     Accessibility::install();
-    ui->setupUi(this);
+    m_ui->setupUi(this);
+    for (const SliderRow &row : SliderTable::rows()) {
+        auto *slider = findChild<QSlider *>(QLatin1String(row.control));
+        if (!slider)
+            qFatal("the form has no slider %s", row.control);
+        m_sliders.push_back({&row, slider});
+    }
 
     // Fixed size, minimize but no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    ui->centralwidget->setFixedSize(643, 404);
+    m_ui->centralwidget->setFixedSize(643, 404);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_statusMessages = new QLabel(QStringLiteral("Messages"), ui->sbrMain);
+    m_statusMessages = new QLabel(QStringLiteral("Messages"), m_ui->sbrMain);
     m_statusMessages->setObjectName(QStringLiteral("sbrMainMessages"));
     m_statusMessages->setFixedWidth(65);
-    m_statusText = new QLabel(ui->sbrMain);
+    m_statusText = new QLabel(m_ui->sbrMain);
     m_statusText->setObjectName(QStringLiteral("sbrMainText"));
     m_statusText->setMinimumWidth(50);
     m_statusText->setText(kCredit);
-    ui->sbrMain->addWidget(m_statusMessages);
-    ui->sbrMain->addWidget(m_statusText, 1);
-    m_announcer = new Announcer(ui->sbrMain);
+    m_ui->sbrMain->addWidget(m_statusMessages);
+    m_ui->sbrMain->addWidget(m_statusText, 1);
+    m_announcer = new Announcer(m_ui->sbrMain);
     m_lagReports = new ReportThrottle([this](const QString &report) { m_announcer->say(Announcer::Lag, report); },
                                       kLagReportInterval, this);
 
     pinLayoutFont();
 
     // The help labels sit on our own light picture, whatever the desktop theme.
-    for (QLabel *label : {ui->lblHelp1, ui->lblHelp2, ui->lblHelp3, ui->lblHelp4, ui->lblHelp5}) {
+    for (QLabel *label : helpLabels()) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
         label->setPalette(palette);
@@ -130,22 +140,22 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     describeForScreenReaders();
     auto *buttonStyle = new FocusFrameStyle;
     buttonStyle->setParent(this);
-    for (QPushButton *button : {ui->btnPlayStop, ui->btnExit})
+    for (QPushButton *button : {m_ui->btnPlayStop, m_ui->btnExit})
         button->setStyle(buttonStyle);
     auto *sliderStyle = new TickMarkStyle;
     sliderStyle->setParent(this);
-    for (QSlider *slider : {ui->trbUgol, ui->trbSpeed, ui->trbFPS, ui->trbTormKoeff})
-        slider->setStyle(sliderStyle);
+    for (const Slider &slider : m_sliders)
+        slider.control->setStyle(sliderStyle);
 
     // The menu shows the first of the two: "Enter", as the help text says.
-    ui->itmStart->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
-    connect(ui->btnPlayStop, &QPushButton::clicked, this, &TfrmMain::btnPlayStopClick);
-    connect(ui->itmStart, &QAction::triggered, this, &TfrmMain::btnPlayStopClick);
-    connect(ui->btnExit, &QPushButton::clicked, this, &TfrmMain::btnExitClick);
-    connect(ui->itmQuit, &QAction::triggered, this, &TfrmMain::btnExitClick);
-    connect(ui->itmStartCounter, &QAction::triggered, this, &TfrmMain::itmStartCounterClick);
-    for (QSlider *slider : {ui->trbUgol, ui->trbSpeed, ui->trbFPS, ui->trbTormKoeff})
-        connect(slider, &QSlider::valueChanged, this, &TfrmMain::trbUgolChange);
+    m_ui->itmStart->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
+    connect(m_ui->btnPlayStop, &QPushButton::clicked, this, &TfrmMain::btnPlayStopClick);
+    connect(m_ui->itmStart, &QAction::triggered, this, &TfrmMain::btnPlayStopClick);
+    connect(m_ui->btnExit, &QPushButton::clicked, this, &TfrmMain::btnExitClick);
+    connect(m_ui->itmQuit, &QAction::triggered, this, &TfrmMain::btnExitClick);
+    connect(m_ui->itmStartCounter, &QAction::triggered, this, &TfrmMain::itmStartCounterClick);
+    for (const Slider &slider : m_sliders)
+        connect(slider.control, &QSlider::valueChanged, this, &TfrmMain::trbUgolChange);
     mirrorControls();
     // Sees the hot keys before any control does, and the sliders' typed keys.
     qApp->installEventFilter(this);
@@ -192,7 +202,7 @@ bool TfrmMain::isOwnWidget(const QWidget *widget) const
 // A help text gets the room its face needs, at least the layout's.
 void TfrmMain::fitHelpLabels()
 {
-    for (QLabel *label : {ui->lblHelp1, ui->lblHelp2, ui->lblHelp3, ui->lblHelp4, ui->lblHelp5}) {
+    for (QLabel *label : helpLabels()) {
         const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
                                                : label->sizeHint();
         label->resize(label->size().expandedTo(needed));
@@ -202,32 +212,50 @@ void TfrmMain::fitHelpLabels()
 void TfrmMain::describeForScreenReaders()
 {
     // Without names of their own the icons would be read by their group's title.
-    for (PictureBox *icon : {ui->imgUgol, ui->imgSpeed, ui->imgFPS, ui->imgTormKoeff, ui->imgNastUgol, ui->imgPeriod})
-        icon->setAccessibleName(icon->toolTip());
-    ui->imgBackGround->setAccessibleName(QStringLiteral("Pendulum"));
+    for (const DataFiles::WindowPicture &picture : DataFiles::windowPictures) {
+        PictureBox *icon = pictureBox(picture.control);
+        if (icon != m_ui->imgBackGround)
+            icon->setAccessibleName(icon->toolTip());
+    }
+    m_ui->imgBackGround->setAccessibleName(QStringLiteral("Pendulum"));
     // A screen reader reads the help in the order of the children: top to bottom.
-    for (QLabel *label : {ui->lblHelp1, ui->lblHelp2, ui->lblHelp3, ui->lblHelp4, ui->lblHelp5})
+    for (QLabel *label : helpLabels())
         label->raise();
     setAccessibleDescription(kHotKeysSpoken);
-    for (QSlider *slider : {ui->trbSpeed, ui->trbFPS, ui->trbTormKoeff})
+    for (const Slider &slider : m_sliders)
         describeSlider(slider);
 }
 
 // A slider's tooltip tells its value; a screen reader, which reads the
-// position as a bare number, hears what that number is as well. The deviation
-// has its unit in its name.
-void TfrmMain::describeSlider(QSlider *slider)
+// position as a bare number, hears what that number is as well, unless the
+// slider's name says it.
+void TfrmMain::describeSlider(const Slider &slider)
 {
-    QString meaning;
-    if (slider == ui->trbSpeed)
-        meaning = QStringLiteral("Relative speed, 0 to 100: ");
-    else if (slider == ui->trbFPS)
-        meaning = QStringLiteral("Steps of 0.864 milliseconds; frames per second: ");
-    else if (slider == ui->trbTormKoeff)
-        meaning = QStringLiteral("Damping, 0 to 2000: ");
-    else
-        return;
-    slider->setAccessibleDescription(meaning + slider->toolTip());
+    if (slider.row->meaning)
+        slider.control->setAccessibleDescription(QLatin1String(slider.row->meaning) + slider.control->toolTip());
+}
+
+// In the order Stop shows them and Start hides them.
+std::array<QLabel *, 5> TfrmMain::helpLabels() const
+{
+    return {m_ui->lblHelp1, m_ui->lblHelp2, m_ui->lblHelp3, m_ui->lblHelp4, m_ui->lblHelp5};
+}
+
+PictureBox *TfrmMain::pictureBox(const char *name) const
+{
+    auto *box = findChild<PictureBox *>(QLatin1String(name));
+    if (!box)
+        qFatal("the form has no picture control %s", name);
+    return box;
+}
+
+const TfrmMain::Slider *TfrmMain::sliderOf(const QObject *object) const
+{
+    for (const Slider &slider : m_sliders) {
+        if (slider.control == object)
+            return &slider;
+    }
+    return nullptr;
 }
 
 void TfrmMain::mirrorControls()
@@ -236,18 +264,16 @@ void TfrmMain::mirrorControls()
         value = slider->value();
         connect(slider, &QSlider::valueChanged, slider, [&value](int position) { value = position; });
     };
-    mirror(ui->trbUgol, m_controls.ugol);
-    mirror(ui->trbSpeed, m_controls.speed);
-    mirror(ui->trbFPS, m_controls.fps);
-    mirror(ui->trbTormKoeff, m_controls.tormKoeff);
+    for (const Slider &slider : m_sliders)
+        mirror(slider.control, m_controls.*slider.row->mirror);
     const auto mirrorCheck = [](QCheckBox *box, std::atomic<bool> &value) {
         value = box->isChecked();
         connect(box, &QCheckBox::toggled, box, [&value](bool checked) { value = checked; });
     };
-    mirrorCheck(ui->chbAutoFPS, m_controls.autoFps);
-    mirrorCheck(ui->chbTormoza, m_controls.tormoza);
+    mirrorCheck(m_ui->chbAutoFPS, m_controls.autoFps);
+    mirrorCheck(m_ui->chbTormoza, m_controls.tormoza);
     // The search steps on every pass: a worker asleep until its next frame must wake for it.
-    connect(ui->chbAutoFPS, &QCheckBox::toggled, this, [this](bool checked) {
+    connect(m_ui->chbAutoFPS, &QCheckBox::toggled, this, [this](bool checked) {
         if (checked && m_moveThread)
             m_moveThread->wake();
     });
@@ -267,11 +293,14 @@ bool TfrmMain::checkAndStartUnpacking()
         FatalReport(Messages::alreadyRunning);
         return false;
     }
-    if (const QString problem = m_dataPackage->startUnpacking(); !problem.isEmpty()) {
+    UnpackerStart start(m_services);
+    if (const QString problem = start.run(); !problem.isEmpty()) {
         animationState.Playing = 0;
         FatalReport(problem);
         return false;
     }
+    if (const std::optional<qint64> unpacker = start.unpacker())
+        m_unpacking = std::make_unique<UnpackingWait>(m_services, *unpacker);
     return true;
 }
 
@@ -306,30 +335,28 @@ void TfrmMain::endOnRequest()
     } else if (!m_endRequested) {
         // Nothing may be writing into "data" while it is cleaned away.
         m_endRequested = true;
-        m_dataPackage->stopUnpacking();
+        if (m_unpacking)
+            m_unpacking->stop();
         btnExitClick();
     }
 }
 
 bool TfrmMain::prepareDataPackage()
 {
-    const QString problem = m_dataPackage->finishUnpacking();
+    if (m_unpacking)
+        m_unpacking->run();
     if (m_endRequested)
         return false; // Exit has run
-    if (!problem.isEmpty()) {
-        animationState.Playing = 0;
-        FatalReport(problem);
-        return false;
+    for (const char *name : DataFiles::requiredFiles) {
+        if (!m_services.files->exists(DataPaths::dataFile(name))) {
+            animationState.Playing = 0;
+            FatalReport(Messages::picturesMissing);
+            return false;
+        }
     }
-    const std::pair<PictureBox *, const char *> pictures[] = {
-        {ui->imgUgol, DataFiles::maxAngleIcon},   {ui->imgNastUgol, DataFiles::angleIcon},
-        {ui->imgPeriod, DataFiles::periodIcon},   {ui->imgSpeed, DataFiles::speedIcon},
-        {ui->imgFPS, DataFiles::fpsIcon},         {ui->imgTormKoeff, DataFiles::dampingIcon},
-        {ui->imgBackGround, DataFiles::helpPicture},
-    };
-    for (const auto &[box, name] : pictures) {
+    for (const DataFiles::WindowPicture &picture : DataFiles::windowPictures) {
         // A file that is there but is no picture is as good as missing.
-        if (!box->load(*m_services.files, DataPackage::dataFile(name))) {
+        if (!pictureBox(picture.control)->load(*m_services.files, DataPaths::dataFile(picture.file))) {
             animationState.Playing = 0;
             FatalReport(Messages::picturesMissing);
             return false;
@@ -340,10 +367,8 @@ bool TfrmMain::prepareDataPackage()
 
 void TfrmMain::setInitialHints()
 {
-    ui->trbUgol->setToolTip(NumberText::whole(ui->trbUgol->value()) + QStringLiteral("\u00b0"));
-    ui->trbSpeed->setToolTip(NumberText::whole(ui->trbSpeed->value()));
-    ui->trbFPS->setToolTip(NumberText::real(1000.0 / ui->trbFPS->value()));
-    ui->trbTormKoeff->setToolTip(NumberText::whole(ui->trbTormKoeff->value()));
+    for (const Slider &slider : m_sliders)
+        slider.control->setToolTip(slider.row->startHint(slider.control->value()));
 }
 
 // Shared by the four sliders: the one with the keyboard focus tells its new
@@ -352,23 +377,12 @@ void TfrmMain::trbUgolChange()
 {
     if (m_movingFpsQuietly)
         return; // the search reports for itself
-    const auto tell = [this](QSlider *slider, const QString &tooltip, const QString &caption) {
-        slider->setToolTip(tooltip);
-        tellStatus(caption + slider->toolTip());
-    };
-    QSlider *const ugol = ui->trbUgol;
-    QSlider *const speed = ui->trbSpeed;
-    QSlider *const fps = ui->trbFPS;
-    QSlider *const tormKoeff = ui->trbTormKoeff;
-    if (ugol->hasFocus())
-        tell(ugol, NumberText::whole(ugol->value()) + QStringLiteral("\u00b0"), QStringLiteral("Corner: "));
-    if (speed->hasFocus())
-        tell(speed, NumberText::whole(speed->value()) + QStringLiteral(" (rec. 28)"), QStringLiteral("Speed: "));
-    if (fps->hasFocus())
-        tell(fps, NumberText::whole(1000 / fps->value()) + QStringLiteral(" (rec. 25)"), QStringLiteral("FPS: "));
-    if (tormKoeff->hasFocus())
-        tell(tormKoeff, NumberText::whole(tormKoeff->value()) + QStringLiteral(" (rec. 20)"),
-             QStringLiteral("Factor of attenuation: "));
+    for (const Slider &slider : m_sliders) {
+        if (slider.control->hasFocus()) {
+            slider.control->setToolTip(slider.row->hint(slider.control->value()));
+            tellStatus(QLatin1String(slider.row->caption) + slider.control->toolTip());
+        }
+    }
 }
 
 // "r" puts the focused slider back to its recommended value.
@@ -376,11 +390,11 @@ void TfrmMain::trbUgolKeyPress(QChar key)
 {
     if (key != QLatin1Char('r'))
         return;
-    const std::pair<QSlider *, int> recommended[] = {
-        {ui->trbSpeed, 28}, {ui->trbUgol, 20}, {ui->trbFPS, 40}, {ui->trbTormKoeff, 20}};
-    for (const auto &[slider, value] : recommended) {
-        if (slider->hasFocus())
-            slider->setValue(value);
+    for (int turn = 0; turn < int(m_sliders.size()); ++turn) {
+        for (const Slider &slider : m_sliders) {
+            if (slider.row->resetTurn == turn && slider.control->hasFocus())
+                slider.control->setValue(slider.row->recommended);
+        }
     }
 }
 
@@ -388,19 +402,19 @@ void TfrmMain::trbUgolKeyPress(QChar key)
 void TfrmMain::itmStartCounterClick()
 {
     if (CounterStart != 0) {
-        ui->edtPeriod->setEnabled(true);
+        m_ui->edtPeriod->setEnabled(true);
         double period = m_services.clock->now() * 100000 - CounterStart;
         if (period < 0)
             period += 100000; // counted across midnight, where the clock starts again at 0
-        ui->edtPeriod->setText(NumberText::real(period));
-        ui->itmStartCounter->setText(QStringLiteral("To start the counter"));
+        m_ui->edtPeriod->setText(NumberText::real(period));
+        m_ui->itmStartCounter->setText(QStringLiteral("To start the counter"));
         CounterStart = 0;
         m_announcer->say(Announcer::Counter, QStringLiteral("Period ") + NumberText::spoken(period));
     } else {
-        ui->edtPeriod->setText(QStringLiteral("Calc."));
+        m_ui->edtPeriod->setText(QStringLiteral("Calc."));
         CounterStart = m_services.clock->now() * 100000;
-        ui->itmStartCounter->setText(QStringLiteral("To stop the counter"));
-        ui->edtPeriod->setEnabled(false);
+        m_ui->itmStartCounter->setText(QStringLiteral("To stop the counter"));
+        m_ui->edtPeriod->setEnabled(false);
         m_announcer->say(Announcer::Counter, QStringLiteral("Counting the period"));
     }
 }
@@ -420,7 +434,7 @@ void TfrmMain::showCentred()
 
 void TfrmMain::setHelpVisible(bool visible)
 {
-    for (QLabel *label : {ui->lblHelp1, ui->lblHelp2, ui->lblHelp3, ui->lblHelp4, ui->lblHelp5})
+    for (QLabel *label : helpLabels())
         label->setVisible(visible);
 }
 
@@ -428,11 +442,11 @@ void TfrmMain::btnPlayStopClick()
 {
     if (animationState.Playing == 1) {
         animationState.Playing = 0;
-        ui->btnPlayStop->setText(QStringLiteral("Start"));
+        m_ui->btnPlayStop->setText(QStringLiteral("Start"));
         setHelpVisible(true);
-        const QString prompt = DataPackage::dataFile(DataFiles::helpPicture);
+        const QString prompt = DataPaths::dataFile(DataFiles::helpPicture);
         if (!m_services.files->exists(prompt)
-            || !ui->imgBackGround->load(*m_services.files, prompt)) {
+            || !m_ui->imgBackGround->load(*m_services.files, prompt)) {
             FatalReport(Messages::promptMissing);
             return;
         }
@@ -441,7 +455,7 @@ void TfrmMain::btnPlayStopClick()
         m_announcer->say(Announcer::Pendulum, QStringLiteral("Pendulum stopped"));
     } else {
         animationState.Playing = 1;
-        ui->btnPlayStop->setText(QStringLiteral("Stop"));
+        m_ui->btnPlayStop->setText(QStringLiteral("Stop"));
         setHelpVisible(false);
         // The worker is held (created paused, or paused by Stop): these are ours now.
         animationState.Amplitude = 1.0;
@@ -449,13 +463,13 @@ void TfrmMain::btnPlayStopClick()
         animationState.MoveThread->resume();
         m_announcer->say(Announcer::Pendulum, QStringLiteral("Pendulum swings"));
     }
-    ui->itmStart->setText(ui->btnPlayStop->text());
+    m_ui->itmStart->setText(m_ui->btnPlayStop->text());
 }
 
 bool TfrmMain::showFrame(std::int32_t frameNo)
 {
-    if (!m_services.files->exists(DataPackage::frameFile("Data", frameNo))
-        || !ui->imgBackGround->load(*m_services.files, DataPackage::frameFile(DataFiles::directory, frameNo))) {
+    if (!m_services.files->exists(DataPaths::frameFile("Data", frameNo))
+        || !m_ui->imgBackGround->load(*m_services.files, DataPaths::frameFile(DataFiles::directory, frameNo))) {
         animationState.Playing = 0;
         FatalReport(Messages::framesMissing);
         return false;
@@ -464,10 +478,10 @@ bool TfrmMain::showFrame(std::int32_t frameNo)
     // text the box already has would change nothing but lay it out and paint
     // it once more.
     const QString readout = NumberText::whole(frameNo - 20) + QStringLiteral("\u00b0");
-    if (readout != ui->edtNastUgol->text()) {
+    if (readout != m_ui->edtNastUgol->text()) {
         // Up to a frame's rate: a screen reader reads it when asked, not as it changes.
-        const Accessibility::Quiet quiet(ui->edtNastUgol);
-        ui->edtNastUgol->setText(readout);
+        const Accessibility::Quiet quiet(m_ui->edtNastUgol);
+        m_ui->edtNastUgol->setText(readout);
     }
     return true;
 }
@@ -499,31 +513,31 @@ void TfrmMain::tellStatus(const QString &text)
 
 int TfrmMain::fpsPosition() const
 {
-    return ui->trbFPS->value();
+    return m_ui->trbFPS->value();
 }
 
 void TfrmMain::moveFpsPosition(int position)
 {
     m_movingFpsQuietly = true;
     // Once a pass while the search runs: the search tells its result itself.
-    const Accessibility::Quiet quiet(ui->trbFPS);
-    ui->trbFPS->setValue(position); // QSlider clamps to its range and ignores a position it already has
+    const Accessibility::Quiet quiet(m_ui->trbFPS);
+    m_ui->trbFPS->setValue(position); // QSlider clamps to its range and ignores a position it already has
     m_movingFpsQuietly = false;
 }
 
 void TfrmMain::setFpsHint(const QString &hint)
 {
-    ui->trbFPS->setToolTip(hint);
+    m_ui->trbFPS->setToolTip(hint);
 }
 
 bool TfrmMain::autoFpsChecked() const
 {
-    return ui->chbAutoFPS->isChecked();
+    return m_ui->chbAutoFPS->isChecked();
 }
 
 void TfrmMain::uncheckAutoFps()
 {
-    ui->chbAutoFPS->setChecked(false);
+    m_ui->chbAutoFPS->setChecked(false);
     m_searchReportDue = true; // the search has ended; its result comes next
 }
 
@@ -562,7 +576,7 @@ void TfrmMain::btnExitClick()
     animationState.Playing = 0;
     if (m_moveThread)
         m_moveThread->wake();
-    DataPackage(m_services).cleanUp();
+    cleanUpData(*m_services.files);
     m_services.session->end(0);
 }
 
@@ -580,8 +594,7 @@ void TfrmMain::FatalReport(const QString &message)
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress
-        && (watched == ui->trbUgol || watched == ui->trbSpeed || watched == ui->trbFPS || watched == ui->trbTormKoeff)) {
+    if (event->type() == QEvent::KeyPress && sliderOf(watched)) {
         const QString text = static_cast<QKeyEvent *>(event)->text();
         if (text.size() == 1)
             trbUgolKeyPress(text.front());
@@ -601,7 +614,9 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Polish && watched->isWidgetType() && watched != this
         && isOwnWidget(static_cast<QWidget *>(watched)))
         static_cast<QWidget *>(watched)->setFont(m_layoutFace);
-    if (event->type() == QEvent::ToolTipChange && qobject_cast<QSlider *>(watched))
-        describeSlider(static_cast<QSlider *>(watched));
+    if (event->type() == QEvent::ToolTipChange) {
+        if (const Slider *slider = sliderOf(watched))
+            describeSlider(*slider);
+    }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -5,15 +5,19 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class Announcer;
-class DataPackage;
+class PictureBox;
 class QLabel;
 class QSlider;
 class ReportThrottle;
 class TMove;
+struct SliderRow;
+class UnpackingWait;
 
 namespace Ui {
 class TfrmMain;
@@ -73,19 +77,29 @@ private:
 
     bool checkAndStartUnpacking();
     bool prepareDataPackage();
+    std::array<QLabel *, 5> helpLabels() const;
     void setHelpVisible(bool visible);
     void pinLayoutFont();
     bool isOwnWidget(const QWidget *widget) const;
     void fitHelpLabels();
     void describeForScreenReaders();
-    void describeSlider(QSlider *slider);
+    // A slider of the form, and its row of the slider table.
+    struct Slider
+    {
+        const SliderRow *row;
+        QSlider *control;
+    };
+    const Slider *sliderOf(const QObject *object) const;
+    PictureBox *pictureBox(const char *name) const;
+    void describeSlider(const Slider &slider);
     void tellStatus(const QString &text);
     void mirrorControls();
 
-    std::unique_ptr<Ui::TfrmMain> ui; // the form's controls, by the names the layout gives them
+    std::unique_ptr<Ui::TfrmMain> m_ui; // the form's controls, by the names the layout gives them
     Services m_services;
     Controls m_controls;
-    std::unique_ptr<DataPackage> m_dataPackage;
+    std::vector<Slider> m_sliders; // in the order of the slider table
+    std::unique_ptr<UnpackingWait> m_unpacking; // once the unpacker is started
     std::unique_ptr<TMove> m_moveThread;
     QFont m_layoutFace;
     QLabel *m_statusMessages = nullptr;

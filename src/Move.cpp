@@ -3,6 +3,7 @@
 #include "AnimationState.h"
 #include "MoveView.h"
 #include "NumberText.h"
+#include "SliderTable.h"
 #include "platform/Clock.h"
 
 #include <cmath>
@@ -145,8 +146,8 @@ void TMove::searchStep(MoveView &view)
         view.moveFpsPosition(view.fpsPosition() + 10);
         view.uncheckAutoFps();
         view.setStatusText(QString());
-        const QString fps = NumberText::whole(1000 / view.fpsPosition());
-        view.setFpsHint(fps + QStringLiteral(" (rec. 25)"));
-        view.setStatusText(QStringLiteral("Calculation fps, result: ") + fps);
+        const SliderRow &interval = SliderTable::row("trbFPS");
+        view.setFpsHint(interval.hint(view.fpsPosition()));
+        view.setStatusText(QStringLiteral("Calculation fps, result: ") + interval.value(view.fpsPosition()));
     }
 }

@@ -1,13 +1,13 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "Main.h"
+#include "Session.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindows.h"
 #include "platform/Display.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderLock.h"
 #include "platform/ProcessLauncher.h"
-#include "platform/Session.h"
 #include "platform/TerminationSignals.h"
 
 #include <cstdlib>

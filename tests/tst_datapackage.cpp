@@ -2,12 +2,15 @@
 // the program makes of it. The real archive of this build unpacks for real.
 
 #include "AnimationState.h"
+#include "DataCleanUp.h"
 #include "DataFiles.h"
 #include "DataFolder.h"
 #include "FatalReport.h"
 #include "FormControls.h"
 #include "Main.h"
 #include "TestServices.h"
+#include "platform/FileSystem.h"
+#include "platform/ProcessLauncher.h"
 #include "platform/TerminationSignals.h"
 
 #include <QtTest>
@@ -36,6 +39,48 @@ bool noChildLeft()
     return ::waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD;
 }
 
+// Starts, in place of the archive, a script that has the archive unpack
+// aside, puts all but the completion mark into "data" and, still running,
+// sends the program the signal: the program is asked to end while it waits
+// for the unpacking, every time.
+class HeldUnpacking final : public ProcessLauncher
+{
+public:
+    HeldUnpacking(ProcessLauncher &real, int signalNumber)
+        : m_real(real)
+        , m_signal(signalNumber)
+    {
+    }
+
+    std::unique_ptr<ProgramImage> newImage(const QByteArray &name) override { return m_real.newImage(name); }
+    qint64 start(const ProgramImage *, const OpenFile &, const QByteArray &name,
+                 const QList<QByteArray> &arguments) override
+    {
+        const QByteArray script = "#!/bin/sh\n"
+                                  "mkdir aside && cd aside && ../Data.exe -y && cd .. || exit 1\n"
+                                  "mkdir -p data\n"
+                                  "for f in aside/data/*; do [ \"${f##*/}\" = ugol.ico ] || mv \"$f\" data/; done\n"
+                                  "rm -r aside\n"
+                                  "kill -" + QByteArray::number(m_signal) + " $PPID\n"
+                                  "exec sleep 30\n";
+        QFile file(QStringLiteral("held"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
+            qFatal("cannot write the held unpacking");
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        file.close();
+        const std::unique_ptr<OpenFile> opened = FileSystem::system()->openForReading(QStringLiteral("held"));
+        file.remove(); // runs from the open file, and leaves the folder as the program had it
+        return opened ? m_real.start(nullptr, *opened, name, arguments) : -1;
+    }
+    bool hasEnded(qint64 pid) override { return m_real.hasEnded(pid); }
+    std::unique_ptr<ProcessEndWatch> watchEnd(qint64 pid) override { return m_real.watchEnd(pid); }
+    void stop(qint64 pid, int graceMs) override { m_real.stop(pid, graceMs); }
+
+private:
+    ProcessLauncher &m_real;
+    const int m_signal;
+};
+
 QStringList everyPicture()
 {
     QStringList names = QDir(picturesDirectory()).entryList(QDir::Files);
@@ -56,6 +101,10 @@ private slots:
     void startUp();
     void everyEndingCleansUp_data();
     void everyEndingCleansUp();
+    void endingDuringAStartUpReport_data();
+    void endingDuringAStartUpReport();
+    void cleanUpOnItsOwn_data();
+    void cleanUpOnItsOwn();
 
 private:
     QByteArray prepareFolder(DataFolder &folder, const QStringList &setup);
@@ -260,7 +309,7 @@ void DataPackageTest::everyEndingCleansUp_data()
 {
     QTest::addColumn<int>("signalNumber"); // 0: the Exit button
     QTest::addColumn<bool>("swinging");
-    QTest::addColumn<bool>("duringStartUp"); // the signal comes while the archive unpacks
+    QTest::addColumn<bool>("duringStartUp"); // the signal comes while the program waits for the unpacking
 
     QTest::newRow("Exit button") << 0 << false << false;
     QTest::newRow("Exit button while swinging") << 0 << true << false;
@@ -287,9 +336,10 @@ void DataPackageTest::everyEndingCleansUp()
     Services real = services.services();
     real.archive = kShippedArchive;
     real.termination = termination.get();
-
+    HeldUnpacking held(*services.launcher, signalNumber);
     if (duringStartUp)
-        std::raise(signalNumber);
+        real.launcher = &held;
+
     TfrmMain window(real);
     const FormControls ui(window);
     QCOMPARE(services.session.errors, QStringList());
@@ -313,6 +363,79 @@ void DataPackageTest::everyEndingCleansUp()
     QCOMPARE(services.session.errors, QStringList());
     QCOMPARE(folder.contents(), QStringList{"Data.qlx"});
     QTRY_VERIFY(noChildLeft()); // the unpacker is stopped or has ended, and is collected
+}
+
+void DataPackageTest::endingDuringAStartUpReport_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("left");
+
+    QTest::newRow("before the unpacking") << QStringList{} << Messages::systemFilesMissing << QStringList{};
+    QTest::newRow("after the unpacking began") << QStringList{"qlx:unpacks-nothing"} << Messages::picturesMissing
+                                               << QStringList{"Data.exe", "data"};
+}
+
+// A start-up that reports its failure ends without clean-up, as its box would
+// once dismissed; an end asked for while the box is up ends it at once.
+void DataPackageTest::endingDuringAStartUpReport()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, message);
+    QFETCH(QStringList, left);
+
+    DataFolder folder;
+    const QByteArray accepted = prepareFolder(folder, setup);
+    TestServices services;
+    std::optional<ArchiveFacts> fake;
+    if (!accepted.isEmpty())
+        fake.emplace(accepted);
+    const std::unique_ptr<TerminationSignals> termination = TerminationSignals::watch();
+    Services real = services.services();
+    real.archive = fake ? fake->facts() : kShippedArchive;
+    real.termination = termination.get();
+    bool endedWhileShown = false;
+    services.session.whileShown = [&services, &endedWhileShown] {
+        std::raise(SIGTERM);
+        endedWhileShown = waitUntil([&services] { return !services.session.endings.isEmpty(); });
+    };
+
+    TfrmMain window(real);
+    QVERIFY(endedWhileShown);
+    QCOMPARE(services.session.errors, QStringList{FatalReportText(message)});
+    QCOMPARE(animationState.Playing, std::uint8_t(0));
+    QCOMPARE(folder.contents(), left);
+    QTRY_VERIFY(noChildLeft());
+}
+
+void DataPackageTest::cleanUpOnItsOwn_data()
+{
+    QTest::addColumn<QStringList>("besides"); // beside the unpacked pictures and Data.exe
+    QTest::addColumn<QStringList>("left");
+
+    QTest::newRow("a whole unpacking") << QStringList{} << QStringList{"Data.qlx"};
+    QTest::newRow("the marker keeps data") << QStringList{"data/z.ico"} << QStringList{"Data.qlx", "data", "data/z.ico"};
+    QTest::newRow("a file not ours keeps data")
+        << QStringList{"data/notes.txt"} << QStringList{"Data.qlx", "data", "data/notes.txt"};
+    QTest::newRow("both names: Data.exe keeps its name") << QStringList{"Data.qlx"} << QStringList{"Data.exe", "Data.qlx"};
+}
+
+// Exit's clean-up needs no archive and no window: only the folder.
+void DataPackageTest::cleanUpOnItsOwn()
+{
+    QFETCH(QStringList, besides);
+    QFETCH(QStringList, left);
+
+    DataFolder folder;
+    QDir(folder.path()).mkpath("data");
+    for (const QString &picture : everyPicture())
+        QVERIFY(QFile::copy(QDir(picturesDirectory()).filePath(picture.mid(5)), folder.filePath(picture)));
+    folder.writeFile("Data.exe", "the archive");
+    for (const QString &name : besides)
+        folder.writeFile(name, "not unpacked");
+
+    cleanUpData(*FileSystem::system());
+    QCOMPARE(folder.contents(), left);
 }
 
 QTEST_MAIN(DataPackageTest)

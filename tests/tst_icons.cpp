@@ -53,10 +53,12 @@ void IconsTest::strokesStandOut_data()
     } windows[] = {{"light #efefef", QColor(0xef, 0xef, 0xef)},
                    {"dark #353535", QColor(0x35, 0x35, 0x35)},
                    {"darker #222020", QColor(0x22, 0x20, 0x20)}};
-    for (const char *file : {DataFiles::maxAngleIcon, DataFiles::angleIcon, DataFiles::periodIcon, DataFiles::speedIcon,
-                             DataFiles::fpsIcon, DataFiles::dampingIcon}) {
+    for (const DataFiles::WindowPicture &picture : DataFiles::windowPictures) {
+        const QString file = QString::fromLatin1(picture.file);
+        if (!file.endsWith(QLatin1String(".ico")))
+            continue;
         for (const auto &window : windows)
-            QTest::addRow("%s on %s", file, window.name) << QString::fromLatin1(file) << window.colour;
+            QTest::addRow("%s on %s", picture.file, window.name) << file << window.colour;
     }
 }
 

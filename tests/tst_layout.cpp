@@ -188,6 +188,7 @@ private slots:
     void sliderTicksStandOut_data();
     void sliderTicksStandOut();
     void helpTextCoversNothing();
+    void readoutCornersShowTheGroupBehind();
 
 private:
     std::unique_ptr<TfrmMain> createWindow();
@@ -425,6 +426,26 @@ void LayoutTest::helpTextCoversNothing()
                                                          .arg(difference)));
             }
         }
+    }
+}
+
+// A readout repaints alone as its value changes, so it paints what lies
+// behind its rounded corners itself: the group box's colour, never what the
+// window's buffer held there before.
+void LayoutTest::readoutCornersShowTheGroupBehind()
+{
+    const auto window = createWindow();
+    QVERIFY(window);
+    const FormControls ui(*window);
+    for (ReadoutBox *readout : {ui.edtNastUgol, ui.edtPeriod}) {
+        QPixmap painted(readout->size());
+        painted.fill(Qt::magenta); // what was there before
+        readout->render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QImage image = painted.toImage();
+        const QColor behind = readout->parentWidget()->palette().color(QPalette::Window);
+        const QRect box = image.rect();
+        for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+            QCOMPARE(image.pixelColor(corner), behind);
     }
 }
 

@@ -1,21 +1,15 @@
-// The platform layer and the shared helpers: Windows-style names on a
-// case-sensitive file system, the bitmap decoder, report and number texts.
+// The platform layer: Windows-style names on a case-sensitive file system,
+// opening without waiting, starting the checked bytes, the folder lock, the
+// UI thread's wake-up and the clock's wake times.
 
 #include "DataFolder.h"
-#include "FatalReport.h"
-#include "NumberText.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderLock.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/UiWakeUp.h"
 #include "TestServices.h"
-#include "widgets/BmpDecoder.h"
-#include "widgets/FrameDecoder.h"
-#include "widgets/IcoDecoder.h"
-#include "widgets/PictureBox.h"
 
-#include <QImageReader>
 #include <QtTest>
 
 #include <chrono>
@@ -33,41 +27,6 @@ namespace {
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray le32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
-
-QByteArray le16(quint16 v)
-{
-    QByteArray b(2, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
-
-// An 8-bit BMP with a four-colour palette around the given pixel data.
-QByteArray bmp8(int width, int height, quint32 compression, const QByteArray &pixels, quint16 bits = 8)
-{
-    QByteArray palette;
-    for (QRgb c : {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)})
-        palette += char(qBlue(c)) + QByteArray(1, char(qGreen(c))) + char(qRed(c)) + '\0';
-    const quint32 offset = 14 + 40 + quint32(palette.size());
-    QByteArray info = le32(40) + le32(quint32(width)) + le32(quint32(height)) + le16(1) + le16(bits)
-                      + le32(compression) + le32(quint32(pixels.size())) + le32(2835) + le32(2835)
-                      + le32(4) + le32(0);
-    return "BM" + le32(offset + quint32(pixels.size())) + le32(0) + le32(offset) + info + palette + pixels;
-}
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray b;
-    for (int v : values)
-        b += char(v);
-    return b;
 }
 
 } // namespace
@@ -90,24 +49,11 @@ private slots:
     void startingTheCheckedBytes();
     void stoppingAndCollecting();
     void oneLockPerFolder();
+    void startedProgramsLeaveTheLockBehind();
     void wakingTheUiThread_data();
     void wakingTheUiThread();
     void sleepingTowardATimeOfTheClock_data();
     void sleepingTowardATimeOfTheClock();
-    void absurdPictureSizes_data();
-    void absurdPictureSizes();
-    void bitmaps_data();
-    void bitmaps();
-    void decoderMatchesQtOnThePictures();
-    void iconDecoderMatchesQtOnTheIcons();
-    void icons_data();
-    void icons();
-    void frameSequences_data();
-    void frameSequences();
-    void reportText_data();
-    void reportText();
-    void realNumbers_data();
-    void realNumbers();
 };
 
 void PlatformTest::windowsNames_data()
@@ -409,6 +355,22 @@ void PlatformTest::oneLockPerFolder()
     QVERIFY(FolderLock::system()->acquire());
 }
 
+// The unpacker the program starts must not hold the program's lock on: a
+// copy started once the program has ended gets it while the unpacker runs.
+void PlatformTest::startedProgramsLeaveTheLockBehind()
+{
+    DataFolder folder;
+    folder.writeFile("Data.exe", "#!/bin/sh\nexec sleep 30\n", true);
+    const auto launcher = ProcessLauncher::system();
+    std::unique_ptr<FolderLock> lock = FolderLock::system();
+    QVERIFY(lock->acquire());
+    const qint64 unpacker = launcher->start(nullptr, *FileSystem::system()->openForReading("Data.exe"), "Data.exe", {});
+    QVERIFY(unpacker > 0);
+    const auto stop = qScopeGuard([&] { launcher->stop(unpacker, 1000); });
+    lock.reset();
+    QVERIFY(FolderLock::system()->acquire());
+}
+
 void PlatformTest::wakingTheUiThread_data()
 {
     QTest::addColumn<bool>("descriptorsLeft");
@@ -481,351 +443,6 @@ void PlatformTest::sleepingTowardATimeOfTheClock()
     }
     std::this_thread::sleep_until(wake);
     QVERIFY2(clock->now() >= value, qPrintable(QString::number((value - clock->now()) * 86400000.0)));
-}
-
-void PlatformTest::absurdPictureSizes_data()
-{
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<bool>("loads");
-
-    const QByteArray endOfBitmap = bytes({0, 1});
-    QTest::newRow("a small picture") << bmp8(3, 2, 1, endOfBitmap) << true;
-    QTest::newRow("8 bits, 16384 x 16384 claimed") << bmp8(16384, 16384, 1, endOfBitmap) << false;
-    QTest::newRow("8 bits, too wide") << bmp8(2001, 1, 1, endOfBitmap) << false;
-    QTest::newRow("8 bits, too tall") << bmp8(1, 1501, 1, endOfBitmap) << false;
-    QTest::newRow("24 bits, 16384 x 16384 claimed") << bmp8(16384, 16384, 0, QByteArray(1000, '\0'), 24) << false;
-}
-
-void PlatformTest::absurdPictureSizes()
-{
-    QFETCH(QByteArray, file);
-    QFETCH(bool, loads);
-
-    DataFolder folder;
-    QVERIFY(writeFile("picture.bmp", file));
-    PictureBox box;
-    QCOMPARE(box.load(*FileSystem::system(), "picture.bmp"), loads);
-    QCOMPARE(box.image().isNull(), !loads);
-}
-
-void PlatformTest::bitmaps_data()
-{
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<int>("result");
-    QTest::addColumn<QList<int>>("pixels"); // palette indices, top row first
-
-    using R = BmpDecoder::Result;
-    const int rle = 1;
-    // 3 x 2; file rows run bottom-up.
-    QTest::newRow("plain rows with padding")
-        << bmp8(3, 2, 0, bytes({1, 2, 3, 0, 0, 1, 2, 0})) << int(R::Decoded) << QList<int>{0, 1, 2, 1, 2, 3};
-    QTest::newRow("runs")
-        << bmp8(3, 2, rle, bytes({3, 1, 0, 0, 2, 2, 1, 3, 0, 1})) << int(R::Decoded)
-        << QList<int>{2, 2, 3, 1, 1, 1};
-    QTest::newRow("literal of odd length is padded")
-        << bmp8(3, 2, rle, bytes({0, 3, 1, 2, 3, 0, 0, 0, 0, 3, 3, 2, 1, 0, 0, 1})) << int(R::Decoded)
-        << QList<int>{3, 2, 1, 1, 2, 3};
-    QTest::newRow("delta skips pixels, which stay colour 0")
-        << bmp8(3, 2, rle, bytes({1, 1, 0, 2, 1, 1, 1, 2, 0, 1})) << int(R::Decoded)
-        << QList<int>{0, 0, 2, 1, 0, 0};
-    QTest::newRow("run past the row end is clipped")
-        << bmp8(3, 2, rle, bytes({9, 1, 0, 0, 3, 2, 0, 1})) << int(R::Decoded) << QList<int>{2, 2, 2, 1, 1, 1};
-    QTest::newRow("data ends before the picture is complete")
-        << bmp8(3, 2, rle, bytes({3, 1, 0, 0})) << int(R::Damaged) << QList<int>{};
-    QTest::newRow("literal runs past the data")
-        << bmp8(3, 2, rle, bytes({0, 5, 1, 2})) << int(R::Damaged) << QList<int>{};
-    QTest::newRow("plain rows cut short")
-        << bmp8(3, 2, 0, bytes({1, 2, 3, 0, 0})) << int(R::Damaged) << QList<int>{};
-    QTest::newRow("not a bitmap") << QByteArray("GIF89a and some more bytes to pass the length check......")
-        << int(R::Damaged) << QList<int>{};
-    QTest::newRow("24 bits left to Qt") << bmp8(1, 1, 0, bytes({1, 2, 3, 0}), 24) << int(R::Unsupported)
-        << QList<int>{};
-    QTest::newRow("larger than any picture of ours, in a tiny file")
-        << bmp8(16384, 16384, rle, bytes({0, 1})) << int(R::Damaged) << QList<int>{};
-}
-
-void PlatformTest::bitmaps()
-{
-    QFETCH(QByteArray, file);
-    QFETCH(int, result);
-    QFETCH(QList<int>, pixels);
-
-    QImage image;
-    const auto data = reinterpret_cast<const unsigned char *>(file.constData());
-    QCOMPARE(int(BmpDecoder::decode8Bit(data, std::size_t(file.size()), image, QSize(64, 64))), result);
-    if (result != int(BmpDecoder::Result::Decoded))
-        return;
-    const QList<QRgb> palette{qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
-    QList<QRgb> decoded;
-    QList<QRgb> expected;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            decoded.append(image.pixel(x, y));
-    for (int index : pixels)
-        expected.append(palette[index]);
-    QCOMPARE(decoded, expected);
-}
-
-void PlatformTest::decoderMatchesQtOnThePictures()
-{
-    const QDir pictures(picturesDirectory());
-    const QStringList bitmaps = pictures.entryList({"*.bmp"}, QDir::Files);
-    QVERIFY(bitmaps.size() >= 43);
-    QImage ours; // reused, as the picture box reuses it
-    for (const QString &name : bitmaps) {
-        QFile file(pictures.filePath(name));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        QCOMPARE(BmpDecoder::decode8Bit(reinterpret_cast<const unsigned char *>(bytes.constData()),
-                                        std::size_t(bytes.size()), ours, PictureBox::kLargestPicture),
-                 BmpDecoder::Result::Decoded);
-        const QImage qt = QImage::fromData(bytes, "BMP");
-        QVERIFY2(ours.convertToFormat(QImage::Format_RGB32) == qt.convertToFormat(QImage::Format_RGB32),
-                 qPrintable(name));
-    }
-}
-
-void PlatformTest::iconDecoderMatchesQtOnTheIcons()
-{
-    const QDir pictures(picturesDirectory());
-    const QStringList icons = pictures.entryList({"*.ico"}, QDir::Files);
-    QVERIFY(icons.size() >= 6);
-    for (const QString &name : icons) {
-        QFile file(pictures.filePath(name));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        const auto data = reinterpret_cast<const unsigned char *>(bytes.constData());
-        QBuffer buffer;
-        buffer.setData(bytes);
-        QImageReader qt(&buffer, "ICO");
-        const std::vector<QSize> sizes = IcoDecoder::pictureSizes(data, std::size_t(bytes.size()));
-        QCOMPARE(int(sizes.size()), qt.imageCount());
-        for (int index = 0; index < qt.imageCount(); ++index) {
-            QImage ours;
-            QCOMPARE(IcoDecoder::decode32Bit(data, std::size_t(bytes.size()), ours, PictureBox::kLargestPicture, index),
-                     BmpDecoder::Result::Decoded);
-            QVERIFY(qt.jumpToImage(index));
-            const QImage theirs = qt.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            QCOMPARE(ours.size(), sizes[std::size_t(index)]);
-            QVERIFY2(ours == theirs, qPrintable(QStringLiteral("%1, picture %2").arg(name).arg(index)));
-        }
-    }
-}
-
-namespace {
-
-// A 2 x 2 icon: a 32-bit bitmap with its alpha bytes, or (bits 8) a
-// four-colour one whose mask hides the top left pixel.
-QByteArray ico(quint16 bits, int alpha, int width = 2, quint32 offset = 22)
-{
-    QByteArray colours;
-    for (int i = 0; i < width * 2; ++i)
-        colours += bits == 32 ? QByteArray("\x10\x20\x30") + char(alpha) : QByteArray(1, char(i % 4));
-    if (bits == 8)
-        colours = QByteArray(16, '\0') + colours.leftJustified(width * 2 <= 4 ? 8 : width * 2, '\0');
-    const QByteArray mask = le32(0) + le32(0x00000080); // rows bottom-up: the top row's first pixel
-    const QByteArray dib = le32(40) + le32(quint32(width)) + le32(4) + le16(1) + le16(bits) + le32(0)
-                           + le32(0) + le32(0) + le32(0) + le32(bits == 8 ? 4 : 0) + le32(0) + colours + mask;
-    return le16(0) + le16(1) + le16(1) + char(width) + char(2) + char(0) + char(0) + le16(1) + le16(bits)
-           + le32(quint32(dib.size())) + le32(offset) + dib;
-}
-
-} // namespace
-
-void PlatformTest::icons_data()
-{
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<int>("result");
-    QTest::addColumn<bool>("loads"); // in a picture box, Qt's reader taking the unsupported
-
-    using R = BmpDecoder::Result;
-    QTest::newRow("32 bits with alpha") << ico(32, 128) << int(R::Decoded) << true;
-    QTest::newRow("32 bits, transparent") << ico(32, 0) << int(R::Decoded) << true;
-    QTest::newRow("8 bits left to Qt") << ico(8, 0) << int(R::Unsupported) << true;
-    QTest::newRow("picture past the file") << ico(32, 255, 2, 4000) << int(R::Damaged) << false;
-    QTest::newRow("cut short") << ico(32, 255).left(60) << int(R::Damaged) << false;
-    QTest::newRow("no pictures") << le16(0) + le16(1) + le16(0) + QByteArray(40, '\0') << int(R::Damaged) << false;
-    QTest::newRow("wider than any picture of ours") << ico(32, 255, 2100) << int(R::Damaged) << false;
-}
-
-void PlatformTest::icons()
-{
-    QFETCH(QByteArray, file);
-    QFETCH(int, result);
-    QFETCH(bool, loads);
-
-    QImage image;
-    QCOMPARE(int(IcoDecoder::decode32Bit(reinterpret_cast<const unsigned char *>(file.constData()),
-                                         std::size_t(file.size()), image, PictureBox::kLargestPicture)),
-             result);
-    if (result == int(BmpDecoder::Result::Decoded)) {
-        const QImage qt = QImage::fromData(file, "ICO").convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QCOMPARE(image, qt);
-    }
-    DataFolder folder;
-    QVERIFY(writeFile("icon.ico", file));
-    PictureBox box;
-    QCOMPARE(box.load(*FileSystem::system(), "icon.ico"), loads);
-}
-
-namespace {
-
-// A picture for the sequences below: a file of the build's pictures, such a
-// file cut short, or one of three small 3 x 2 pictures.
-QByteArray sequencePicture(const QString &name)
-{
-    if (name == QLatin1String("small runs"))
-        return bmp8(3, 2, 1, bytes({3, 1, 0, 0, 2, 2, 1, 3, 0, 1}));
-    if (name == QLatin1String("small delta"))
-        return bmp8(3, 2, 1, bytes({1, 1, 0, 2, 1, 1, 1, 2, 0, 1}));
-    if (name == QLatin1String("small plain"))
-        return bmp8(3, 2, 0, bytes({1, 2, 3, 0, 0, 1, 2, 0}));
-    // Three 8 x 3 pictures whose rows begin with runs of one colour and of
-    // another length, or with a literal, run past the row, end uncovered or
-    // with colour 0 written out, or stop at an early end of the picture.
-    if (name == QLatin1String("rows a"))
-        return bmp8(8, 3, 1, bytes({3, 1, 5, 2, 0, 0, 2, 1, 0, 3, 2, 3, 2, 0, 3, 1, 0, 0, 4, 3, 0, 0, 0, 1}));
-    if (name == QLatin1String("rows b"))
-        return bmp8(8, 3, 1, bytes({4, 1, 4, 2, 0, 0, 0, 3, 1, 1, 2, 0, 2, 3, 3, 1, 0, 0, 4, 3, 9, 0, 0, 0, 0, 1}));
-    if (name == QLatin1String("rows c"))
-        return bmp8(8, 3, 1, bytes({3, 1, 0, 0, 2, 1, 0, 3, 2, 3, 2, 0, 3, 1, 0, 0, 0, 1}));
-    QFile file(QDir(picturesDirectory()).filePath(name.section(':', 0, 0)));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(file.fileName()));
-    const QByteArray bytes = file.readAll();
-    return name.endsWith(QLatin1String(":cut")) ? bytes.left(bytes.size() / 2) : bytes;
-}
-
-// The smallest rectangle holding every pixel in which the two pictures differ.
-QRect difference(const QImage &a, const QImage &b)
-{
-    QRect found;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        int left = 0;
-        int right = a.width();
-        while (left < right && p[left] == q[left])
-            ++left;
-        while (right > left && p[right - 1] == q[right - 1])
-            --right;
-        if (left < right)
-            found |= QRect(left, y, right - left, 1);
-    }
-    return found;
-}
-
-} // namespace
-
-void PlatformTest::frameSequences_data()
-{
-    QTest::addColumn<QStringList>("pictures");
-
-    QStringList forward;
-    for (int n = 0; n <= 40; ++n)
-        forward.append(QStringLiteral("Kadr%1.bmp").arg(n));
-    QTest::newRow("a swing from one side to the other") << forward;
-    QStringList forwardLarger;
-    for (int n = 0; n <= 40; ++n)
-        forwardLarger.append(QStringLiteral("Kadr%1@2x.bmp").arg(n));
-    QTest::newRow("a swing at twice the resolution") << forwardLarger;
-    QTest::newRow("from one resolution to the other and back")
-        << QStringList{"Kadr5.bmp", "Kadr5@2x.bmp", "Kadr6@2x.bmp", "Kadr6.bmp", "bg@2x.bmp", "Kadr7@2x.bmp"};
-    QTest::newRow("a damaged frame at twice the resolution keeps the picture")
-        << QStringList{"Kadr3@2x.bmp", "Kadr4@2x.bmp:cut", "Kadr4@2x.bmp", "Kadr20@2x.bmp"};
-    QTest::newRow("back and forth, jumps, the same frame twice")
-        << QStringList{"Kadr20.bmp", "Kadr21.bmp", "Kadr20.bmp", "Kadr0.bmp", "Kadr40.bmp", "Kadr40.bmp", "Kadr19.bmp"};
-    QTest::newRow("the help picture between frames") << QStringList{"Kadr5.bmp", "bg.bmp", "Kadr6.bmp", "bg.bmp"};
-    QTest::newRow("another size and palette between frames") << QStringList{"Kadr0.bmp", "1.bmp", "Kadr1.bmp"};
-    QTest::newRow("a damaged frame keeps the picture")
-        << QStringList{"Kadr3.bmp", "Kadr4.bmp:cut", "Kadr4.bmp", "bg.bmp:cut", "Kadr5.bmp"};
-    QTest::newRow("rows compared by their first and last elements")
-        << QStringList{"rows a", "rows b", "rows c", "rows a", "rows b", "rows b", "rows c", "rows a", "rows c"};
-    QTest::newRow("jumps and plain rows, decoded whole")
-        << QStringList{"small runs", "small delta", "small runs", "small plain", "small runs"};
-}
-
-// Whatever the order, the picture decoded in place is the picture decoded
-// whole, and every pixel that changed lies in the rectangle reported.
-void PlatformTest::frameSequences()
-{
-    QFETCH(QStringList, pictures);
-
-    FrameDecoder decoder(PictureBox::kLargestPicture);
-    QImage before;
-    for (const QString &name : pictures) {
-        const QByteArray bytes = sequencePicture(name);
-        QImage whole;
-        const auto expected = BmpDecoder::decode8Bit(reinterpret_cast<const unsigned char *>(bytes.constData()),
-                                                     std::size_t(bytes.size()), whole, PictureBox::kLargestPicture);
-        std::vector<unsigned char> file(bytes.begin(), bytes.end());
-        QRect changed(-1, -1, 1, 1);
-        QCOMPARE(decoder.decode(file, changed), expected);
-        if (expected != BmpDecoder::Result::Decoded) {
-            QVERIFY2(decoder.image() == before, qPrintable(name));
-            continue;
-        }
-        QVERIFY2(decoder.image() == whole, qPrintable(name));
-        if (before.size() == whole.size())
-            QVERIFY2(changed.contains(difference(before, whole)) || difference(before, whole).isNull(),
-                     qPrintable(name));
-        else
-            QCOMPARE(changed, whole.rect());
-        before = decoder.image().copy();
-    }
-}
-
-void PlatformTest::reportText_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QByteArray>("utf8");
-
-    const QByteArray header = "\"It is a good day to die.\" (\xd1\x81)\n\r";
-    QTest::newRow("with closing note") << Messages::framesMissing
-        << header + "Graphic files of movement of a pendulum are not found. The program will be closed.";
-    QTest::newRow("a running copy has none") << Messages::alreadyRunning
-        << header + "The program is already running.";
-}
-
-void PlatformTest::reportText()
-{
-    QFETCH(QString, message);
-    QFETCH(QByteArray, utf8);
-
-    const QString text = FatalReportText(message);
-    QCOMPARE(text.toUtf8(), utf8);
-    QCOMPARE(text.indexOf(QChar(10)), 30); // the header is 30 characters
-}
-
-void PlatformTest::realNumbers_data()
-{
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("text");
-
-    const QLocale point = QLocale::c();
-    const QLocale comma(QLocale::German, QLocale::Germany);
-    QTest::newRow("fifteen digits") << point << 1000.0 / 30 << "33.3333333333333";
-    QTest::newRow("whole value") << point << 25.0 << "25";
-    QTest::newRow("no trailing zeros") << point << 1.5 << "1.5";
-    QTest::newRow("negative") << point << -0.25 << "-0.25";
-    QTest::newRow("zero") << point << 0.0 << "0";
-    QTest::newRow("comma: fifteen digits") << comma << 1000.0 / 30 << "33,3333333333333";
-    QTest::newRow("comma: whole value") << comma << 25.0 << "25";
-    QTest::newRow("comma: negative") << comma << -0.25 << "-0,25";
-    QTest::newRow("comma: no grouping") << comma << 12345.5 << "12345,5";
-}
-
-void PlatformTest::realNumbers()
-{
-    QFETCH(QLocale, locale);
-    QFETCH(double, value);
-    QFETCH(QString, text);
-
-    const QLocale saved;
-    QLocale::setDefault(locale);
-    const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
-    QCOMPARE(NumberText::real(value), text);
 }
 
 QTEST_MAIN(PlatformTest)

@@ -16,15 +16,15 @@
 
 #include "AnimationState.h"
 #include "DataFiles.h"
-#include "DataPackage.h"
+#include "DataCleanUp.h"
 #include "Main.h"
 #include "Move.h"
+#include "Session.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindows.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderLock.h"
 #include "platform/ProcessLauncher.h"
-#include "platform/Session.h"
 #include "widgets/BmpDecoder.h"
 #include "widgets/FrameDecoder.h"
 #include "widgets/PictureBox.h"
@@ -165,7 +165,7 @@ public:
     ~BenchWindow()
     {
         if (ok())
-            DataPackage(window->services()).cleanUp();
+            cleanUpData(*window->services().files);
     }
     bool ok() const { return !m_session.failed; }
 

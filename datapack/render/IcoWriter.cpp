@@ -1,6 +1,6 @@
 #include "IcoWriter.h"
 
-#include "LittleEndian.h"
+#include "LittleEndianWriter.h"
 
 namespace {
 

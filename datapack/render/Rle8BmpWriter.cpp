@@ -1,6 +1,6 @@
 #include "Rle8BmpWriter.h"
 
-#include "LittleEndian.h"
+#include "LittleEndianWriter.h"
 
 namespace {
 

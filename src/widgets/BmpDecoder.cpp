@@ -1,5 +1,5 @@
 #include "BmpDecoder.h"
-#include "LittleEndian.h"
+#include "LittleEndianReader.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 #include "IcoDecoder.h"
-#include "LittleEndian.h"
+#include "LittleEndianReader.h"
 
 #include <cstdint>
 

@@ -45,15 +45,22 @@ la_ssize_t appendTo(struct archive *, void *buffer, const void *data, size_t siz
     return la_ssize_t(size);
 }
 
+// A writer of a zstd-compressed payload, in the format the setter sets, into `payload`.
+struct archive *payloadWriter(QByteArray &payload, int (*setFormat)(struct archive *))
+{
+    struct archive *writer = archive_write_new();
+    setFormat(writer);
+    archive_write_add_filter_zstd(writer);
+    archive_write_set_bytes_in_last_block(writer, 1);
+    archive_write_open2(writer, &payload, nullptr, appendTo, nullptr, nullptr);
+    return writer;
+}
+
 // A compressed tar with whatever entries the test asks for, unchecked.
 QByteArray handMadePayload(const QList<HandMadeEntry> &entries)
 {
     QByteArray payload;
-    struct archive *writer = archive_write_new();
-    archive_write_set_format_pax_restricted(writer);
-    archive_write_add_filter_zstd(writer);
-    archive_write_set_bytes_in_last_block(writer, 1);
-    archive_write_open2(writer, &payload, nullptr, appendTo, nullptr, nullptr);
+    struct archive *writer = payloadWriter(payload, archive_write_set_format_pax_restricted);
     for (const HandMadeEntry &made : entries) {
         struct archive_entry *entry = archive_entry_new();
         archive_entry_set_pathname(entry, made.name.constData());
@@ -75,6 +82,73 @@ QByteArray handMadePayload(const QList<HandMadeEntry> &entries)
     return payload;
 }
 
+// Data padded to whole tar blocks.
+QByteArray tarBlocks(QByteArray bytes)
+{
+    bytes.append(QByteArray((512 - bytes.size() % 512) % 512, '\0'));
+    return bytes;
+}
+
+// A ustar header, written by hand: libarchive's writer refuses what the
+// payloads below need.
+QByteArray tarHeader(const QByteArray &name, char type, qint64 size)
+{
+    QByteArray header(512, '\0');
+    const auto put = [&header](int at, const QByteArray &field) { header.replace(at, field.size(), field); };
+    put(0, name);
+    put(100, "0000644");
+    put(108, "0000000");
+    put(116, "0000000");
+    put(124, QByteArray::number(size, 8).rightJustified(11, '0'));
+    put(136, "00000000000");
+    put(148, "        ");
+    header[156] = type;
+    put(257, QByteArray("ustar\0" "00", 8));
+    int sum = 0;
+    for (const char c : header)
+        sum += static_cast<unsigned char>(c);
+    put(148, QByteArray::number(sum, 8).rightJustified(6, '0') + '\0');
+    return header;
+}
+
+QByteArray paxRecord(const QByteArray &key, const QByteArray &value)
+{
+    const QByteArray body = ' ' + key + '=' + value + '\n';
+    qsizetype length = body.size() + 1;
+    while (QByteArray::number(length).size() + body.size() != length)
+        ++length;
+    return QByteArray::number(length) + body;
+}
+
+// A zstd-compressed tar holding a sparse picture whose blocks of data all lie
+// at its start, one over the other: `size` bytes on disk, `blocks` times as
+// many to write. Then the completion mark.
+QByteArray overwrittenPayload(const QByteArray &name, qint64 size, int blocks)
+{
+    const QByteArray pax = paxRecord("GNU.sparse.major", "1") + paxRecord("GNU.sparse.minor", "0")
+                           + paxRecord("GNU.sparse.name", name) + paxRecord("GNU.sparse.realsize", QByteArray::number(size));
+    QByteArray map = QByteArray::number(blocks) + '\n';
+    for (int i = 0; i < blocks; ++i)
+        map += "0\n" + QByteArray::number(size) + '\n';
+    const QByteArray stored = tarBlocks(map) + QByteArray(size * blocks, 'p');
+    const QByteArray tar = tarHeader("PaxHeaders/" + name, 'x', pax.size()) + tarBlocks(pax)
+                           + tarHeader("GNUSparseFile.0/" + name, '0', stored.size()) + tarBlocks(stored)
+                           + tarHeader("ugol.ico", '0', 4) + tarBlocks("mark") + QByteArray(1024, '\0');
+
+    QByteArray payload;
+    struct archive *writer = payloadWriter(payload, archive_write_set_format_raw);
+    struct archive_entry *entry = archive_entry_new();
+    archive_entry_set_pathname(entry, "payload");
+    archive_entry_set_filetype(entry, AE_IFREG);
+    archive_entry_set_size(entry, tar.size());
+    archive_write_header(writer, entry);
+    archive_write_data(writer, tar.constData(), size_t(tar.size()));
+    archive_entry_free(entry);
+    archive_write_close(writer);
+    archive_write_free(writer);
+    return payload;
+}
+
 int permissionsOf(const QString &path)
 {
     struct stat st;
@@ -82,11 +156,15 @@ int permissionsOf(const QString &path)
 }
 
 constexpr qint64 kBudget = ZAVIREL_DATA_BUDGET;
+// A picture of this size whose data comes nine times over: more than the budget
+// to write, though never more than this on disk.
+constexpr qint64 kOverwrittenSize = 1024 * 1024;
+constexpr int kOverwrites = 9;
 
 // What a fault-table run unpacks: the sample pictures as the packer packs
 // them, or hand-made payloads around the budget. Each ends with the
 // completion mark, ugol.ico.
-enum class Payload { Samples, OnePictureOverBudget, PicturesOverBudgetTogether, ExactlyTheBudget };
+enum class Payload { Samples, OnePictureOverBudget, PicturesOverBudgetTogether, ExactlyTheBudget, WrittenOverItself };
 
 QList<SampleFile> filesOf(Payload payload)
 {
@@ -100,6 +178,8 @@ QList<SampleFile> filesOf(Payload payload)
         return {{"1.bmp", QByteArray(kBudget - 10, '\0')}, {"Kadr0.bmp", QByteArray(11, 'k')}, mark};
     case Payload::ExactlyTheBudget:
         return {{"1.bmp", QByteArray(kBudget - 4, '\0')}, mark};
+    case Payload::WrittenOverItself:
+        return {{"1.bmp", QByteArray(kOverwrittenSize, 'p')}, mark};
     }
     return {};
 }
@@ -302,12 +382,14 @@ void TestExtract::replacesFilesLeftByAnEarlierRun()
     m_workspace.writeFile(folder + "/data/notes.txt", "not ours");
     m_workspace.writeFile(folder + "/data/.notes.txt", "not ours either");
     m_workspace.writeFile(folder + "/data/.notes.txt.unpacking", "the package holds no notes.txt");
+    m_workspace.writeFile(folder + "/data/Kadr7.bmp.unpacking", "no temporary name: it lacks the leading dot");
 
     const ToolRun run = m_workspace.runPackage(QStringLiteral("Data.qlx"), folder, {"-y"});
     QVERIFY2(run.finished && run.exitCode == 0, run.err.constData());
     QCOMPARE(m_workspace.tree(folder + "-outside"), QStringList{"kept"});
 
-    QStringList expected{"Data.exe", "data/", "data/.notes.txt", "data/.notes.txt.unpacking", "data/notes.txt"};
+    QStringList expected{"Data.exe", "data/", "data/.notes.txt", "data/.notes.txt.unpacking", "data/notes.txt",
+                         "data/Kadr7.bmp.unpacking"};
     for (const SampleFile &sample : m_samples) {
         expected.append("data/" + sample.name);
         QCOMPARE(m_workspace.readFile(folder + "/data/" + sample.name), sample.contents);
@@ -526,6 +608,10 @@ void TestExtract::failsSafely_data()
         << QByteArray("refusing Kadr0.bmp: the pictures would take more than " + QByteArray::number(kBudget)
                       + " bytes")
         << QStringList{"1.bmp"};
+    QTest::newRow("a picture written over itself past the budget")
+        << Payload::WrittenOverItself << QString() << QList<SampleFile>()
+        << QByteArray("refusing 1.bmp: the pictures would take more than " + QByteArray::number(kBudget) + " bytes")
+        << QStringList();
     QTest::newRow("exactly the budget") << Payload::ExactlyTheBudget << QString() << QList<SampleFile>()
                                         << QByteArray() << QStringList{"1.bmp", "ugol.ico"};
 }
@@ -542,7 +628,9 @@ void TestExtract::failsSafely()
 
     const QList<SampleFile> files = filesOf(payload);
     QString package = QStringLiteral("Data.qlx");
-    if (payload != Payload::Samples) {
+    if (payload == Payload::WrittenOverItself) {
+        package = packRaw(overwrittenPayload("1.bmp", kOverwrittenSize, kOverwrites));
+    } else if (payload != Payload::Samples) {
         QList<HandMadeEntry> entries;
         for (const SampleFile &file : files)
             entries.append({file.name.toUtf8(), AE_IFREG, {}, file.contents});

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Services.h"
+#include "Session.h"
 #include "platform/Clock.h"
 #include "platform/DesktopWindows.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderLock.h"
 #include "platform/ProcessLauncher.h"
-#include "platform/Session.h"
 
 #include <QList>
 #include <QStringList>
@@ -72,11 +72,17 @@ private:
 class RecordingSession final : public Session
 {
 public:
-    void showError(QWidget *, const QString &text) override { errors.append(text); }
+    void showError(QWidget *, const QString &text) override
+    {
+        errors.append(text);
+        if (whileShown)
+            whileShown();
+    }
     void end(int status) override { endings.append(status); }
 
     QStringList errors;
     QList<int> endings;
+    std::function<void()> whileShown; // what happens while a box would be up
 };
 
 // The facts the program checks an archive against, for any archive's bytes.

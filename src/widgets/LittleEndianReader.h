@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// Bitmap and icon headers store their numbers little-endian, whatever the
+// Reads the numbers bitmap and icon headers store little-endian, whatever the
 // processor; the caller has checked that the bytes are there.
 namespace LittleEndian {
 

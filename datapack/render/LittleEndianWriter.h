@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QtEndian>
 
-// Little-endian fields of the BMP and ICO headers.
+// Writes the little-endian fields of the BMP and ICO headers.
 inline void appendLe16(QByteArray &out, quint16 value)
 {
     char bytes[2];

@@ -1,0 +1,68 @@
+#include "SliderTable.h"
+
+#include "NumberText.h"
+
+#include <cstring>
+
+namespace {
+
+using Reading = SliderRow::Reading;
+
+constexpr SliderRow kRows[] = {
+    {.control = "trbUgol", .reading = Reading::Degrees, .recommended = 20, .hintsRecommended = false,
+     .caption = "Corner: ", .meaning = nullptr, .resetTurn = 1, .mirror = &MoveView::Controls::ugol},
+    {.control = "trbSpeed", .reading = Reading::Whole, .recommended = 28, .hintsRecommended = true,
+     .caption = "Speed: ", .meaning = "Relative speed, 0 to 100: ", .resetTurn = 0,
+     .mirror = &MoveView::Controls::speed},
+    {.control = "trbFPS", .reading = Reading::PerSecond, .recommended = 40, .hintsRecommended = true,
+     .caption = "FPS: ", .meaning = "Steps of 0.864 milliseconds; frames per second: ", .resetTurn = 2,
+     .mirror = &MoveView::Controls::fps},
+    {.control = "trbTormKoeff", .reading = Reading::Whole, .recommended = 20, .hintsRecommended = true,
+     .caption = "Factor of attenuation: ", .meaning = "Damping, 0 to 2000: ", .resetTurn = 3,
+     .mirror = &MoveView::Controls::tormKoeff},
+};
+
+} // namespace
+
+QString SliderRow::value(int position, bool exact) const
+{
+    switch (reading) {
+    case Reading::Degrees:
+        return NumberText::whole(position) + QStringLiteral("\u00b0");
+    case Reading::PerSecond:
+        return exact ? NumberText::real(1000.0 / position) : NumberText::whole(1000 / position);
+    case Reading::Whole:
+        break;
+    }
+    return NumberText::whole(position);
+}
+
+QString SliderRow::startHint(int position) const
+{
+    return value(position, true);
+}
+
+QString SliderRow::hint(int position) const
+{
+    if (!hintsRecommended)
+        return value(position);
+    return value(position) + QStringLiteral(" (rec. ") + value(recommended) + QLatin1Char(')');
+}
+
+namespace SliderTable {
+
+std::span<const SliderRow> rows()
+{
+    return kRows;
+}
+
+const SliderRow &row(const char *control)
+{
+    for (const SliderRow &row : kRows) {
+        if (std::strcmp(row.control, control) == 0)
+            return row;
+    }
+    qFatal("no slider %s", control);
+}
+
+} // namespace SliderTable

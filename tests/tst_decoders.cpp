@@ -1,0 +1,380 @@
+// The picture decoders: bitmaps and icons against Qt's readers, the frame
+// decoder against decoding each picture whole, and the sizes no picture of
+// ours has.
+
+#include "DataFolder.h"
+#include "platform/FileSystem.h"
+#include "widgets/BmpDecoder.h"
+#include "widgets/FrameDecoder.h"
+#include "widgets/IcoDecoder.h"
+#include "widgets/PictureBox.h"
+
+#include <QImageReader>
+#include <QtTest>
+
+namespace {
+
+[[nodiscard]] bool writeFile(const QString &path, const QByteArray &bytes = "x")
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+QByteArray le16(quint16 v)
+{
+    QByteArray b(2, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+// An 8-bit BMP with a four-colour palette around the given pixel data.
+QByteArray bmp8(int width, int height, quint32 compression, const QByteArray &pixels, quint16 bits = 8)
+{
+    QByteArray palette;
+    for (QRgb c : {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)})
+        palette += char(qBlue(c)) + QByteArray(1, char(qGreen(c))) + char(qRed(c)) + '\0';
+    const quint32 offset = 14 + 40 + quint32(palette.size());
+    QByteArray info = le32(40) + le32(quint32(width)) + le32(quint32(height)) + le16(1) + le16(bits)
+                      + le32(compression) + le32(quint32(pixels.size())) + le32(2835) + le32(2835)
+                      + le32(4) + le32(0);
+    return "BM" + le32(offset + quint32(pixels.size())) + le32(0) + le32(offset) + info + palette + pixels;
+}
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray b;
+    for (int v : values)
+        b += char(v);
+    return b;
+}
+
+} // namespace
+
+class DecodersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void absurdPictureSizes_data();
+    void absurdPictureSizes();
+    void bitmaps_data();
+    void bitmaps();
+    void decoderMatchesQtOnThePictures();
+    void iconDecoderMatchesQtOnTheIcons();
+    void icons_data();
+    void icons();
+    void frameSequences_data();
+    void frameSequences();
+};
+
+void DecodersTest::absurdPictureSizes_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("loads");
+
+    const QByteArray endOfBitmap = bytes({0, 1});
+    QTest::newRow("a small picture") << bmp8(3, 2, 1, endOfBitmap) << true;
+    QTest::newRow("8 bits, 16384 x 16384 claimed") << bmp8(16384, 16384, 1, endOfBitmap) << false;
+    QTest::newRow("8 bits, too wide") << bmp8(2001, 1, 1, endOfBitmap) << false;
+    QTest::newRow("8 bits, too tall") << bmp8(1, 1501, 1, endOfBitmap) << false;
+    QTest::newRow("24 bits, 16384 x 16384 claimed") << bmp8(16384, 16384, 0, QByteArray(1000, '\0'), 24) << false;
+}
+
+void DecodersTest::absurdPictureSizes()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, loads);
+
+    DataFolder folder;
+    QVERIFY(writeFile("picture.bmp", file));
+    PictureBox box;
+    QCOMPARE(box.load(*FileSystem::system(), "picture.bmp"), loads);
+    QCOMPARE(box.image().isNull(), !loads);
+}
+
+void DecodersTest::bitmaps_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QList<int>>("pixels"); // palette indices, top row first
+
+    using R = BmpDecoder::Result;
+    const int rle = 1;
+    // 3 x 2; file rows run bottom-up.
+    QTest::newRow("plain rows with padding")
+        << bmp8(3, 2, 0, bytes({1, 2, 3, 0, 0, 1, 2, 0})) << int(R::Decoded) << QList<int>{0, 1, 2, 1, 2, 3};
+    QTest::newRow("runs")
+        << bmp8(3, 2, rle, bytes({3, 1, 0, 0, 2, 2, 1, 3, 0, 1})) << int(R::Decoded)
+        << QList<int>{2, 2, 3, 1, 1, 1};
+    QTest::newRow("literal of odd length is padded")
+        << bmp8(3, 2, rle, bytes({0, 3, 1, 2, 3, 0, 0, 0, 0, 3, 3, 2, 1, 0, 0, 1})) << int(R::Decoded)
+        << QList<int>{3, 2, 1, 1, 2, 3};
+    QTest::newRow("delta skips pixels, which stay colour 0")
+        << bmp8(3, 2, rle, bytes({1, 1, 0, 2, 1, 1, 1, 2, 0, 1})) << int(R::Decoded)
+        << QList<int>{0, 0, 2, 1, 0, 0};
+    QTest::newRow("run past the row end is clipped")
+        << bmp8(3, 2, rle, bytes({9, 1, 0, 0, 3, 2, 0, 1})) << int(R::Decoded) << QList<int>{2, 2, 2, 1, 1, 1};
+    QTest::newRow("data ends before the picture is complete")
+        << bmp8(3, 2, rle, bytes({3, 1, 0, 0})) << int(R::Damaged) << QList<int>{};
+    QTest::newRow("literal runs past the data")
+        << bmp8(3, 2, rle, bytes({0, 5, 1, 2})) << int(R::Damaged) << QList<int>{};
+    QTest::newRow("plain rows cut short")
+        << bmp8(3, 2, 0, bytes({1, 2, 3, 0, 0})) << int(R::Damaged) << QList<int>{};
+    QTest::newRow("not a bitmap") << QByteArray("GIF89a and some more bytes to pass the length check......")
+        << int(R::Damaged) << QList<int>{};
+    QTest::newRow("24 bits left to Qt") << bmp8(1, 1, 0, bytes({1, 2, 3, 0}), 24) << int(R::Unsupported)
+        << QList<int>{};
+    QTest::newRow("larger than any picture of ours, in a tiny file")
+        << bmp8(16384, 16384, rle, bytes({0, 1})) << int(R::Damaged) << QList<int>{};
+}
+
+void DecodersTest::bitmaps()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, result);
+    QFETCH(QList<int>, pixels);
+
+    QImage image;
+    const auto data = reinterpret_cast<const unsigned char *>(file.constData());
+    QCOMPARE(int(BmpDecoder::decode8Bit(data, std::size_t(file.size()), image, QSize(64, 64))), result);
+    if (result != int(BmpDecoder::Result::Decoded))
+        return;
+    const QList<QRgb> palette{qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    QList<QRgb> decoded;
+    QList<QRgb> expected;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            decoded.append(image.pixel(x, y));
+    for (int index : pixels)
+        expected.append(palette[index]);
+    QCOMPARE(decoded, expected);
+}
+
+void DecodersTest::decoderMatchesQtOnThePictures()
+{
+    const QDir pictures(picturesDirectory());
+    const QStringList bitmaps = pictures.entryList({"*.bmp"}, QDir::Files);
+    QVERIFY(bitmaps.size() >= 43);
+    QImage ours; // reused, as the picture box reuses it
+    for (const QString &name : bitmaps) {
+        QFile file(pictures.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(BmpDecoder::decode8Bit(reinterpret_cast<const unsigned char *>(bytes.constData()),
+                                        std::size_t(bytes.size()), ours, PictureBox::kLargestPicture),
+                 BmpDecoder::Result::Decoded);
+        const QImage qt = QImage::fromData(bytes, "BMP");
+        QVERIFY2(ours.convertToFormat(QImage::Format_RGB32) == qt.convertToFormat(QImage::Format_RGB32),
+                 qPrintable(name));
+    }
+}
+
+void DecodersTest::iconDecoderMatchesQtOnTheIcons()
+{
+    const QDir pictures(picturesDirectory());
+    const QStringList icons = pictures.entryList({"*.ico"}, QDir::Files);
+    QVERIFY(icons.size() >= 6);
+    for (const QString &name : icons) {
+        QFile file(pictures.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const auto data = reinterpret_cast<const unsigned char *>(bytes.constData());
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader qt(&buffer, "ICO");
+        const std::vector<QSize> sizes = IcoDecoder::pictureSizes(data, std::size_t(bytes.size()));
+        QCOMPARE(int(sizes.size()), qt.imageCount());
+        for (int index = 0; index < qt.imageCount(); ++index) {
+            QImage ours;
+            QCOMPARE(IcoDecoder::decode32Bit(data, std::size_t(bytes.size()), ours, PictureBox::kLargestPicture, index),
+                     BmpDecoder::Result::Decoded);
+            QVERIFY(qt.jumpToImage(index));
+            const QImage theirs = qt.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(ours.size(), sizes[std::size_t(index)]);
+            QVERIFY2(ours == theirs, qPrintable(QStringLiteral("%1, picture %2").arg(name).arg(index)));
+        }
+    }
+}
+
+namespace {
+
+// A 2 x 2 icon: a 32-bit bitmap with its alpha bytes, or (bits 8) a
+// four-colour one whose mask hides the top left pixel.
+QByteArray ico(quint16 bits, int alpha, int width = 2, quint32 offset = 22)
+{
+    QByteArray colours;
+    for (int i = 0; i < width * 2; ++i)
+        colours += bits == 32 ? QByteArray("\x10\x20\x30") + char(alpha) : QByteArray(1, char(i % 4));
+    if (bits == 8)
+        colours = QByteArray(16, '\0') + colours.leftJustified(width * 2 <= 4 ? 8 : width * 2, '\0');
+    const QByteArray mask = le32(0) + le32(0x00000080); // rows bottom-up: the top row's first pixel
+    const QByteArray dib = le32(40) + le32(quint32(width)) + le32(4) + le16(1) + le16(bits) + le32(0)
+                           + le32(0) + le32(0) + le32(0) + le32(bits == 8 ? 4 : 0) + le32(0) + colours + mask;
+    return le16(0) + le16(1) + le16(1) + char(width) + char(2) + char(0) + char(0) + le16(1) + le16(bits)
+           + le32(quint32(dib.size())) + le32(offset) + dib;
+}
+
+} // namespace
+
+void DecodersTest::icons_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("loads"); // in a picture box, Qt's reader taking the unsupported
+
+    using R = BmpDecoder::Result;
+    QTest::newRow("32 bits with alpha") << ico(32, 128) << int(R::Decoded) << true;
+    QTest::newRow("32 bits, transparent") << ico(32, 0) << int(R::Decoded) << true;
+    QTest::newRow("8 bits left to Qt") << ico(8, 0) << int(R::Unsupported) << true;
+    QTest::newRow("picture past the file") << ico(32, 255, 2, 4000) << int(R::Damaged) << false;
+    QTest::newRow("cut short") << ico(32, 255).left(60) << int(R::Damaged) << false;
+    // The directory gives the picture its header and half of its colours.
+    QTest::newRow("colour data shorter than the picture")
+        << ico(32, 255).replace(14, 4, le32(40 + 8)) << int(R::Damaged) << false;
+    QTest::newRow("no pictures") << le16(0) + le16(1) + le16(0) + QByteArray(40, '\0') << int(R::Damaged) << false;
+    QTest::newRow("wider than any picture of ours") << ico(32, 255, 2100) << int(R::Damaged) << false;
+}
+
+void DecodersTest::icons()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, result);
+    QFETCH(bool, loads);
+
+    QImage image;
+    QCOMPARE(int(IcoDecoder::decode32Bit(reinterpret_cast<const unsigned char *>(file.constData()),
+                                         std::size_t(file.size()), image, PictureBox::kLargestPicture)),
+             result);
+    if (result == int(BmpDecoder::Result::Decoded)) {
+        const QImage qt = QImage::fromData(file, "ICO").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(image, qt);
+    }
+    DataFolder folder;
+    QVERIFY(writeFile("icon.ico", file));
+    PictureBox box;
+    QCOMPARE(box.load(*FileSystem::system(), "icon.ico"), loads);
+}
+
+namespace {
+
+// A picture for the sequences below: a file of the build's pictures, such a
+// file cut short, or one of the small pictures below.
+QByteArray sequencePicture(const QString &name)
+{
+    if (name == QLatin1String("small runs"))
+        return bmp8(3, 2, 1, bytes({3, 1, 0, 0, 2, 2, 1, 3, 0, 1}));
+    if (name == QLatin1String("small delta"))
+        return bmp8(3, 2, 1, bytes({1, 1, 0, 2, 1, 1, 1, 2, 0, 1}));
+    if (name == QLatin1String("small plain"))
+        return bmp8(3, 2, 0, bytes({1, 2, 3, 0, 0, 1, 2, 0}));
+    // Three 8 x 3 pictures whose rows begin with runs of one colour and of
+    // another length, or with a literal, run past the row, end uncovered or
+    // with colour 0 written out, or stop at an early end of the picture.
+    if (name == QLatin1String("rows a"))
+        return bmp8(8, 3, 1, bytes({3, 1, 5, 2, 0, 0, 2, 1, 0, 3, 2, 3, 2, 0, 3, 1, 0, 0, 4, 3, 0, 0, 0, 1}));
+    if (name == QLatin1String("rows b"))
+        return bmp8(8, 3, 1, bytes({4, 1, 4, 2, 0, 0, 0, 3, 1, 1, 2, 0, 2, 3, 3, 1, 0, 0, 4, 3, 9, 0, 0, 0, 0, 1}));
+    if (name == QLatin1String("rows c"))
+        return bmp8(8, 3, 1, bytes({3, 1, 0, 0, 2, 1, 0, 3, 2, 3, 2, 0, 3, 1, 0, 0, 0, 1}));
+    // Two 5 x 1 pictures whose row opens with a literal of other indices and
+    // ends in the same run.
+    if (name == QLatin1String("lit a"))
+        return bmp8(5, 1, 1, bytes({0, 3, 1, 2, 3, 0, 2, 1, 0, 1}));
+    if (name == QLatin1String("lit b"))
+        return bmp8(5, 1, 1, bytes({0, 3, 3, 2, 1, 0, 2, 1, 0, 1}));
+    QFile file(QDir(picturesDirectory()).filePath(name.section(':', 0, 0)));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    const QByteArray bytes = file.readAll();
+    return name.endsWith(QLatin1String(":cut")) ? bytes.left(bytes.size() / 2) : bytes;
+}
+
+// The smallest rectangle holding every pixel in which the two pictures differ.
+QRect difference(const QImage &a, const QImage &b)
+{
+    QRect found;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        int left = 0;
+        int right = a.width();
+        while (left < right && p[left] == q[left])
+            ++left;
+        while (right > left && p[right - 1] == q[right - 1])
+            --right;
+        if (left < right)
+            found |= QRect(left, y, right - left, 1);
+    }
+    return found;
+}
+
+} // namespace
+
+void DecodersTest::frameSequences_data()
+{
+    QTest::addColumn<QStringList>("pictures");
+
+    QStringList forward;
+    for (int n = 0; n <= 40; ++n)
+        forward.append(QStringLiteral("Kadr%1.bmp").arg(n));
+    QTest::newRow("a swing from one side to the other") << forward;
+    QStringList forwardLarger;
+    for (int n = 0; n <= 40; ++n)
+        forwardLarger.append(QStringLiteral("Kadr%1@2x.bmp").arg(n));
+    QTest::newRow("a swing at twice the resolution") << forwardLarger;
+    QTest::newRow("from one resolution to the other and back")
+        << QStringList{"Kadr5.bmp", "Kadr5@2x.bmp", "Kadr6@2x.bmp", "Kadr6.bmp", "bg@2x.bmp", "Kadr7@2x.bmp"};
+    QTest::newRow("a damaged frame at twice the resolution keeps the picture")
+        << QStringList{"Kadr3@2x.bmp", "Kadr4@2x.bmp:cut", "Kadr4@2x.bmp", "Kadr20@2x.bmp"};
+    QTest::newRow("back and forth, jumps, the same frame twice")
+        << QStringList{"Kadr20.bmp", "Kadr21.bmp", "Kadr20.bmp", "Kadr0.bmp", "Kadr40.bmp", "Kadr40.bmp", "Kadr19.bmp"};
+    QTest::newRow("the help picture between frames") << QStringList{"Kadr5.bmp", "bg.bmp", "Kadr6.bmp", "bg.bmp"};
+    QTest::newRow("another size and palette between frames") << QStringList{"Kadr0.bmp", "1.bmp", "Kadr1.bmp"};
+    QTest::newRow("a damaged frame keeps the picture")
+        << QStringList{"Kadr3.bmp", "Kadr4.bmp:cut", "Kadr4.bmp", "bg.bmp:cut", "Kadr5.bmp"};
+    QTest::newRow("rows compared by their first and last elements")
+        << QStringList{"rows a", "rows b", "rows c", "rows a", "rows b", "rows b", "rows c", "rows a", "rows c"};
+    QTest::newRow("rows opening with literals") << QStringList{"lit a", "lit b", "lit a"};
+    QTest::newRow("jumps and plain rows, decoded whole")
+        << QStringList{"small runs", "small delta", "small runs", "small plain", "small runs"};
+}
+
+// Whatever the order, the picture decoded in place is the picture decoded
+// whole, and every pixel that changed lies in the rectangle reported.
+void DecodersTest::frameSequences()
+{
+    QFETCH(QStringList, pictures);
+
+    FrameDecoder decoder(PictureBox::kLargestPicture);
+    QImage before;
+    for (const QString &name : pictures) {
+        const QByteArray bytes = sequencePicture(name);
+        QImage whole;
+        const auto expected = BmpDecoder::decode8Bit(reinterpret_cast<const unsigned char *>(bytes.constData()),
+                                                     std::size_t(bytes.size()), whole, PictureBox::kLargestPicture);
+        std::vector<unsigned char> file(bytes.begin(), bytes.end());
+        QRect changed(-1, -1, 1, 1);
+        QCOMPARE(decoder.decode(file, changed), expected);
+        if (expected != BmpDecoder::Result::Decoded) {
+            QVERIFY2(decoder.image() == before, qPrintable(name));
+            continue;
+        }
+        QVERIFY2(decoder.image() == whole, qPrintable(name));
+        if (before.size() == whole.size())
+            QVERIFY2(changed.contains(difference(before, whole)) || difference(before, whole).isNull(),
+                     qPrintable(name));
+        else
+            QCOMPARE(changed, whole.rect());
+        before = decoder.image().copy();
+    }
+}
+
+QTEST_MAIN(DecodersTest)
+#include "tst_decoders.moc"
