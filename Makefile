@@ -1,22 +1,24 @@
 # Zavirel: `make run` and `make test` do all of the set-up on a fresh Debian machine.
 
 BUILD_DIR ?= build
+CLANG_BUILD_DIR ?= build-clang
+SANITIZE_BUILD_DIR ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-# What building needs, and what the tests need on top (a headless X server,
-# key injection, the accessibility bus and its Python bindings, bsdtar, and a
-# screen reader whose speech is written down).
+# What building needs, and what the tests need on top (a second compiler, a
+# headless X server, key injection, the accessibility bus and its Python
+# bindings, bsdtar, and a screen reader whose speech is written down).
 BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
 	libgl-dev libxcb1-dev libarchive-dev libzstd-dev libacl1-dev fonts-liberation2 fonts-dejavu-core
-TEST_PACKAGES := xvfb xauth xdotool x11-utils openbox at-spi2-core dbus dbus-x11 python3 python3-gi \
+TEST_PACKAGES := clang xvfb xauth xdotool x11-utils openbox at-spi2-core dbus dbus-x11 python3 python3-gi \
 	gir1.2-atspi-2.0 python3-pyatspi python3-xlib libarchive-tools orca speech-dispatcher
 # The Debian package: dpkg-shlibdeps, and file to find what it must scan. The
 # tests build it too, and check what it installs.
 PACKAGE_PACKAGES := dpkg-dev file
 PACKAGE_TEST_PACKAGES := desktop-file-utils appstream groff-base
 
-.PHONY: all run test build configure package deps test-deps package-deps clean
+.PHONY: all run test build configure build-clang test-sanitize package deps test-deps package-deps clean
 
 all: build
 
@@ -42,8 +44,10 @@ test-deps: package-deps
 	$(call install_missing,$(TEST_PACKAGES) $(PACKAGE_TEST_PACKAGES))
 
 # A warning in our own code fails these builds, CI's among them.
+CMAKE_OPTIONS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAVIREL_WARNINGS_AS_ERRORS=ON
+
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAVIREL_WARNINGS_AS_ERRORS=ON
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_OPTIONS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -60,8 +64,21 @@ package: package-deps configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target package_contents
 	cd $(BUILD_DIR) && cpack -G DEB
 
-test: test-deps build
+# Everything built a second time, with clang, so that our code stays free of
+# what only one compiler takes; the suite runs once, on the gcc build.
+build-clang: test-deps
+	cmake -S . -B $(CLANG_BUILD_DIR) $(CMAKE_OPTIONS) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(CLANG_BUILD_DIR) -j $(JOBS)
+
+test: test-deps build build-clang
 	cd $(BUILD_DIR) && ctest --output-on-failure
 
+# The suite under AddressSanitizer and UndefinedBehaviorSanitizer, in a tree
+# of its own (cmake/Sanitize.cmake).
+test-sanitize: test-deps
+	cmake -S . -B $(SANITIZE_BUILD_DIR) $(CMAKE_OPTIONS) -DZAVIREL_SANITIZE=address,undefined
+	cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
+	cd $(SANITIZE_BUILD_DIR) && ctest --output-on-failure
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(CLANG_BUILD_DIR) $(SANITIZE_BUILD_DIR)

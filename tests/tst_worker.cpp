@@ -17,7 +17,6 @@
 #include <limits>
 #include <pthread.h>
 #include <sched.h>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -289,7 +288,9 @@ void WorkerTest::frames()
 
     PacedWindow paced(kStart);
     QCOMPARE(paced.services.session.errors, QStringList());
-    auto [services, window, ui] = std::tie(paced.services, paced.window, paced.ui);
+    auto &services = paced.services;
+    auto &window = paced.window;
+    auto &ui = paced.ui;
     ui.trbUgol->setValue(ugol);
     ui.trbSpeed->setValue(speed);
     ui.trbFPS->setValue(fps);
@@ -357,7 +358,9 @@ void WorkerTest::delaySteps()
 
     PacedWindow paced(0.0);
     QCOMPARE(paced.services.session.errors, QStringList());
-    auto [services, window, ui] = std::tie(paced.services, paced.window, paced.ui);
+    auto &services = paced.services;
+    auto &window = paced.window;
+    auto &ui = paced.ui;
     QCOMPARE(ui.trbFPS->value(), 40);
     const QString creditText = window.statusText();
 
@@ -379,7 +382,9 @@ void WorkerTest::restartGoesOnFromThePhase()
 {
     PacedWindow paced(kStart); // the start values otherwise: U 20, S 28, I 40, K 20, damping on
     QCOMPARE(paced.services.session.errors, QStringList());
-    auto [services, window, ui] = std::tie(paced.services, paced.window, paced.ui);
+    auto &services = paced.services;
+    auto &window = paced.window;
+    auto &ui = paced.ui;
     const QString creditText = window.statusText();
 
     window.btnPlayStopClick();
@@ -415,7 +420,9 @@ void WorkerTest::dampingStopFinishesItsPassAfterTheNextStart()
 {
     PacedWindow paced(kStart);
     QCOMPARE(paced.services.session.errors, QStringList());
-    auto [services, window, ui] = std::tie(paced.services, paced.window, paced.ui);
+    auto &services = paced.services;
+    auto &window = paced.window;
+    auto &ui = paced.ui;
     ui.trbTormKoeff->setValue(2000); // 0.004 of the amplitude per frame at interval 40
     const QString creditText = window.statusText();
 
@@ -457,7 +464,9 @@ void WorkerTest::pacingCarriesOnOverMidnight()
     const double start = 1.0 - 2.5 * step; // three frames before midnight, the fourth after it
     PacedWindow paced(start);
     QCOMPARE(paced.services.session.errors, QStringList());
-    auto [services, window, ui] = std::tie(paced.services, paced.window, paced.ui);
+    auto &services = paced.services;
+    auto &window = paced.window;
+    auto &ui = paced.ui;
     const QString creditText = window.statusText();
 
     window.btnPlayStopClick();

@@ -3,7 +3,9 @@
 #include <string.h>
 
 #if defined(__x86_64__)
+#include <cpuid.h>
 #include <immintrin.h>
+#include <stdatomic.h>
 #define ZV_HAVE_X86_SHA 1
 #endif
 
@@ -118,6 +120,32 @@ __attribute__((target("sha,sse4.1"))) static void compress_blocks_x86(uint32_t s
     _mm_storeu_si128((__m128i *)&state[0], _mm_blend_epi16(feba, dchg, 0xF0));
     _mm_storeu_si128((__m128i *)&state[4], _mm_alignr_epi8(dchg, feba, 8));
 }
+
+/* Asked of the processor itself, the same way with every compiler: not every
+ * compiler's __builtin_cpu_supports knows "sha". The block function needs
+ * SSSE3 and SSE4.1 besides the SHA instructions. */
+static int x86_sha_present(void)
+{
+    unsigned int eax, ebx, ecx, edx;
+    if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx) || !(ecx & bit_SSSE3) || !(ecx & bit_SSE4_1))
+        return 0;
+    if (!__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx))
+        return 0;
+    return (ebx & bit_SHA) != 0;
+}
+
+/* Asked once: cpuid is slow where a hypervisor answers it, and every hash asks. */
+static int x86_sha_available(void)
+{
+    enum { UNKNOWN, ABSENT, PRESENT };
+    static atomic_int known = UNKNOWN;
+    int answer = atomic_load_explicit(&known, memory_order_relaxed);
+    if (answer == UNKNOWN) {
+        answer = x86_sha_present() ? PRESENT : ABSENT;
+        atomic_store_explicit(&known, answer, memory_order_relaxed);
+    }
+    return answer == PRESENT;
+}
 #endif
 
 static void compress_blocks(zv_sha256 *ctx, const unsigned char *data, size_t blocks)
@@ -138,8 +166,7 @@ int zv_sha256_engine_available(zv_sha256_engine engine)
         return 1;
     case ZV_SHA256_X86_SHA:
 #ifdef ZV_HAVE_X86_SHA
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1");
+        return x86_sha_available();
 #else
         return 0;
 #endif

@@ -11,6 +11,7 @@ import atexit
 import os
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -128,12 +129,32 @@ class Desktop:
         self.xdotool("key", key)
 
     def close(self):
+        """Ends the display; closing one again, or one whose server was killed, is fine."""
         if self.window_manager:
             self.window_manager.terminate()
             self.window_manager.wait(10)
         self.server.terminate()
         self.server.wait(10)
+        self._remove_socket_left_behind()
         shutil.rmtree(self.runtime_dir, True)
+
+    def _remove_socket_left_behind(self):
+        """A server that ends on SIGTERM removes its socket file; a killed one (the display
+        going away, in some tests) leaves it. Holding the display's abstract address keeps
+        any new server off the number while the file goes: one that has it already keeps it."""
+        name = "/tmp/.X11-unix/X" + self.display[1:]
+        guard = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            guard.bind("\0" + name)
+        except OSError:
+            guard.close()
+            return
+        try:
+            os.unlink(name)
+        except FileNotFoundError:
+            pass
+        finally:
+            guard.close()
 
 
 class Program:

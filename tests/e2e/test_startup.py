@@ -73,7 +73,7 @@ class StartUpTest(harness.DesktopTest):
             for _ in range(rounds):
                 if self.desktop.server.poll() is not None:
                     self.desktop.close()
-                    self.desktop = harness.Desktop()
+                    self.desktop = self.make_desktop()
                 self.reset_folder()
                 program = self.start()
                 time.sleep(self.random.uniform(0, 0.3))

@@ -160,4 +160,5 @@ class InstalledTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    harness.own_session_runtime_dir()
     installed.main()
