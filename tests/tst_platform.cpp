@@ -368,7 +368,9 @@ void PlatformTest::startedProgramsLeaveTheLockBehind()
     QVERIFY(unpacker > 0);
     const auto stop = qScopeGuard([&] { launcher->stop(unpacker, 1000); });
     lock.reset();
-    QVERIFY(FolderLock::system()->acquire());
+    // The child lets us go on as its exec begins, and closes its copies of our
+    // descriptors a moment later: the lock is free once it has.
+    QTRY_VERIFY(FolderLock::system()->acquire());
 }
 
 void PlatformTest::wakingTheUiThread_data()
