@@ -23,6 +23,21 @@ def role_named(program, role, name):
     return program.named(name, role=role)
 
 
+def wait_for_menu(item, shown, title):
+    """Waits, as a user watches the screen, until the item's menu is shown or gone
+    (its accessible asked anew each time, as the menu may only now have one)."""
+    def settled():
+        popup = item.get_child_at_index(0)
+        return popup is not None and has_state(popup, Atspi.StateType.SHOWING) == shown
+    wait_for(settled, what=f"the {title} menu to {'open' if shown else 'close'}")
+
+
+def wait_for_menu_bar(item, in_charge):
+    """The menu bar's highlight on its first menu comes with Alt and goes with Escape."""
+    wait_for(lambda: has_state(item, Atspi.StateType.FOCUSED) == in_charge,
+             what="the menu bar to " + ("take the keys" if in_charge else "give the keys back"))
+
+
 class AccessTest(harness.DesktopTest):
     def start_window(self, command=("./zavirel",)):
         self.install()
@@ -38,18 +53,21 @@ class AccessTest(harness.DesktopTest):
         # Alt puts the menu bar in charge; Escape only leaves it, and Space is the
         # counter's again (in the menu bar it would open the menu).
         self.desktop.press(window, "alt")
+        wait_for_menu_bar(file_menu, True)
         self.desktop.xdotool("key", "Escape")
+        wait_for_menu_bar(file_menu, False)
         self.desktop.xdotool("key", "space")
         wait_for(lambda: text_of(period) == "Calc.", what="the counter to start")
 
         # Alt, Down opens "File"; the first Escape closes it, the second leaves the menu bar.
-        popup = file_menu.get_child_at_index(0)
         self.desktop.press(window, "alt")
+        wait_for_menu_bar(file_menu, True)
         self.desktop.xdotool("key", "Down")
-        wait_for(lambda: has_state(popup, Atspi.StateType.SHOWING), what="the File menu to open")
+        wait_for_menu(file_menu, True, "File")
         self.desktop.xdotool("key", "Escape")
-        wait_for(lambda: not has_state(popup, Atspi.StateType.SHOWING), what="the File menu to close")
+        wait_for_menu(file_menu, False, "File")
         self.desktop.xdotool("key", "Escape")
+        wait_for_menu_bar(file_menu, False)
         self.desktop.xdotool("key", "space")
         wait_for(lambda: text_of(period) not in ("Calc.", "0"), what="the counter to stop")
 
@@ -62,12 +80,12 @@ class AccessTest(harness.DesktopTest):
         # Alt and a menu's letter open it; Escape closes it, a second Escape leaves the menu bar.
         for title, keys in (("File", "alt+f"), ("Move", "alt+m"), ("Period", "alt+p")):
             menu = program.named(title, role=Atspi.Role.MENU_ITEM)
-            popup = menu.get_child_at_index(0)
             self.desktop.press(window, keys)
-            wait_for(lambda: has_state(popup, Atspi.StateType.SHOWING), what=f"the {title} menu to open")
+            wait_for_menu(menu, True, title)
             self.desktop.xdotool("key", "Escape")
-            wait_for(lambda: not has_state(popup, Atspi.StateType.SHOWING), what=f"the {title} menu to close")
+            wait_for_menu(menu, False, title)
             self.desktop.xdotool("key", "Escape")
+            wait_for_menu_bar(menu, False)
         self.desktop.xdotool("key", "space")
         wait_for(lambda: text_of(period) == "Calc.", what="the counter to start")
 
