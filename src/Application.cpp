@@ -4,15 +4,16 @@
 
 Application::Application(int &argc, char **argv, std::unique_ptr<KeyListener> keyListener)
     : QApplication(argc, argv)
-    , m_keyRelay(new KeyRelay(std::move(keyListener), this))
 {
+    m_keyRelay = new KeyRelay(std::move(keyListener), this);
 }
 
 Application::~Application() = default;
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
-    if (m_keyRelay->take(receiver, event))
+    // Events come before the relay is there: making it, as our child, sends one.
+    if (m_keyRelay && m_keyRelay->take(receiver, event))
         return true;
     return QApplication::notify(receiver, event);
 }

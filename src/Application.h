@@ -21,5 +21,5 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-    KeyRelay *m_keyRelay;
+    KeyRelay *m_keyRelay = nullptr;
 };
