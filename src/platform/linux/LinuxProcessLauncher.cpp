@@ -135,7 +135,9 @@ void runFrom(int fd, char *const *argv, int &error)
     error = errno;
 }
 
-int childMain(void *argument)
+// It runs on a stack of its own, which AddressSanitizer, where it is built
+// in, takes for a stack it does not know and warns of on our standard error.
+__attribute__((no_sanitize_address)) int childMain(void *argument)
 {
     ChildStart &start = *static_cast<ChildStart *>(argument);
     // Our handlers (the termination signals' pipe) must not run in here: the
