@@ -74,9 +74,12 @@ test: test-deps build build-clang
 	cd $(BUILD_DIR) && ctest --output-on-failure
 
 # The suite under AddressSanitizer and UndefinedBehaviorSanitizer, in a tree
-# of its own (cmake/Sanitize.cmake).
+# of its own (cmake/Sanitize.cmake). Their instrumentation makes gcc warn of
+# bounds it cannot see (-Warray-bounds on Qt's empty arrays), so warnings stay
+# warnings here; the two builds above are the ones that hold our code to none.
 test-sanitize: test-deps
-	cmake -S . -B $(SANITIZE_BUILD_DIR) $(CMAKE_OPTIONS) -DZAVIREL_SANITIZE=address,undefined
+	cmake -S . -B $(SANITIZE_BUILD_DIR) $(CMAKE_OPTIONS) -DZAVIREL_WARNINGS_AS_ERRORS=OFF \
+		-DZAVIREL_SANITIZE=address,undefined
 	cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
 	cd $(SANITIZE_BUILD_DIR) && ctest --output-on-failure
 
