@@ -8,6 +8,7 @@
 #include "DataFolder.h"
 #include "FormControls.h"
 #include "Main.h"
+#include "ShownWindow.h"
 #include "TestServices.h"
 
 #include <QtTest>
@@ -72,11 +73,9 @@ void KeyRelayTest::init()
 {
     resetAnimationState();
     m_services = std::make_unique<TestServices>();
-    m_window = std::make_unique<TfrmMain>(m_services->services());
-    m_ui = std::make_unique<FormControls>(*m_window);
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    showWindow(*m_services, m_window, m_ui);
+    if (QTest::currentTestFailed())
+        return;
     m_ui->trbUgol->setFocus();
     listener->asked.clear();
 }

@@ -8,6 +8,7 @@
 #include "DataFolder.h"
 #include "FormControls.h"
 #include "Main.h"
+#include "ShownWindow.h"
 #include "NumberText.h"
 #include "TestServices.h"
 #include "widgets/ReportThrottle.h"
@@ -56,12 +57,7 @@ void SpeechTest::init()
 {
     resetAnimationState();
     m_services = std::make_unique<TestServices>();
-    m_window = std::make_unique<TfrmMain>(m_services->services());
-    QCOMPARE(m_services->session.errors, QStringList());
-    m_ui = std::make_unique<FormControls>(*m_window);
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    showWindow(*m_services, m_window, m_ui);
 }
 
 void SpeechTest::cleanup()
