@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kIntervalUnitsPerDay = 100000000.0;
-
 std::int32_t roundHalfEven(double value)
 {
     return std::int32_t(std::nearbyint(value)); // the default rounding mode rounds ties to even
@@ -77,21 +75,19 @@ bool TMove::pass()
     if (c.autoFps && !onUiThread([this] { searchStep(m_view); }))
         return false;
 
-    double now = clock.now();
-    // The clock restarts at local midnight; carry the schedule into the new day.
-    if (now < st.NextFrameTime - 0.5)
-        st.NextFrameTime -= 1.0;
-    if (now < st.NextFrameTime) {
+    if (clock.now() < st.NextFrameTime) {
         if (!c.autoFps)
             sleepUntil(clock.wakeTimeFor(st.NextFrameTime));
         return true;
     }
 
-    now = clock.now();
-    if (now <= st.NextFrameTime + c.fps / kIntervalUnitsPerDay) {
+    const double now = clock.now();
+    if (now <= st.NextFrameTime + interval(c.fps)) {
+        if (st.Lagging == 1 && !onUiThread([this] { m_view.framesOnTime(); }))
+            return false;
         st.Lagging = 0;
     } else {
-        const auto steps = std::int64_t(std::nearbyint((now - st.NextFrameTime) / (c.fps / kIntervalUnitsPerDay)));
+        const auto steps = std::int64_t(std::nearbyint((now - st.NextFrameTime) / interval(c.fps)));
         if (!onUiThread([this, steps] {
                 m_view.setStatusText(QStringLiteral("Delay of ") + NumberText::whole(steps)
                                      + QStringLiteral(" steps!"));
@@ -100,8 +96,8 @@ bool TMove::pass()
         st.Lagging = 1;
     }
 
-    if (const int interval = c.fps; interval != 0)
-        st.Phase += c.speed / (8000.0 / interval);
+    if (const int position = c.fps; position != 0)
+        st.Phase += c.speed / (8000.0 / position);
 
     st.FrameNo = roundHalfEven(20.0 - std::cos(st.Phase) * c.ugol * st.Amplitude);
 
@@ -120,7 +116,7 @@ bool TMove::pass()
     if (!onUiThread([this, frameNo] { m_view.showFrame(frameNo); }))
         return false;
 
-    st.NextFrameTime += c.fps / kIntervalUnitsPerDay;
+    st.NextFrameTime += interval(c.fps);
     return true;
 }
 
@@ -146,8 +142,8 @@ void TMove::searchStep(MoveView &view)
         view.moveFpsPosition(view.fpsPosition() + 10);
         view.uncheckAutoFps();
         view.setStatusText(QString());
-        const SliderRow &interval = SliderTable::row("trbFPS");
-        view.setFpsHint(interval.hint(view.fpsPosition()));
-        view.setStatusText(QStringLiteral("Calculation fps, result: ") + interval.value(view.fpsPosition()));
+        const SliderRow &fps = SliderTable::row("trbFPS");
+        view.setFpsHint(fps.hint(view.fpsPosition()));
+        view.setStatusText(QStringLiteral("Calculation fps, result: ") + fps.value(view.fpsPosition()));
     }
 }
