@@ -58,6 +58,8 @@ const QString kHotKeysSpoken = QStringLiteral(
 // Lag is read out when it begins and then at most this often while it goes
 // on; a busy machine would otherwise fill what a screen reader says with it.
 constexpr std::chrono::seconds kLagReportInterval{30};
+// Frames on time for this long end the lag.
+constexpr std::chrono::seconds kLagEndsAfter{1};
 const QString kFramesOnTime = QStringLiteral("Frames on time");
 
 // The hot keys are plain keys; they must reach the menu before a focused
@@ -128,7 +130,7 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     m_ui->sbrMain->addWidget(m_statusText, 1);
     m_announcer = new Announcer(m_ui->sbrMain);
     m_lagReports = new ReportThrottle([this](const QString &report) { m_announcer->say(Announcer::Lag, report); },
-                                      kFramesOnTime, kLagReportInterval, this);
+                                      kFramesOnTime, kLagReportInterval, kLagEndsAfter, this);
 
     pinLayoutFont();
 

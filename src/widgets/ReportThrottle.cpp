@@ -2,7 +2,8 @@
 
 #include <utility>
 
-ReportThrottle::ReportThrottle(Say say, QString endReport, std::chrono::milliseconds interval, QObject *parent)
+ReportThrottle::ReportThrottle(Say say, QString endReport, std::chrono::milliseconds interval,
+                               std::chrono::milliseconds settle, QObject *parent)
     : QObject(parent)
     , m_say(std::move(say))
     , m_endReport(std::move(endReport))
@@ -10,10 +11,14 @@ ReportThrottle::ReportThrottle(Say say, QString endReport, std::chrono::millisec
     m_interval.setSingleShot(true);
     m_interval.setInterval(interval);
     connect(&m_interval, &QTimer::timeout, this, &ReportThrottle::intervalOver);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(settle);
+    connect(&m_settle, &QTimer::timeout, this, &ReportThrottle::settled);
 }
 
 void ReportThrottle::reported(const QString &report)
 {
+    m_settle.stop();
     if (m_interval.isActive()) {
         m_held = report;
         return;
@@ -25,14 +30,21 @@ void ReportThrottle::reported(const QString &report)
 void ReportThrottle::ended()
 {
     m_held.clear();
-    if (std::exchange(m_said, false))
-        m_say(m_endReport);
+    if (m_said && !m_settle.isActive())
+        m_settle.start();
 }
 
 void ReportThrottle::cancel()
 {
     m_held.clear();
     m_said = false;
+    m_settle.stop();
+}
+
+void ReportThrottle::settled()
+{
+    if (std::exchange(m_said, false))
+        m_say(m_endReport);
 }
 
 void ReportThrottle::intervalOver()
