@@ -74,6 +74,9 @@ bool TMove::pass()
 
     if (c.autoFps && !onUiThread([this] { searchStep(m_view); }))
         return false;
+    // Once a pass, after the search's step: a slider moved meanwhile moves
+    // the next pass, not half of this one.
+    const int position = c.fps;
 
     if (clock.now() < st.NextFrameTime) {
         if (!c.autoFps)
@@ -82,12 +85,12 @@ bool TMove::pass()
     }
 
     const double now = clock.now();
-    if (now <= st.NextFrameTime + interval(c.fps)) {
+    if (now <= st.NextFrameTime + interval(position)) {
         if (st.Lagging == 1 && !onUiThread([this] { m_view.framesOnTime(); }))
             return false;
         st.Lagging = 0;
     } else {
-        const auto steps = std::int64_t(std::nearbyint((now - st.NextFrameTime) / interval(c.fps)));
+        const auto steps = std::int64_t(std::nearbyint((now - st.NextFrameTime) / interval(position)));
         if (!onUiThread([this, steps] {
                 m_view.setStatusText(QStringLiteral("Delay of ") + NumberText::whole(steps)
                                      + QStringLiteral(" steps!"));
@@ -96,13 +99,13 @@ bool TMove::pass()
         st.Lagging = 1;
     }
 
-    if (const int position = c.fps; position != 0)
+    if (position != 0)
         st.Phase += c.speed / (8000.0 / position);
 
     st.FrameNo = roundHalfEven(20.0 - std::cos(st.Phase) * c.ugol * st.Amplitude);
 
     if (c.tormoza) {
-        st.Amplitude -= (c.tormKoeff / 100000.0) / (200.0 / c.fps);
+        st.Amplitude -= (c.tormKoeff / 100000.0) / (200.0 / position);
         if (!(st.Amplitude > 0)) {
             if (!onUiThread([this] { m_view.btnPlayStopClick(); }))
                 return false;
@@ -116,7 +119,7 @@ bool TMove::pass()
     if (!onUiThread([this, frameNo] { m_view.showFrame(frameNo); }))
         return false;
 
-    st.NextFrameTime += interval(c.fps);
+    st.NextFrameTime += interval(position);
     return true;
 }
 
