@@ -55,8 +55,12 @@ const QString kCredit = QStringLiteral("Zavirel " ZAVIREL_VERSION " \u2014 a dam
 const QString kHotKeysSpoken = QStringLiteral(
     "Hot keys: Enter starts and stops the pendulum, Space starts and stops the period counter, "
     "Escape ends the program.");
-// Lag is read out at most this often while it goes on.
-constexpr std::chrono::seconds kLagReportInterval{3};
+// Lag is read out when it begins and then at most this often while it goes
+// on; a busy machine would otherwise fill what a screen reader says with it.
+constexpr std::chrono::seconds kLagReportInterval{30};
+// Frames on time for this long end the lag.
+constexpr std::chrono::seconds kLagEndsAfter{1};
+const QString kFramesOnTime = QStringLiteral("Frames on time");
 
 // The hot keys are plain keys; they must reach the menu before a focused
 // control (a check box takes Space, an edit box takes any printable key).
@@ -126,7 +130,7 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     m_ui->sbrMain->addWidget(m_statusText, 1);
     m_announcer = new Announcer(m_ui->sbrMain);
     m_lagReports = new ReportThrottle([this](const QString &report) { m_announcer->say(Announcer::Lag, report); },
-                                      kLagReportInterval, this);
+                                      kFramesOnTime, kLagReportInterval, kLagEndsAfter, this);
 
     pinLayoutFont();
 
@@ -398,21 +402,22 @@ void TfrmMain::trbUgolKeyPress(QChar key)
     }
 }
 
-// The period counter: a stopwatch in units of 1/100000 day.
+// The period counter: a stopwatch in seconds.
 void TfrmMain::itmStartCounterClick()
 {
     if (CounterStart != 0) {
         m_ui->edtPeriod->setEnabled(true);
-        double period = m_services.clock->now() * 100000 - CounterStart;
-        if (period < 0)
-            period += 100000; // counted across midnight, where the clock starts again at 0
+        const double period = m_services.clock->now() * Clock::kSecondsPerDay - CounterStart;
         m_ui->edtPeriod->setText(NumberText::real(period));
         m_ui->itmStartCounter->setText(QStringLiteral("To start the counter"));
         CounterStart = 0;
-        m_announcer->say(Announcer::Counter, QStringLiteral("Period ") + NumberText::spoken(period));
+        const QString spoken = NumberText::spoken(period);
+        m_announcer->say(Announcer::Counter, QStringLiteral("Period ") + spoken
+                                                 + (spoken == QLatin1String("1") ? QStringLiteral(" second")
+                                                                                 : QStringLiteral(" seconds")));
     } else {
         m_ui->edtPeriod->setText(QStringLiteral("Calc."));
-        CounterStart = m_services.clock->now() * 100000;
+        CounterStart = m_services.clock->now() * Clock::kSecondsPerDay;
         m_ui->itmStartCounter->setText(QStringLiteral("To stop the counter"));
         m_ui->edtPeriod->setEnabled(false);
         m_announcer->say(Announcer::Counter, QStringLiteral("Counting the period"));
@@ -500,6 +505,11 @@ void TfrmMain::setStatusText(const QString &text)
     } else {
         m_lagReports->reported(text);
     }
+}
+
+void TfrmMain::framesOnTime()
+{
+    m_lagReports->ended();
 }
 
 // A status text that answers what the user just did: read out at once.

@@ -69,6 +69,7 @@ private:
     const Clock &clock() const override { return *m_services.clock; }
     bool showFrame(std::int32_t frameNo) override;
     void setStatusText(const QString &text) override;
+    void framesOnTime() override;
     int fpsPosition() const override;
     void moveFpsPosition(int position) override;
     void setFpsHint(const QString &hint) override;
@@ -112,7 +113,7 @@ private:
     bool m_startedUp = false;       // start-up complete: Exit may clean up
     bool m_endRequested = false;    // an end asked for while starting up
     bool m_reportingStartUp = false; // a start-up failure's box is up
-    double CounterStart = 0; // the clock x 100000 when the period counter started; 0 while idle
+    double CounterStart = 0; // the clock in seconds when the period counter started; 0 while idle
 };
 
 // The one main window; an end asked for outside the event loop reaches it here.

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kIntervalUnitsPerDay = 100000000.0;
-
 std::int32_t roundHalfEven(double value)
 {
     return std::int32_t(std::nearbyint(value)); // the default rounding mode rounds ties to even
@@ -76,22 +74,23 @@ bool TMove::pass()
 
     if (c.autoFps && !onUiThread([this] { searchStep(m_view); }))
         return false;
+    // Once a pass, after the search's step: a slider moved meanwhile moves
+    // the next pass, not half of this one.
+    const int position = c.fps;
 
-    double now = clock.now();
-    // The clock restarts at local midnight; carry the schedule into the new day.
-    if (now < st.NextFrameTime - 0.5)
-        st.NextFrameTime -= 1.0;
-    if (now < st.NextFrameTime) {
+    if (clock.now() < st.NextFrameTime) {
         if (!c.autoFps)
             sleepUntil(clock.wakeTimeFor(st.NextFrameTime));
         return true;
     }
 
-    now = clock.now();
-    if (now <= st.NextFrameTime + c.fps / kIntervalUnitsPerDay) {
+    const double now = clock.now();
+    if (now <= st.NextFrameTime + interval(position)) {
+        if (st.Lagging == 1 && !onUiThread([this] { m_view.framesOnTime(); }))
+            return false;
         st.Lagging = 0;
     } else {
-        const auto steps = std::int64_t(std::nearbyint((now - st.NextFrameTime) / (c.fps / kIntervalUnitsPerDay)));
+        const auto steps = std::int64_t(std::nearbyint((now - st.NextFrameTime) / interval(position)));
         if (!onUiThread([this, steps] {
                 m_view.setStatusText(QStringLiteral("Delay of ") + NumberText::whole(steps)
                                      + QStringLiteral(" steps!"));
@@ -100,13 +99,13 @@ bool TMove::pass()
         st.Lagging = 1;
     }
 
-    if (const int interval = c.fps; interval != 0)
-        st.Phase += c.speed / (8000.0 / interval);
+    if (position != 0)
+        st.Phase += c.speed / (8000.0 / position);
 
     st.FrameNo = roundHalfEven(20.0 - std::cos(st.Phase) * c.ugol * st.Amplitude);
 
     if (c.tormoza) {
-        st.Amplitude -= (c.tormKoeff / 100000.0) / (200.0 / c.fps);
+        st.Amplitude -= (c.tormKoeff / 100000.0) / (200.0 / position);
         if (!(st.Amplitude > 0)) {
             if (!onUiThread([this] { m_view.btnPlayStopClick(); }))
                 return false;
@@ -120,7 +119,7 @@ bool TMove::pass()
     if (!onUiThread([this, frameNo] { m_view.showFrame(frameNo); }))
         return false;
 
-    st.NextFrameTime += c.fps / kIntervalUnitsPerDay;
+    st.NextFrameTime += interval(position);
     return true;
 }
 
@@ -146,8 +145,8 @@ void TMove::searchStep(MoveView &view)
         view.moveFpsPosition(view.fpsPosition() + 10);
         view.uncheckAutoFps();
         view.setStatusText(QString());
-        const SliderRow &interval = SliderTable::row("trbFPS");
-        view.setFpsHint(interval.hint(view.fpsPosition()));
-        view.setStatusText(QStringLiteral("Calculation fps, result: ") + interval.value(view.fpsPosition()));
+        const SliderRow &fps = SliderTable::row("trbFPS");
+        view.setFpsHint(fps.hint(view.fpsPosition()));
+        view.setStatusText(QStringLiteral("Calculation fps, result: ") + fps.value(view.fpsPosition()));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PausableThread.h"
+#include "platform/Clock.h"
 
 class MoveView;
 
@@ -11,6 +12,10 @@ class TMove : public PausableThread
 public:
     // Made paused, on the UI thread.
     explicit TMove(MoveView &view);
+
+    // A position of the frame-interval slider is a millisecond; the clock
+    // counts in days.
+    static constexpr double interval(int position) { return position / Clock::kMillisecondsPerDay; }
 
     // One step of the search for the shortest frame interval the machine
     // keeps up with; runs on the UI thread.

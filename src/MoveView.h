@@ -32,6 +32,8 @@ public:
     // frame cannot be shown.
     virtual bool showFrame(std::int32_t frameNo) = 0;
     virtual void setStatusText(const QString &text) = 0;
+    // The frames come on time again after a late one.
+    virtual void framesOnTime() = 0;
 
     // The frame-interval slider and the "Set FPS" box, for the search.
     virtual int fpsPosition() const = 0;

@@ -15,7 +15,7 @@ constexpr SliderRow kRows[] = {
      .caption = "Speed: ", .meaning = "Relative speed, 0 to 100: ", .resetTurn = 0,
      .mirror = &MoveView::Controls::speed},
     {.control = "trbFPS", .reading = Reading::PerSecond, .recommended = 40, .hintsRecommended = true,
-     .caption = "FPS: ", .meaning = "Steps of 0.864 milliseconds; frames per second: ", .resetTurn = 2,
+     .caption = "FPS: ", .meaning = "Milliseconds between frames, 1 to 200; frames per second: ", .resetTurn = 2,
      .mirror = &MoveView::Controls::fps},
     {.control = "trbTormKoeff", .reading = Reading::Whole, .recommended = 20, .hintsRecommended = true,
      .caption = "Factor of attenuation: ", .meaning = "Damping, 0 to 2000: ", .resetTurn = 3,

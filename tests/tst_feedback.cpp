@@ -190,12 +190,12 @@ void FeedbackTest::counter_data()
 {
     QTest::addColumn<double>("start");
     QTest::addColumn<double>("stop");
-    QTest::addColumn<double>("period"); // in counter units of 1/100000 day
+    QTest::addColumn<double>("period"); // seconds
 
-    QTest::newRow("0.864 s is one unit") << 0.5 << 0.5 + 864.0 / 86400000 << 1.0;
-    QTest::newRow("one second") << 0.5 << 0.5 + 1000.0 / 86400000 << 1.1574074074074;
+    QTest::newRow("one second") << 0.5 << 0.5 + 1000.0 / 86400000 << 1.0;
+    QTest::newRow("a swing's period at speed 28") << 0.5 << 0.5 + 1795.0 / 86400000 << 1.795;
     QTest::newRow("stopped at once") << 0.25 << 0.25 << 0.0;
-    QTest::newRow("across midnight") << 1.0 - 1000.0 / 86400000 << 1000.0 / 86400000 << 2.3148148148148;
+    QTest::newRow("a day and a second") << 0.75 << 1.75 + 1000.0 / 86400000 << 86401.0;
 }
 
 void FeedbackTest::counter()
@@ -239,14 +239,14 @@ void FeedbackTest::readoutShowsItsStart()
     QLocale::setDefault(locale);
     const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
 
-    // 1.652 s: a period with all fifteen digits, far wider than the box.
+    // A period with all fifteen digits, far wider than the box.
     m_services->clock.set(0.5);
     m_window->itmStartCounterClick();
-    m_services->clock.set(0.5 + 1652.0 / 86400000);
+    m_services->clock.set(0.5 + 1795.12345678901 / 86400000);
     m_window->itmStartCounterClick();
     ReadoutBox *readout = m_ui->edtPeriod;
     const QString shown = readout->text();
-    QCOMPARE(shown.left(5), locale.toString(1.912, 'g', 4));
+    QCOMPARE(shown.left(5), locale.toString(1.795, 'g', 4));
     QVERIFY2(shown.size() > 12, qPrintable(shown));
     if (tabbedTo) {
         QVERIFY(focus(readout));

@@ -54,6 +54,7 @@ private slots:
     void wakingTheUiThread();
     void sleepingTowardATimeOfTheClock_data();
     void sleepingTowardATimeOfTheClock();
+    void settingTheWallClockMovesNothing();
 };
 
 void PlatformTest::windowsNames_data()
@@ -418,13 +419,10 @@ void PlatformTest::sleepingTowardATimeOfTheClock_data()
     QTest::newRow("a whole millisecond") << 3.0 << true;
     QTest::newRow("between milliseconds") << 7.5 << false;
     QTest::newRow("a frame interval of 40") << 34.56 << false;
-    QTest::newRow("six hours (the wall clock set back)") << 6 * 3600e3 << false;
 }
 
 // A thread that sleeps until the wake time the system clock gives for a time
-// finds the clock at that time or past it, never a millisecond short; for a
-// time far ahead it is told to look again soon, for the wall clock may be set
-// forward meanwhile.
+// finds the clock at that time or past it, never a millisecond short.
 void PlatformTest::sleepingTowardATimeOfTheClock()
 {
     QFETCH(double, aheadMs);
@@ -434,17 +432,70 @@ void PlatformTest::sleepingTowardATimeOfTheClock()
     double value = clock->now() + aheadMs / 86400000.0;
     if (onTheMark)
         value = std::round(value * 86400000.0) / 86400000.0;
-    if (value >= 1.0)
-        QSKIP("too close to midnight");
-
-    const auto before = std::chrono::steady_clock::now();
-    const Clock::WakeTime wake = clock->wakeTimeFor(value);
-    if (aheadMs > 1000) {
-        QVERIFY(wake < before + std::chrono::seconds(1));
-        return;
-    }
-    std::this_thread::sleep_until(wake);
+    std::this_thread::sleep_until(clock->wakeTimeFor(value));
     QVERIFY2(clock->now() >= value, qPrintable(QString::number((value - clock->now()) * 86400000.0)));
+}
+
+// The clock follows the time that passes, not the wall clock: with the wall
+// clock set back an hour, then forward two hours (for the probe's process
+// alone, by libfaketime), its readings neither stand still nor leap.
+void PlatformTest::settingTheWallClockMovesNothing()
+{
+    const QString faketime = QStringLiteral(ZAVIREL_LIBFAKETIME);
+    if (faketime.isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("libfaketime is not installed");
+        QSKIP("libfaketime is not installed");
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString offset = dir.filePath(QStringLiteral("offset"));
+    QVERIFY(writeFile(offset, "+0\n"));
+
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), faketime);
+    environment.insert(QStringLiteral("FAKETIME_TIMESTAMP_FILE"), offset);
+    environment.insert(QStringLiteral("FAKETIME_NO_CACHE"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(ZAVIREL_CLOCK_PROBE), {});
+    QVERIFY(probe.waitForStarted());
+    struct Reading
+    {
+        qint64 clockMs = -1;
+        qint64 wallSeconds = 0;
+    };
+    const auto read = [&probe] {
+        Reading reading;
+        probe.write("\n");
+        while (!probe.canReadLine() && probe.waitForReadyRead(10000)) {
+        }
+        const QList<QByteArray> fields = probe.readLine().trimmed().split(' ');
+        if (fields.size() == 2) {
+            reading.clockMs = fields[0].toLongLong();
+            reading.wallSeconds = fields[1].toLongLong();
+        }
+        return reading;
+    };
+
+    const Reading first = read();
+    QVERIFY(first.clockMs > 0);
+    Reading last = first;
+    for (const auto &[setting, offsetSeconds] : {std::pair{"-1h\n", -3600}, std::pair{"+2h\n", 7200}}) {
+        QVERIFY(writeFile(offset, setting));
+        QThread::msleep(20);
+        const Reading now = read();
+        // The wall clock did move for the probe...
+        QVERIFY2(std::abs(now.wallSeconds - first.wallSeconds - offsetSeconds) < 600,
+                 qPrintable(QString::number(now.wallSeconds - first.wallSeconds)));
+        // ... and the clock went on as before.
+        QVERIFY2(now.clockMs >= last.clockMs + 20, qPrintable(QString::number(now.clockMs - last.clockMs)));
+        QVERIFY2(now.clockMs - first.clockMs < 600000, qPrintable(QString::number(now.clockMs - first.clockMs)));
+        last = now;
+    }
+    probe.closeWriteChannel();
+    QVERIFY(probe.waitForFinished());
 }
 
 QTEST_MAIN(PlatformTest)

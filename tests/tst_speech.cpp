@@ -98,7 +98,20 @@ void SpeechTest::whatActionsSay_data()
         w.itmStartCounterClick();
         clock.set(0.5 + 1000.0 / 86400000);
         w.itmStartCounterClick();
-    }) << "counterNews" << "Period 1.157";
+    }) << "counterNews" << "Period 1 second";
+    QTest::newRow("the counter's result in seconds, rounded") << Action([](TfrmMain &w, FormControls &, FakeClock &clock) {
+        clock.set(0.5);
+        w.itmStartCounterClick();
+        clock.set(0.5 + 2610.4 / 86400000);
+        w.itmStartCounterClick();
+    }) << "counterNews" << "Period 2.61 seconds";
+    QTest::newRow("frames on time again after lag") << Action([](TfrmMain &w, FormControls &, FakeClock &) {
+        MoveView &view = w;
+        view.setStatusText(QStringLiteral("Delay of 2 steps!"));
+        view.framesOnTime();
+        const QWidget *lag = w.findChild<QWidget *>(QStringLiteral("lagNews"));
+        QTRY_VERIFY(lag && lag->accessibleName() != QLatin1String("Delay of 2 steps!"));
+    }) << "lagNews" << "Frames on time";
     QTest::newRow("slider feedback") << Action([](TfrmMain &, FormControls &ui, FakeClock &) {
         ui.trbUgol->setFocus();
         ui.trbUgol->setValue(19);
@@ -164,7 +177,7 @@ void SpeechTest::readoutReadsWhole()
 
 void SpeechTest::throttledReports_data()
 {
-    QTest::addColumn<QStringList>("reports"); // "|": a while without reports; "x" cancels
+    QTest::addColumn<QStringList>("reports"); // "|": a while without reports; "x" cancels; "-": the cause ends; "~": the end settles
     QTest::addColumn<QStringList>("said");
 
     QTest::newRow("one") << QStringList{"a"} << QStringList{"a"};
@@ -172,6 +185,13 @@ void SpeechTest::throttledReports_data()
     QTest::newRow("after a quiet interval, at once") << QStringList{"a", "|", "b"} << QStringList{"a", "b"};
     QTest::newRow("two runs apart") << QStringList{"a", "b", "c", "|", "d", "e"} << QStringList{"a", "c", "d", "e"};
     QTest::newRow("cancelled: the held one is dropped") << QStringList{"a", "b", "x"} << QStringList{"a"};
+    QTest::newRow("the end, once") << QStringList{"a", "-", "~", "-", "~"} << QStringList{"a", "end"};
+    QTest::newRow("the end drops the held one") << QStringList{"a", "b", "-"} << QStringList{"a", "end"};
+    QTest::newRow("no end of what was not said") << QStringList{"-", "a", "x", "-"} << QStringList{"a"};
+    QTest::newRow("back before the end settles: no end")
+        << QStringList{"a", "-", "b", "-", "c"} << QStringList{"a", "c"};
+    QTest::newRow("a new run within the interval waits for it")
+        << QStringList{"a", "-", "~", "b"} << QStringList{"a", "end", "b"};
 }
 
 void SpeechTest::throttledReports()
@@ -179,14 +199,20 @@ void SpeechTest::throttledReports()
     QFETCH(QStringList, reports);
     QFETCH(QStringList, said);
 
-    constexpr std::chrono::milliseconds interval{100};
+    constexpr std::chrono::milliseconds interval{200};
+    constexpr std::chrono::milliseconds settle{20};
     QStringList heardSaid;
-    ReportThrottle throttle([&heardSaid](const QString &report) { heardSaid.append(report); }, interval);
+    ReportThrottle throttle([&heardSaid](const QString &report) { heardSaid.append(report); },
+                            QStringLiteral("end"), interval, settle);
     for (const QString &report : reports) {
         if (report == QLatin1String("|"))
             QTest::qWait(int(interval.count()) * 5);
         else if (report == QLatin1String("x"))
             throttle.cancel();
+        else if (report == QLatin1String("-"))
+            throttle.ended();
+        else if (report == QLatin1String("~"))
+            QTRY_VERIFY(heardSaid.endsWith(QStringLiteral("end")));
         else
             throttle.reported(report);
     }

@@ -26,7 +26,7 @@ constexpr double kStart = 0.5; // noon
 
 double interval(int position)
 {
-    return position / 100000000.0;
+    return TMove::interval(position);
 }
 
 // A thread whose every pass waits for the test's word in the middle and then
@@ -207,7 +207,8 @@ private slots:
     void delaySteps();
     void restartGoesOnFromThePhase();
     void dampingStopFinishesItsPassAfterTheNextStart();
-    void pacingCarriesOnOverMidnight();
+    void framesAreDueAnIntervalApart_data();
+    void framesAreDueAnIntervalApart();
     void sleepsUntilTheNextFrameIsDue();
     void wakesForWhatChangesTheNextPass_data();
     void wakesForWhatChangesTheNextPass();
@@ -458,29 +459,40 @@ void WorkerTest::dampingStopFinishesItsPassAfterTheNextStart()
     QCOMPARE(animationState.Playing, std::uint8_t(1));
 }
 
-void WorkerTest::pacingCarriesOnOverMidnight()
+void WorkerTest::framesAreDueAnIntervalApart_data()
 {
-    const double step = interval(40);
-    const double start = 1.0 - 2.5 * step; // three frames before midnight, the fourth after it
-    PacedWindow paced(start);
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("milliseconds");
+
+    QTest::newRow("shortest") << 1 << 1.0;
+    QTest::newRow("13") << 13 << 13.0;
+    QTest::newRow("recommended 40: 25 frames a second") << 40 << 40.0;
+    QTest::newRow("longest") << 200 << 200.0;
+}
+
+// A position of the frame-interval slider is a millisecond of the clock:
+// after three frames the fourth is due three intervals after Start.
+void WorkerTest::framesAreDueAnIntervalApart()
+{
+    QFETCH(int, position);
+    QFETCH(double, milliseconds);
+
+    PacedWindow paced(kStart);
     QCOMPARE(paced.services.session.errors, QStringList());
     auto &services = paced.services;
     auto &window = paced.window;
     auto &ui = paced.ui;
-    const QString creditText = window.statusText();
+    ui.trbFPS->setValue(position);
 
     window.btnPlayStopClick();
-    const quint64 before = ui.imgBackGround->loadCount();
-    for (int frame = 1; frame <= 6; ++frame) {
-        double now = start + (frame - 1 + 0.1) * step;
-        if (now >= 1.0)
-            now -= 1.0;
-        services.clock.set(now);
-        QVERIFY2(waitUntil([&] { return ui.imgBackGround->loadCount() == before + frame; }, 5000),
-                 qPrintable(QStringLiteral("frame %1 never came").arg(frame)));
+    const quint64 first = ui.imgBackGround->loadCount();
+    for (int frame = 1; frame <= 3; ++frame) {
+        services.clock.set(kStart + (frame - 1 + 0.1) * milliseconds / 86400000.0);
+        QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == first + frame; }));
     }
-    QCOMPARE(window.statusText(), creditText); // no delay reported across midnight
-    QCOMPARE(animationState.Lagging, std::uint8_t(0));
+    window.btnPlayStopClick(); // returns with the worker held
+    const double dueMs = (animationState.NextFrameTime - kStart) * 86400000.0;
+    QVERIFY2(std::abs(dueMs - 3 * milliseconds) < 1e-6, qPrintable(QString::number(dueMs)));
 }
 
 // With the search off the worker sleeps between frames: waiting 50 ms on the

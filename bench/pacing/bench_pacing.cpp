@@ -10,6 +10,9 @@
 //   bench_pacing compare OTHER_BENCH_PACING [seconds per cell, default 10] [rounds, default 3]
 //       this build against another one (this source built against an older
 //       commit, see compare.sh), each figure in its own process, interleaved
+//   bench_pacing rate [seconds per cell, default 10] [rounds, default 3] [OTHER_BENCH_PACING]
+//       frames shown per second at positions 2, 13, 40 and 200 against the
+//       1000 / position the slider's texts give, interleaved
 //
 // Runs on the X display when there is one, otherwise on the offscreen platform.
 // The source builds against older commits too, so it uses only what they have.
@@ -125,6 +128,32 @@ double preciseMsOfDay()
     tm local{};
     localtime_r(&ts.tv_sec, &local);
     return (local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec) * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+// Builds whose clock is the steady one give its units; in older ones it was
+// the wall clock as a time of day, and a slider position 1/100000000 day.
+template<typename C = Clock>
+constexpr bool steadyClock()
+{
+    return requires { C::kMillisecondsPerDay; };
+}
+
+// Milliseconds of a frame-interval position.
+double positionMs(int position)
+{
+    return steadyClock() ? position : position * 0.864;
+}
+
+// Milliseconds since the program's millisecond clock reached `due`.
+template<typename C = Clock>
+double msSinceDue(const C &clock, double due)
+{
+    if constexpr (steadyClock<C>()) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - clock.wakeTimeFor(due))
+            .count();
+    } else {
+        return preciseMsOfDay() - std::ceil(due * 86400000.0 - 1e-6);
+    }
 }
 
 double percentile(std::vector<double> values, double p)
@@ -454,7 +483,7 @@ double pacedBareMicros(const TfrmMain &window, int position, int seconds)
     quint64 painted = 0;
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
-    timer.setInterval(std::max(1, int(std::lround(position * 0.864))));
+    timer.setInterval(std::max(1, int(std::lround(positionMs(position)))));
     QObject::connect(&timer, &QTimer::timeout, [&] {
         bare.showFrame(index);
         index = (index + 1) % bare.count();
@@ -499,6 +528,12 @@ struct Swing
     double stepUs = 0;  // the window's frame step, measured after the swing in processor time
     double paintUs = 0; // the frame step and the painting that follows it
     double bareUs = 0;  // what Qt alone costs per frame at the same pace (pacedBareMicros)
+    double rate = 0;    // frames shown per second, from the first shown in the cell to the last
+
+    // Frames per second the slider's texts give for the position, and the
+    // rate shown against it.
+    double promised() const { return 1000.0 / position; }
+    double rateRatio() const { return rate / promised(); }
 
     double shownPerS() const { return double(shown) / wallS; }
     double cpuPercent() const { return cpuMs / (wallS * 1000.0) * 100.0; }
@@ -508,8 +543,9 @@ struct Swing
 };
 
 // Swings without damping at the position (0: the one the search finds, the
-// search run first) and measures `seconds` of it.
-Swing swing(TfrmMain &window, int position, int seconds)
+// search run first) and measures `seconds` of it; with `costs`, what its
+// frames cost on their own as well.
+Swing swing(TfrmMain &window, int position, int seconds, bool costs = true)
 {
     const Controls ui(window);
     ui.chbTormoza->setChecked(false); // the swing must last the whole run
@@ -528,6 +564,8 @@ Swing swing(TfrmMain &window, int position, int seconds)
     std::vector<double> afterDue;
     afterDue.reserve(std::size_t(seconds) * 1300);
     std::vector<double> dues; // the time of each frame shown from the cell's start on
+    std::vector<std::chrono::steady_clock::time_point> shownAt; // in the cell
+    shownAt.reserve(std::size_t(seconds) * 1300);
     bool measuring = false;
     const auto connection = QObject::connect(ui.imgBackGround, &PictureBox::loaded, [&] {
         // On the UI thread, inside the worker's hand-over: the worker waits, so its state holds still.
@@ -536,10 +574,10 @@ Swing swing(TfrmMain &window, int position, int seconds)
         dues.push_back(animationState.NextFrameTime);
         if (!measuring)
             return;
+        shownAt.push_back(std::chrono::steady_clock::now());
         // The frame fell due when the millisecond clock reached its time; how
         // long after that moment it is shown is the program's own share.
-        const double nextMs = animationState.NextFrameTime * 86400000.0;
-        afterDue.push_back(preciseMsOfDay() - std::ceil(nextMs - 1e-6));
+        afterDue.push_back(msSinceDue(*window.services().clock, animationState.NextFrameTime));
         if (animationState.Lagging == 1)
             ++figures.delays;
     });
@@ -566,7 +604,7 @@ Swing swing(TfrmMain &window, int position, int seconds)
     while ((dues.empty() || dues.back() <= end) && elapsed.elapsed() < (seconds + 5) * 1000)
         processFor(1);
     window.btnPlayStopClick();
-    const double interval = figures.position / 100000000.0;
+    const double interval = positionMs(figures.position) / 86400000.0;
     const auto first = std::upper_bound(dues.begin(), dues.end(), start);
     if (first != dues.end() && *first <= end) {
         figures.dueInCell = quint64(std::floor((end - *first) / interval + 1e-6)) + 1;
@@ -574,8 +612,15 @@ Swing swing(TfrmMain &window, int position, int seconds)
     }
     QObject::disconnect(connection);
 
+    if (shownAt.size() >= 2) {
+        const std::chrono::duration<double> span = shownAt.back() - shownAt.front();
+        figures.rate = double(shownAt.size() - 1) / span.count();
+    }
+
     figures.lateP50 = percentile(afterDue, 0.5);
     figures.lateP99 = percentile(afterDue, 0.99);
+    if (!costs)
+        return figures;
     const AsSwinging swinging(window);
     figures.stepUs = frameMicros(window, showFrame, 15);
     figures.paintUs = frameMicros(window, showAndPaint, 15);
@@ -678,13 +723,16 @@ QString joined(const std::vector<double> &values)
 //   cell swing POSITION SECONDS | cell stop COUNT | cell search COUNT
 int cell(TfrmMain &window, const QStringList &args)
 {
-    if (args.size() == 3 && args[0] == QLatin1String("swing")) {
-        const Swing s = swing(window, args[1].toInt(), args[2].toInt());
+    if ((args.size() == 3 || args.size() == 4) && args[0] == QLatin1String("swing")) {
+        const bool costs = args.value(3) != QLatin1String("rate");
+        const Swing s = swing(window, args[1].toInt(), args[2].toInt(), costs);
         std::printf("position=%d cpu_ms=%.3f ui_cpu_ms=%.3f wall_s=%.6f shown=%llu due_in_cell=%llu "
-                    "shown_in_cell=%llu delays=%llu late_p50=%.4f late_p99=%.4f step_us=%.3f paint_us=%.3f bare_us=%.3f\n",
+                    "shown_in_cell=%llu delays=%llu late_p50=%.4f late_p99=%.4f step_us=%.3f paint_us=%.3f bare_us=%.3f "
+                    "rate=%.6f\n",
                     s.position, s.cpuMs, s.uiCpuMs, s.wallS, static_cast<unsigned long long>(s.shown),
                     static_cast<unsigned long long>(s.dueInCell), static_cast<unsigned long long>(s.shownInCell),
-                    static_cast<unsigned long long>(s.delays), s.lateP50, s.lateP99, s.stepUs, s.paintUs, s.bareUs);
+                    static_cast<unsigned long long>(s.delays), s.lateP50, s.lateP99, s.stepUs, s.paintUs, s.bareUs,
+                    s.rate);
         return s.position ? 0 : 1;
     }
     if (args.size() == 2 && (args[0] == QLatin1String("stop") || args[0] == QLatin1String("search"))) {
@@ -799,8 +847,8 @@ void printCost(const std::vector<std::pair<QString, Row>> &rows, const Builds &b
 
 void printPacing(const std::vector<std::pair<QString, Row>> &rows, const Builds &builds)
 {
-    std::printf("position    build   shown/due  late p50  late p99  \"Delay\" reports\n");
-    std::printf("                                 (ms)      (ms)  per cell  in all\n");
+    std::printf("position    build   shown/due  late p50  late p99  \"Delay\" reports   frames/s  1000/ms  ratio\n");
+    std::printf("                                 (ms)      (ms)  per cell  in all     shown   of pos.\n");
     for (const auto &[name, row] : rows) {
         bool named = false;
         for (int b = 0; b < 2; ++b) {
@@ -810,13 +858,15 @@ void printPacing(const std::vector<std::pair<QString, Row>> &rows, const Builds 
             quint64 delays = 0;
             for (const Swing &cell : cells)
                 delays += cell.delays;
-            std::printf("%-11s %-7s %9.3f %9.3f %9.3f %9.0f %7llu\n", std::exchange(named, true) ? "" : qPrintable(name),
-                        qPrintable(builds.label[b]),
+            std::printf("%-11s %-7s %9.3f %9.3f %9.3f %9.0f %7llu %10.2f %8.2f %6.3f\n",
+                        std::exchange(named, true) ? "" : qPrintable(name), qPrintable(builds.label[b]),
                         medianOf(cells, [](const Swing &c) { return double(c.shownInCell) / double(c.dueInCell); }),
                         medianOf(cells, [](const Swing &c) { return c.lateP50; }),
                         medianOf(cells, [](const Swing &c) { return c.lateP99; }),
                         medianOf(cells, [](const Swing &c) { return double(c.delays); }),
-                        static_cast<unsigned long long>(delays));
+                        static_cast<unsigned long long>(delays), medianOf(cells, [](const Swing &c) { return c.rate; }),
+                        cells.front().promised(),
+                        medianOf(cells, [](const Swing &c) { return c.rateRatio(); }));
         }
     }
 }
@@ -838,8 +888,60 @@ void addSwing(Row &row, int b, const std::map<QString, QString> &v)
     s.stepUs = number("step_us");
     s.paintUs = number("paint_us");
     s.bareUs = number("bare_us");
+    s.rate = number("rate");
     if (s.position > 0 && s.shown > 0)
         row.cells[b].push_back(s);
+}
+
+// Frames shown per second at each position against the 1000 / position the
+// slider's texts give, each cell in a process of its own, the positions (and
+// the builds, given another) taking turns from round to round.
+int rate(int seconds, int rounds, const QString &other)
+{
+    Builds builds;
+    builds.label[1] = other.isEmpty() ? QStringLiteral("this") : QStringLiteral("after");
+    builds.bench[1] = QCoreApplication::applicationFilePath();
+    builds.label[0] = QStringLiteral("before");
+    builds.bench[0] = other;
+    const int firstBuild = other.isEmpty() ? 1 : 0;
+    const QString loadBefore = loadAverage();
+    std::printf("Frames shown per second, search off, no damping: %s; %d s per cell, %d rounds interleaved; "
+                "load average %s at the start\n",
+                other.isEmpty() ? "this build" : qPrintable(QStringLiteral("this build against ") + other), seconds,
+                rounds, qPrintable(loadBefore));
+    std::fflush(stdout);
+    const std::vector<int> positions = {2, 13, 40, 200};
+    std::map<int, Row> rows;
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            const int position = positions[(i + std::size_t(round)) % positions.size()];
+            for (int turn = 0; turn < 2; ++turn) {
+                const int build = (turn + round) % 2;
+                if (build < firstBuild)
+                    continue;
+                addSwing(rows[position], build,
+                         runCell(builds.bench[build], {QStringLiteral("swing"), QString::number(position),
+                                                       QString::number(seconds), QStringLiteral("rate")}));
+            }
+        }
+        std::fprintf(stderr, "round %d of %d done\n", round + 1, rounds);
+    }
+    std::printf("\nposition  build    1000/position   frames/s shown (median)   ratio median  (min - max)\n");
+    for (const auto &[position, row] : rows) {
+        for (int b = firstBuild; b < 2; ++b) {
+            const std::vector<Swing> &cells = row.cells[b];
+            if (cells.empty())
+                continue;
+            std::vector<double> ratios;
+            for (const Swing &cell : cells)
+                ratios.push_back(cell.rateRatio());
+            std::printf("%8d  %-7s %14.3f %26.3f %14.4f  (%.4f - %.4f)\n", position, qPrintable(builds.label[b]),
+                        cells.front().promised(), medianOf(cells, [](const Swing &c) { return c.rate; }), median(ratios),
+                        *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+        }
+    }
+    std::printf("\nLoad average %s at the start, %s at the end\n", qPrintable(loadBefore), qPrintable(loadAverage()));
+    return 0;
 }
 
 // Runs every cell of the table once per round for both builds, the build
@@ -960,6 +1062,11 @@ int main(int argc, char *argv[])
         }
         return compare(args[1], std::max(1, args.value(2, QStringLiteral("10")).toInt()),
                        std::max(1, args.value(3, QStringLiteral("3")).toInt()));
+    }
+
+    if (mode == QLatin1String("rate")) {
+        return rate(std::max(1, args.value(1, QStringLiteral("10")).toInt()),
+                    std::max(1, args.value(2, QStringLiteral("3")).toInt()), args.value(3));
     }
 
     BenchWindow bench;

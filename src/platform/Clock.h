@@ -3,24 +3,28 @@
 #include <chrono>
 #include <memory>
 
-// The time of day that paces the pendulum: local wall-clock time as a fraction
-// of a day, to the millisecond. It carries no date and restarts at 0 at local
-// midnight. An interface so that tests can drive time by hand.
+// The clock that paces the pendulum and times the period counter, in days,
+// to the millisecond. It runs steadily: setting the wall clock, a change of
+// time zone or of daylight-saving time, NTP and midnight move it neither
+// back nor forward. An interface so that tests can drive time by hand.
 class Clock
 {
 public:
     using WakeTime = std::chrono::steady_clock::time_point;
 
+    static constexpr double kSecondsPerDay = 86400.0;
+    static constexpr double kMillisecondsPerDay = 86400000.0;
+
     virtual ~Clock() = default;
 
-    // The local wall clock of the system the program runs on.
+    // The system's steady clock, counted from about the moment this is made.
     static std::unique_ptr<Clock> system();
 
+    // Never 0, never less than an earlier reading.
     virtual double now() const = 0;
 
     // When a thread waiting for now() to reach `value` should look again: the
-    // moment it first reads at least `value`, or sooner, for the wall clock may
-    // be set or the time zone change meanwhile. Never much later.
+    // moment it first reads at least `value`. Never sooner.
     virtual WakeTime wakeTimeFor(double value) const = 0;
 
     // Asks the system to wake the calling thread as close to the times

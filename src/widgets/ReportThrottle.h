@@ -8,8 +8,10 @@
 #include <functional>
 
 // A report that repeats many times a second while its cause goes on (lag) is
-// said at most once an interval: the first at once, and the latest one when
-// the interval is over, so that the end of a run of reports is heard too.
+// said when it first comes and then at most once an interval: the latest one
+// held back is said when the interval is over. When the cause has ended for a
+// while (`settle`: a cause that comes and goes has not ended), that is said
+// once, if a report of it was.
 class ReportThrottle : public QObject
 {
     Q_OBJECT
@@ -17,16 +19,26 @@ class ReportThrottle : public QObject
 public:
     using Say = std::function<void(const QString &)>;
 
-    ReportThrottle(Say say, std::chrono::milliseconds interval, QObject *parent = nullptr);
+    ReportThrottle(Say say, QString endReport, std::chrono::milliseconds interval, std::chrono::milliseconds settle,
+                   QObject *parent = nullptr);
 
     void reported(const QString &report);
-    // The report held back is no longer news: its cause has ended.
+    // The cause has ended: the report held back is dropped, and the end is
+    // said unless the cause comes back within the while.
+    void ended();
+    // The report held back is no longer news, nor is the end: the cause was
+    // ended by the user.
     void cancel();
 
 private:
     void intervalOver();
+    void settled();
+    void say(const QString &report);
 
     Say m_say;
+    const QString m_endReport;
     QTimer m_interval;
-    QString m_held; // came within the interval, not yet said
+    QTimer m_settle;
+    QString m_held;       // came within the interval, not yet said
+    bool m_said = false;  // a report was said since the cause last ended
 };

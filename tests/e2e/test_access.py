@@ -114,7 +114,7 @@ class AccessTest(harness.DesktopTest):
         for name in ICONS + ["Pendulum"]:
             role_named(program, Atspi.Role.IMAGE, name)
         interval = role_named(program, Atspi.Role.SLIDER, "Frame interval")
-        self.assertEqual(description_of(interval), "Steps of 0.864 milliseconds; frames per second: 25")
+        self.assertEqual(description_of(interval), "Milliseconds between frames, 1 to 200; frames per second: 25")
 
         # The help reads top to bottom.
         picture = role_named(program, Atspi.Role.IMAGE, "Pendulum")
@@ -134,7 +134,7 @@ class AccessTest(harness.DesktopTest):
                      what="the status message on the bus")
         status_bar = program.find(lambda a: a.get_role() == Atspi.Role.STATUS_BAR)
         self.assertIsNotNone(harness._find(status_bar, lambda a: a.get_role() == Atspi.Role.NOTIFICATION))
-        self.assertEqual(description_of(interval), "Steps of 0.864 milliseconds; frames per second: 1000 (rec. 25)")
+        self.assertEqual(description_of(interval), "Milliseconds between frames, 1 to 200; frames per second: 1000 (rec. 25)")
 
 
 if __name__ == "__main__":

@@ -20,17 +20,17 @@ class FeedbackTest(harness.DesktopTest):
             return text_of(status_bar.get_child_at_index(1))
 
         self.assertEqual(description_of(deviation), "20°")
-        self.assertEqual(description_of(fps), "Steps of 0.864 milliseconds; frames per second: 25")
+        self.assertEqual(description_of(fps), "Milliseconds between frames, 1 to 200; frames per second: 25")
 
         # The keyboard on the frame-interval slider, as a user tabs to it.
         self.desktop.xdotool("windowfocus", "--sync", window)
         Atspi.Component.grab_focus(fps)
         self.desktop.xdotool("key", "Home")
         wait_for(lambda: status() == "FPS: 1000 (rec. 25)", what="the status after Home")
-        self.assertEqual(description_of(fps), "Steps of 0.864 milliseconds; frames per second: 1000 (rec. 25)")
+        self.assertEqual(description_of(fps), "Milliseconds between frames, 1 to 200; frames per second: 1000 (rec. 25)")
         self.desktop.xdotool("key", "r")
         wait_for(lambda: status() == "FPS: 25 (rec. 25)", what="the status after r")
-        self.assertEqual(description_of(fps), "Steps of 0.864 milliseconds; frames per second: 25 (rec. 25)")
+        self.assertEqual(description_of(fps), "Milliseconds between frames, 1 to 200; frames per second: 25 (rec. 25)")
 
         self.desktop.xdotool("key", "space")
         wait_for(lambda: text_of(period) == "Calc.", what="the counter to start")

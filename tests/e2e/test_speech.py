@@ -17,6 +17,7 @@ STARTED = "Pendulum swings"
 STOPPED = "Pendulum stopped"
 SEARCH_RESULT = "Calculation fps, result: "
 LAG = "Delay of "
+ON_TIME = "Frames on time"
 LISTEN = 1.5  # seconds
 
 
@@ -24,7 +25,8 @@ def period_spoken(program):
     """The period counter's result as it is said: the box's value to the thousandth."""
     box = program.named("The period (seconds)", role=Atspi.Role.TEXT)
     value = float(wait_for(lambda: text_of(box) if text_of(box) != "Calc." else None, what="the period"))
-    return "Period " + f"{value:.3f}".rstrip("0").rstrip(".")
+    spoken = f"{value:.3f}".rstrip("0").rstrip(".")
+    return "Period " + spoken + (" second" if spoken == "1" else " seconds")
 
 
 # A full run by keyboard: what the user does, and what Orca says to it, in this order. A
@@ -34,7 +36,7 @@ FULL_RUN = [
     ("the window opens", [],
      ["Zavirel frame", HOT_KEYS, "Options panel", "The maximal deviation (degrees) slider 20", "20°"]),
     ("Tab", ["Tab"], ["Speed slider 28", "Relative speed, 0 to 100: 28"]),
-    ("Tab", ["Tab"], ["Frame interval slider 40", "Steps of 0.864 milliseconds; frames per second: 25"]),
+    ("Tab", ["Tab"], ["Frame interval slider 40", "Milliseconds between frames, 1 to 200; frames per second: 25"]),
     ("Tab", ["Tab"], ["Set FPS check box checked"]),
     ("Tab", ["Tab"], ["Delay check box checked"]),
     ("Tab", ["Tab"], ["Factor of attenuation slider 20", "Damping, 0 to 2000: 20"]),
@@ -125,6 +127,7 @@ class SpeechTest(harness.DesktopTest):
         for news in ONCE:
             self.assertLessEqual(sum(news in utterance for utterance in heard), 1, f"{step}: {heard}")
         unexpected = [u for u in heard if u and not is_key_echo(u) and not u.startswith(LAG)
+                      and not u.startswith(ON_TIME)
                       and not any(p in u for p in phrases)]
         self.assertEqual(unexpected, [], f"{step}: heard {heard}")
 
@@ -166,8 +169,11 @@ class SpeechTest(harness.DesktopTest):
                                "The file of prompt is not found. The program will be closed.", "OK push button"],
                               since)
         lasted = time.monotonic() - started
-        # The first report at once, then at most one every three seconds.
-        self.assertLessEqual(sum(u.startswith(LAG) for u in heard), 2 + int(lasted / 3), heard)
+        # The first report at once, then at most one every thirty seconds, and the
+        # frames' coming on time again at most once after each.
+        lag = sum(u.startswith(LAG) for u in heard)
+        self.assertLessEqual(lag, 2 + int(lasted / 30), heard)
+        self.assertLessEqual(sum(u.startswith(ON_TIME) for u in heard), lag, heard)
         self.assertNotIn(STOPPED, heard)
         self.desktop.xdotool("key", "Return")
         self.assertEqual(program.wait_exit(), 0)

@@ -1,7 +1,10 @@
 """The swinging pendulum, driven by its hot keys on a real display."""
 
+import glob
 import os
+import re
 import subprocess
+import tempfile
 import time
 
 import harness
@@ -37,6 +40,59 @@ class SwingTest(harness.DesktopTest):
         self.desktop.press(window, "Escape")
         self.assertEqual(program.wait_exit(), 0)
         self.assertEqual(program.stderr, b"")
+
+    def test_setting_the_wall_clock_neither_stops_nor_floods_the_swing(self):
+        """The wall clock set back an hour, then forward two, for the program alone (libfaketime)."""
+        libraries = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")
+        if not libraries:
+            if os.environ.get("CI"):
+                raise AssertionError("libfaketime must be installed in CI")
+            self.skipTest("libfaketime is not installed")
+        offsets = tempfile.mkdtemp(prefix="zavirel-wall-clock-")
+        offset = os.path.join(offsets, "offset")
+        self.addCleanup(lambda: subprocess.run(["rm", "-rf", offsets], check=False))
+
+        def set_wall_clock(setting):
+            with open(offset + ".new", "w") as file:
+                file.write(setting + "\n")
+            os.replace(offset + ".new", offset)
+
+        set_wall_clock("+0")
+        self.install()
+        program = self.start(env={"LD_PRELOAD": libraries[0], "FAKETIME_TIMESTAMP_FILE": offset,
+                                  "FAKETIME_NO_CACHE": "1", "FAKETIME_DONT_FAKE_MONOTONIC": "1"})
+        window = program.main_window()
+        readout = program.named("The true deviation (degrees)", role=Atspi.Role.TEXT)
+        period = program.named("The period (seconds)", role=Atspi.Role.TEXT)
+        status_bar = program.find(lambda a: a.get_role() == Atspi.Role.STATUS_BAR)
+
+        def status():
+            status_bar.clear_cache()
+            return text_of(status_bar.get_child_at_index(1))
+
+        def swings_on(what):
+            seen = {text_of(readout)}
+            wait_for(lambda: seen.add(text_of(readout)) or len(seen) >= 4, what=what)
+            delay = re.fullmatch(r"Delay of (\d+) steps!", status())
+            self.assertTrue(delay is None or int(delay.group(1)) < 1000, f"{what}: {status()}")
+
+        self.desktop.xdotool("windowfocus", "--sync", window)
+        self.desktop.xdotool("key", "alt+s")  # the search off: the interval stays 40 ms
+        self.desktop.press(window, "Return")
+        swings_on("the pendulum to swing")
+        self.desktop.xdotool("key", "space")
+        wait_for(lambda: text_of(period) == "Calc.", what="the counter to start")
+        set_wall_clock("-1h")
+        swings_on("the swing to go on with the wall clock an hour back")
+        set_wall_clock("+2h")
+        swings_on("the swing to go on with the wall clock two hours on")
+        self.desktop.xdotool("key", "space")
+        wait_for(lambda: text_of(period) != "Calc.", what="the counter to stop")
+        self.assertLess(float(text_of(period)), 600.0)
+        self.assertGreater(float(text_of(period)), 0.0)
+
+        self.desktop.press(window, "Escape")
+        self.assertEqual(program.wait_exit(), 0)
 
     def test_a_second_copy_is_refused(self):
         self.install()

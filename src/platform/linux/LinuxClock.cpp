@@ -1,47 +1,31 @@
 #include "platform/Clock.h"
 
-#include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <sys/prctl.h>
 
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr long long kMillisecondsPerDay = 86400000;
-
-// A sleep toward a time further off is cut short and the clock read again:
-// the wall clock may be set forward meanwhile, and the swing must not stand
-// still for longer than this when it is.
-constexpr std::chrono::nanoseconds kLongestSleep = 100ms;
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
 
 // How late the kernel may wake a sleeper of ours to save itself a wake-up
 // (50 µs unless a thread asks otherwise).
 constexpr unsigned long kTimerSlackNs = 1000;
 
+// The steady clock in whole milliseconds from an origin a millisecond before
+// the clock was made: the period counter takes a reading of 0 for "idle",
+// and small readings keep the arithmetic's residues small.
 class LinuxClock final : public Clock
 {
 public:
     double now() const override;
     WakeTime wakeTimeFor(double value) const override;
     void sharpenWakeUps() const override;
-};
 
-// The worker asks on every pass; the local offset can only change on a whole
-// second, so one conversion per second is enough.
-long long secondOfDay(time_t second)
-{
-    thread_local time_t cachedSecond = -1;
-    thread_local long long cachedSecondOfDay = 0;
-    if (second != cachedSecond) {
-        tm local{};
-        localtime_r(&second, &local);
-        cachedSecondOfDay = local.tm_hour * 3600LL + local.tm_min * 60LL + local.tm_sec;
-        cachedSecond = second;
-    }
-    return cachedSecondOfDay;
-}
+private:
+    const steady_clock::time_point m_origin =
+        std::chrono::floor<milliseconds>(steady_clock::now()) - milliseconds(1);
+};
 
 } // namespace
 
@@ -52,31 +36,20 @@ std::unique_ptr<Clock> Clock::system()
 
 double LinuxClock::now() const
 {
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    const long long milliseconds = secondOfDay(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-    return double(milliseconds) / double(kMillisecondsPerDay);
+    const auto elapsed = std::chrono::floor<milliseconds>(steady_clock::now() - m_origin);
+    return double(elapsed.count()) / kMillisecondsPerDay;
 }
 
-// now() reads `value` or more from the start of a whole millisecond on; that
-// moment, measured on the steady clock from the wall clock's present reading.
-// Past midnight the reading is never that high; the moment is then midnight,
-// when the worker carries its schedule into the new day.
+// now() reads `value` or more from the start of the first whole millisecond
+// whose reading is that high.
 Clock::WakeTime LinuxClock::wakeTimeFor(double value) const
 {
-    auto due = static_cast<long long>(std::ceil(value * double(kMillisecondsPerDay)));
-    while (double(due - 1) / double(kMillisecondsPerDay) >= value)
+    auto due = static_cast<long long>(std::ceil(value * kMillisecondsPerDay));
+    while (double(due - 1) / kMillisecondsPerDay >= value)
         --due;
-    while (double(due) / double(kMillisecondsPerDay) < value)
+    while (double(due) / kMillisecondsPerDay < value)
         ++due;
-
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    // Read second: rather a hair late than a pass too early.
-    const auto steadyNow = std::chrono::steady_clock::now();
-    const long long nowNs = secondOfDay(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-    const std::chrono::nanoseconds toGo(due * 1000000 - nowNs);
-    return steadyNow + std::clamp(toGo, std::chrono::nanoseconds::zero(), kLongestSleep);
+    return m_origin + milliseconds(due);
 }
 
 void LinuxClock::sharpenWakeUps() const
