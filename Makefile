@@ -20,7 +20,7 @@ TEST_PACKAGES := clang xvfb xauth xdotool x11-utils openbox at-spi2-core dbus db
 PACKAGE_PACKAGES := dpkg-dev file
 PACKAGE_TEST_PACKAGES := desktop-file-utils appstream groff-base
 
-.PHONY: all run test build configure build-clang test-sanitize package deps test-deps package-deps clean
+.PHONY: all run test build configure configure-clang build-clang test-sanitize fuzz package deps test-deps package-deps clean
 
 all: build
 
@@ -68,12 +68,43 @@ package: package-deps configure
 
 # Everything built a second time, with clang, so that our code stays free of
 # what only one compiler takes; the suite runs once, on the gcc build.
-build-clang: test-deps
+configure-clang: test-deps
 	cmake -S . -B $(CLANG_BUILD_DIR) $(CMAKE_OPTIONS) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+
+build-clang: configure-clang
 	cmake --build $(CLANG_BUILD_DIR) -j $(JOBS)
 
+# The clang tree also holds the fuzz targets (tests/fuzz): the suite replays
+# each one's corpus there, under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: test-deps build build-clang
 	cd $(BUILD_DIR) && ctest --output-on-failure
+	cd $(CLANG_BUILD_DIR) && ctest --output-on-failure -L fuzz
+
+# Runs each fuzz target for FUZZ_SECONDS on a scratch copy of its corpus, in
+# $(FUZZ_DIR)/<target>/: the inputs it found in corpus/, a crash in crashes/.
+# FUZZ_TARGETS picks some of them.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= bmp ico frame payload
+FUZZ_DIR ?= $(CLANG_BUILD_DIR)/fuzz-runs
+fuzz: configure-clang
+	cmake --build $(CLANG_BUILD_DIR) -j $(JOBS) --target fuzz_targets
+	@status=0; for t in $(FUZZ_TARGETS); do \
+		dir=$(FUZZ_DIR)/$$t; rm -rf $$dir; mkdir -p $$dir/corpus $$dir/crashes; \
+		cp tests/fuzz/corpus/$$t/* $$dir/corpus/; \
+		echo "Fuzzing $$t for $(FUZZ_SECONDS) s (log: $$dir/log)"; \
+		$(CLANG_BUILD_DIR)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -close_fd_mask=2 \
+			-artifact_prefix=$$dir/crashes/ $$dir/corpus > $$dir/log 2>&1 || status=1; \
+		grep 'cov:' $$dir/log | tail -1; \
+		echo "  new inputs: $$dir/corpus ($$(ls $$dir/corpus | wc -l) files," \
+			"$$(ls tests/fuzz/corpus/$$t | wc -l) in tests/fuzz/corpus/$$t)"; \
+		if [ -n "$$(ls $$dir/crashes)" ]; then \
+			echo "  FOUND:" $$dir/crashes/*; \
+		fi; \
+	done; \
+	if [ $$status -ne 0 ]; then \
+		echo "A target failed: copy each input of crashes/ into tests/fuzz/corpus/<target>/, then fix it."; \
+	fi; \
+	exit $$status
 
 # The suite under AddressSanitizer and UndefinedBehaviorSanitizer, in a tree
 # of its own (cmake/Sanitize.cmake). Their instrumentation makes gcc warn of

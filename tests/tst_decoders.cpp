@@ -55,6 +55,34 @@ QByteArray bytes(std::initializer_list<int> values)
     return b;
 }
 
+// `count` copies of the codes.
+QByteArray repeated(const QByteArray &codes, qsizetype count)
+{
+    QByteArray b(codes.size() * count, Qt::Uninitialized);
+    for (qsizetype i = 0; i < count; ++i)
+        std::memcpy(b.data() + i * codes.size(), codes.constData(), std::size_t(codes.size()));
+    return b;
+}
+
+// A 3 x 2 run-length encoded picture whose bottom row opens with a run of
+// colour 2 and then carries its column to within 127 of INT_MAX by
+// `advance` (a run of 255, or a jump of 255 columns, repeated), and past it
+// with `crossing`; a run of colour 3 and the end of the row follow, then a
+// top row of colour 2. Some 16.8 MB of runs or 33.7 MB of jumps, below the
+// picture box's read cap: built here rather than kept as a file. Decoded,
+// the bottom row is (2, 1, 1) after runs of colour 1, (2, 0, 0) after jumps.
+QByteArray pastIntMax(const QByteArray &advance, const QByteArray &crossing)
+{
+    const qsizetype steps = (qsizetype(INT_MAX) - 1) / 255;
+    return bmp8(3, 2, 1, bytes({1, 2}) + repeated(advance, steps) + crossing + bytes({3, 3, 0, 0, 3, 2, 0, 1}));
+}
+
+// What a file's header fields are patched to, at their offsets.
+QByteArray patched(QByteArray file, int at, const QByteArray &value)
+{
+    return file.replace(at, value.size(), value);
+}
+
 } // namespace
 
 class DecodersTest : public QObject
@@ -133,6 +161,51 @@ void DecodersTest::bitmaps_data()
         << QList<int>{};
     QTest::newRow("larger than any picture of ours, in a tiny file")
         << bmp8(16384, 16384, rle, bytes({0, 1})) << int(R::Damaged) << QList<int>{};
+    QTest::newRow("plain rows top-down")
+        << bmp8(3, -2, 0, bytes({1, 2, 3, 0, 0, 1, 2, 0})) << int(R::Decoded) << QList<int>{1, 2, 3, 0, 1, 2};
+
+    // The bounds every code is held to. The column stops at the row's end,
+    // the row at the picture's: what lies past either is clipped, codes that
+    // would write past the last row are damage.
+    QTest::newRow("literal past the row end is clipped")
+        << bmp8(3, 2, rle, bytes({0, 5, 1, 2, 3, 1, 2, 0, 0, 0, 3, 2, 0, 1})) << int(R::Decoded)
+        << QList<int>{2, 2, 2, 1, 2, 3};
+    QTest::newRow("jump past the right edge, then on to the next row")
+        << bmp8(3, 2, rle, bytes({1, 1, 0, 2, 200, 0, 2, 3, 0, 0, 3, 2, 0, 1})) << int(R::Decoded)
+        << QList<int>{2, 2, 2, 1, 0, 0};
+    QTest::newRow("jump past the last row completes the picture")
+        << bmp8(3, 2, rle, bytes({1, 1, 0, 2, 1, 9, 0, 0, 0, 1})) << int(R::Decoded)
+        << QList<int>{0, 0, 0, 1, 0, 0};
+    QTest::newRow("runs past INT_MAX columns are clipped")
+        << pastIntMax(bytes({255, 1}), bytes({255, 1})) << int(R::Decoded) << QList<int>{2, 2, 2, 2, 1, 1};
+    QTest::newRow("a literal past INT_MAX columns is clipped")
+        << pastIntMax(bytes({255, 1}), bytes({0, 255}) + QByteArray(256, '\1')) << int(R::Decoded)
+        << QList<int>{2, 2, 2, 2, 1, 1};
+    QTest::newRow("jumps past INT_MAX columns are clipped")
+        << pastIntMax(bytes({0, 2, 255, 0}), bytes({255, 1})) << int(R::Decoded) << QList<int>{2, 2, 2, 2, 0, 0};
+    QTest::newRow("jump cut short") << bmp8(3, 2, rle, bytes({1, 1, 0, 2, 1})) << int(R::Damaged) << QList<int>{};
+    QTest::newRow("run past the last row")
+        << bmp8(3, 2, rle, bytes({3, 1, 0, 0, 3, 2, 0, 0, 3, 3, 0, 1})) << int(R::Damaged) << QList<int>{};
+    QTest::newRow("literal past the last row")
+        << bmp8(3, 1, rle, bytes({3, 1, 0, 0, 0, 3, 1, 2, 3, 0, 0, 1})) << int(R::Damaged) << QList<int>{};
+    QTest::newRow("run-length encoded rows top-down")
+        << bmp8(3, -2, rle, bytes({3, 1, 0, 0, 3, 2, 0, 1})) << int(R::Damaged) << QList<int>{};
+
+    // ... and every header field against the file. Offsets: 10 the pixels,
+    // 14 the header's size, 18 width, 22 height, 26 planes, 46 colours.
+    const QByteArray small = bmp8(3, 2, rle, bytes({3, 1, 0, 0, 3, 2, 0, 1}));
+    QTest::newRow("header past the file") << patched(small, 14, le32(4000)) << int(R::Damaged) << QList<int>{};
+    QTest::newRow("palette past the file") << patched(small, 46, le32(200)) << int(R::Damaged) << QList<int>{};
+    QTest::newRow("more than 256 colours") << patched(small, 46, le32(257)) << int(R::Damaged) << QList<int>{};
+    QTest::newRow("pixels past the file") << patched(small, 10, le32(100000)) << int(R::Damaged) << QList<int>{};
+    QTest::newRow("pixels inside the palette") << patched(small, 10, le32(60)) << int(R::Damaged) << QList<int>{};
+    QTest::newRow("two planes") << patched(small, 26, le16(2)) << int(R::Damaged) << QList<int>{};
+    QTest::newRow("no width") << patched(small, 18, le32(0)) << int(R::Damaged) << QList<int>{};
+    QTest::newRow("negative width") << patched(small, 18, le32(quint32(-3))) << int(R::Damaged) << QList<int>{};
+    QTest::newRow("no height") << patched(small, 22, le32(0)) << int(R::Damaged) << QList<int>{};
+    QTest::newRow("height INT_MIN")
+        << patched(bmp8(3, 2, 0, bytes({1, 2, 3, 0, 0, 1, 2, 0})), 22, le32(0x80000000u)) << int(R::Damaged)
+        << QList<int>{};
 }
 
 void DecodersTest::bitmaps()
@@ -240,6 +313,16 @@ void DecodersTest::icons_data()
         << ico(32, 255).replace(14, 4, le32(40 + 8)) << int(R::Damaged) << false;
     QTest::newRow("no pictures") << le16(0) + le16(1) + le16(0) + QByteArray(40, '\0') << int(R::Damaged) << false;
     QTest::newRow("wider than any picture of ours") << ico(32, 255, 2100) << int(R::Damaged) << false;
+    // Each field of the directory and the picture's header against the file.
+    // Offsets: 4 the directory's length, 14 the picture's bytes, 22 its header's size, 30 its height.
+    QTest::newRow("directory longer than the file")
+        << ico(32, 255).replace(4, 2, le16(9)) << int(R::Damaged) << false;
+    QTest::newRow("picture's bytes past the file")
+        << ico(32, 255).replace(14, 4, le32(4000)) << int(R::Damaged) << false;
+    QTest::newRow("header larger than the picture")
+        << ico(32, 255).replace(22, 4, le32(500)) << int(R::Damaged) << false;
+    QTest::newRow("odd height") << ico(32, 255).replace(30, 4, le32(5)) << int(R::Damaged) << false;
+    QTest::newRow("no height") << ico(32, 255).replace(30, 4, le32(0)) << int(R::Damaged) << false;
 }
 
 void DecodersTest::icons()
@@ -274,6 +357,15 @@ QByteArray sequencePicture(const QString &name)
         return bmp8(3, 2, 1, bytes({1, 1, 0, 2, 1, 1, 1, 2, 0, 1}));
     if (name == QLatin1String("small plain"))
         return bmp8(3, 2, 0, bytes({1, 2, 3, 0, 0, 1, 2, 0}));
+    // The bottom row opens as the rows past INT_MAX below do, and ends in colour 0.
+    if (name == QLatin1String("small open end"))
+        return bmp8(3, 2, 1, bytes({1, 2, 0, 0, 3, 2, 0, 1}));
+    if (name == QLatin1String("runs past INT_MAX"))
+        return pastIntMax(bytes({255, 1}), bytes({255, 1}));
+    if (name == QLatin1String("literal past INT_MAX"))
+        return pastIntMax(bytes({255, 1}), bytes({0, 255}) + QByteArray(256, '\1'));
+    if (name == QLatin1String("jumps past INT_MAX"))
+        return pastIntMax(bytes({0, 2, 255, 0}), bytes({255, 1}));
     // Three 8 x 3 pictures whose rows begin with runs of one colour and of
     // another length, or with a literal, run past the row, end uncovered or
     // with colour 0 written out, or stop at an early end of the picture.
@@ -344,6 +436,13 @@ void DecodersTest::frameSequences_data()
     QTest::newRow("rows opening with literals") << QStringList{"lit a", "lit b", "lit a"};
     QTest::newRow("jumps and plain rows, decoded whole")
         << QStringList{"small runs", "small delta", "small runs", "small plain", "small runs"};
+    // Rows whose codes run on past INT_MAX columns: clipped as the full decoder clips them.
+    QTest::newRow("runs past INT_MAX columns, in place")
+        << QStringList{"small open end", "runs past INT_MAX", "small open end"};
+    QTest::newRow("a literal past INT_MAX columns, in place")
+        << QStringList{"small open end", "literal past INT_MAX", "small open end"};
+    QTest::newRow("jumps past INT_MAX columns, decoded whole")
+        << QStringList{"small open end", "jumps past INT_MAX", "small open end"};
 }
 
 // Whatever the order, the picture decoded in place is the picture decoded

@@ -23,6 +23,12 @@ using BmpDecoder::fillPixels;
 
 // Writes pixels row by row in file order (bottom-up) and fills whatever the
 // runs skip with colour 0, as every BMP reader does.
+//
+// The position never leaves the picture: a column stops at the row's end
+// (what a code puts past it is clipped, so no number of codes carries the
+// column further), a row at the picture's end. So 0 <= x <= width and
+// 0 <= y <= height whatever the file holds, and every count is clipped to
+// what is left of the row before a pixel is written.
 class Canvas
 {
 public:
@@ -38,43 +44,57 @@ public:
     bool inside() const { return m_y < m_height; }
     bool complete() const { return m_y >= m_height; }
 
+    // Only while inside().
     void run(unsigned count, unsigned index)
     {
-        const int n = std::min<int>(int(count), m_width - m_x);
+        const int n = clipped(count);
         if (n > 0)
             fillPixels(row() + m_x, n, m_palette[index]);
-        m_x += int(count);
+        m_x += n;
     }
 
+    // Only while inside().
     void literal(const unsigned char *indices, unsigned count)
     {
-        const int n = std::min<int>(int(count), m_width - m_x);
+        const int n = clipped(count);
         QRgb *out = row() + m_x;
         for (int i = 0; i < n; ++i)
             out[i] = m_palette[indices[i]];
-        m_x += int(count);
+        m_x += n;
     }
 
-    // Moves on to (x, y), filling what lies between.
-    void skipTo(int x, int y)
+    // Moves on by dx columns and dy rows, filling what lies between.
+    void skip(unsigned dx, unsigned dy)
     {
-        while (m_y < y && m_y < m_height) {
-            fillTo(m_width);
-            ++m_y;
-            m_x = 0;
-        }
+        const int x = m_x + int(dx); // at most the width and 255 more
+        for (; dy > 0 && m_y < m_height; --dy)
+            nextRow();
         if (m_y < m_height)
             fillTo(x);
-        m_x = std::max(m_x, x);
+        m_x = std::max(m_x, std::min(x, m_width));
     }
 
-    void endOfLine() { skipTo(0, m_y + 1); }
-    void endOfBitmap() { skipTo(0, m_height); }
-    int x() const { return m_x; }
-    int y() const { return m_y; }
+    void endOfLine()
+    {
+        if (m_y < m_height)
+            nextRow();
+    }
+    void endOfBitmap()
+    {
+        while (m_y < m_height)
+            nextRow();
+    }
 
 private:
+    // How many of `count` pixels from the column on lie inside the row.
+    int clipped(unsigned count) const { return int(std::min(count, unsigned(m_width - m_x))); }
     QRgb *row() { return reinterpret_cast<QRgb *>(m_bits + qsizetype(m_height - 1 - m_y) * m_stride); }
+    void nextRow()
+    {
+        fillTo(m_width);
+        ++m_y;
+        m_x = 0;
+    }
     void fillTo(int x)
     {
         const int end = std::min(x, m_width);
@@ -93,7 +113,7 @@ private:
 
 bool decodeRle8(const unsigned char *p, const unsigned char *end, Canvas &canvas)
 {
-    while (p + 2 <= end) {
+    while (end - p >= 2) {
         const unsigned count = p[0];
         const unsigned value = p[1];
         p += 2;
@@ -111,9 +131,9 @@ bool decodeRle8(const unsigned char *p, const unsigned char *end, Canvas &canvas
             canvas.endOfBitmap();
             return true;
         case 2: // delta
-            if (p + 2 > end)
+            if (end - p < 2)
                 return false;
-            canvas.skipTo(canvas.x() + p[0], canvas.y() + p[1]);
+            canvas.skip(p[0], p[1]);
             p += 2;
             break;
         default: { // literal indices, padded to an even length

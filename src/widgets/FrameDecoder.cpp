@@ -130,6 +130,9 @@ void FrameDecoder::clear()
 
 Result FrameDecoder::decode(std::vector<unsigned char> &file, QRect &changed)
 {
+    // Where a row's codes lie is kept in 32 bits.
+    if (file.size() > UINT32_MAX)
+        return Result::Damaged;
     Layout layout;
     if (const Result checked = BmpDecoder::readLayout(file.data(), file.size(), m_largest, layout);
         checked != Result::Decoded)
@@ -220,7 +223,9 @@ FrameDecoder::Parse FrameDecoder::parseRows(const std::vector<unsigned char> &fi
         rowStart = p;
         x = 0;
     };
-    // An element from x on, `count` wide, of `colour` (-1: a literal).
+    // An element from x on, `count` wide, of `colour` (-1: a literal). What
+    // lies past the row's end is clipped, as the full decoder clips it: x
+    // stops at the width, however many codes follow.
     const auto element = [&](int count, int colour) {
         if (x == 0) {
             current.headColour = std::int16_t(colour);
@@ -230,7 +235,7 @@ FrameDecoder::Parse FrameDecoder::parseRows(const std::vector<unsigned char> &fi
             current.tailColour = std::int16_t(colour);
             current.tailStart = x;
         }
-        x += count;
+        x += std::min(count, width - x);
     };
     const auto endRow = [&](const unsigned char *code, std::uint32_t length) {
         if (x < width)
@@ -244,7 +249,7 @@ FrameDecoder::Parse FrameDecoder::parseRows(const std::vector<unsigned char> &fi
     };
 
     skipUnchanged();
-    while (p + 2 <= end) {
+    while (end - p >= 2) {
         const unsigned char *code = p;
         const unsigned count = p[0];
         const unsigned value = p[1];

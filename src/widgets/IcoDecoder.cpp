@@ -36,9 +36,9 @@ std::vector<QSize> pictureSizes(const unsigned char *data, std::size_t size)
 
 Result decode32Bit(const unsigned char *data, std::size_t size, QImage &image, QSize largest, int index)
 {
-    // The directory, and where the picture lies.
+    // The directory, whole (as pictureSizes() reads it), and where the picture lies.
     if (size < kDirectorySize || u16(data) != 0 || u16(data + 2) != 1 || index < 0 || index >= u16(data + 4)
-        || (size - kDirectorySize) / kEntrySize <= std::size_t(index))
+        || (size - kDirectorySize) / kEntrySize < u16(data + 4))
         return Result::Damaged;
     const unsigned char *entry = data + kDirectorySize + std::size_t(index) * kEntrySize;
     const std::uint32_t bytes = u32(entry + 8);

@@ -1,0 +1,300 @@
+/* The data package's unpacker: reads the payload (a tar, compressed with
+ * zstd) and writes the package's pictures into ./data. The stub's main.c
+ * finds the payload in its own file; the fuzz target hands it bytes. */
+
+#include "unpack.h"
+
+#include "PackageFiles.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <inttypes.h>
+#include <limits.h>
+#include <signal.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+const char *zv_extract_program = "zavirel_extract";
+
+/* Entries are written under this name first and renamed into place, so
+ * anyone polling for a picture never sees it half-written. libarchive's own
+ * safe writes only do that when the file already exists. */
+static const char kPartialSuffix[] = ".unpacking";
+
+/* What the unpacked pictures may take together: the free space the program
+ * asks for before it starts this stub. */
+#ifndef ZAVIREL_DATA_BUDGET
+#error "ZAVIREL_DATA_BUDGET must be defined by the build"
+#endif
+static const uint64_t kBudget = ZAVIREL_DATA_BUDGET;
+/* ...and the files they may be: no more entries than the package's table. */
+static const size_t kFileCount = sizeof kPackageFiles / sizeof kPackageFiles[0];
+
+/* A request to end (the program's own end, a logout, Ctrl+C) is carried out
+ * between two blocks, once the file being written is gone: what lies under a
+ * picture's name is always the whole picture, and nothing is left under a
+ * temporary name. */
+static volatile sig_atomic_t stop_signal = 0;
+
+static void on_stop_signal(int number)
+{
+    stop_signal = number;
+}
+
+void zv_extract_watch_stop_signals(void)
+{
+    struct sigaction action;
+    memset(&action, 0, sizeof action);
+    action.sa_handler = on_stop_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, NULL);
+    sigaction(SIGHUP, &action, NULL);
+    sigaction(SIGINT, &action, NULL);
+}
+
+/* Ends the process by the signal that asked, as its default action would. */
+static void stop_if_asked(const char *partial)
+{
+    if (!stop_signal)
+        return;
+    if (partial)
+        unlink(partial);
+    signal(stop_signal, SIG_DFL);
+    raise(stop_signal);
+}
+
+int zv_extract_fail(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    fprintf(stderr, "%s: ", zv_extract_program);
+    vfprintf(stderr, format, args);
+    fputc('\n', stderr);
+    va_end(args);
+    return 1;
+}
+
+/* An archive name made safe for one line of a message. */
+static const char *printable(const char *name)
+{
+    static char text[256];
+    size_t used = 0;
+    for (const unsigned char *p = (const unsigned char *)(name ? name : ""); *p && used + 5 < sizeof text; ++p) {
+        if (*p >= 0x20 && *p < 0x7f)
+            text[used++] = (char)*p;
+        else
+            used += (size_t)snprintf(text + used, sizeof text - used, "\\x%02x", *p);
+    }
+    text[used] = '\0';
+    return text;
+}
+
+/* Why libarchive failed: the system's word for it where there is one
+ * ("No space left on device"), else libarchive's own. */
+static const char *reason(struct archive *a)
+{
+    if (archive_errno(a) > 0)
+        return strerror(archive_errno(a));
+    const char *text = archive_error_string(a);
+    return text ? text : "unknown error";
+}
+
+/* Only plain regular files named without any path may come out of the package. */
+static const char *refusal_reason(struct archive_entry *entry)
+{
+    const char *name = archive_entry_pathname(entry);
+    if (!name || !*name)
+        return "empty or unreadable name";
+    if (strchr(name, '/') || strcmp(name, ".") == 0 || strcmp(name, "..") == 0)
+        return "not a plain file name";
+    if (archive_entry_hardlink(entry))
+        return "hard links are not accepted";
+    if (archive_entry_filetype(entry) != AE_IFREG)
+        return "not a regular file";
+    return NULL;
+}
+
+/* Every status but ARCHIVE_OK from the disk writer is a failure: a failed
+ * write() comes back as ARCHIVE_WARN, and the file would be padded to its
+ * full size with zeros when finished. */
+static int copy_entry_data(struct archive *reader, struct archive *writer, const char *name, const char *partial,
+                           uint64_t *written)
+{
+    const void *block;
+    size_t size;
+    la_int64_t offset;
+    int r;
+    while ((r = archive_read_data_block(reader, &block, &size, &offset)) == ARCHIVE_OK) {
+        stop_if_asked(partial);
+        if (size > kBudget - *written)
+            return zv_extract_fail("refusing %s: the pictures would take more than %" PRIu64 " bytes", printable(name),
+                                   kBudget);
+        *written += size;
+        if (archive_write_data_block(writer, block, size, offset) != ARCHIVE_OK)
+            return zv_extract_fail("cannot write %s: %s", printable(name), reason(writer));
+    }
+    if (r != ARCHIVE_EOF)
+        return zv_extract_fail("damaged payload at %s: %s", printable(name), archive_error_string(reader));
+    return 0;
+}
+
+/* The temporary name of a package file; false when it would be too long. */
+static int partial_name(char partial[NAME_MAX + 1], const char *name)
+{
+    return (size_t)snprintf(partial, NAME_MAX + 1, ".%s%s", name, kPartialSuffix) < NAME_MAX + 1;
+}
+
+/* Removes what lies at name in the directory parent: a file, or a directory
+ * with everything in it. A link is removed, never followed. */
+static int remove_tree(int parent, const char *name)
+{
+    if (unlinkat(parent, name, 0) == 0 || errno == ENOENT)
+        return 0;
+    if (errno != EISDIR && errno != EPERM)
+        return -1;
+    const int fd = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    DIR *dir = fd < 0 ? NULL : fdopendir(fd);
+    if (!dir) {
+        if (fd >= 0)
+            close(fd);
+        return -1;
+    }
+    int status = 0;
+    const struct dirent *entry;
+    while (status == 0 && (entry = readdir(dir)) != NULL) {
+        if (strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0)
+            status = remove_tree(dirfd(dir), entry->d_name);
+    }
+    closedir(dir);
+    if (status == 0 && unlinkat(parent, name, AT_REMOVEDIR) != 0 && errno != ENOENT)
+        status = -1;
+    return status;
+}
+
+/* What a killed run left under the temporary names of the package's files is
+ * of no use to anyone and may be what fills the disk. Anything else in data
+ * is not ours to remove. */
+static int sweep_leftovers(void)
+{
+    char partial[NAME_MAX + 1];
+    for (size_t i = 0; i < kFileCount; ++i) {
+        if (partial_name(partial, kPackageFiles[i]) && remove_tree(AT_FDCWD, partial) != 0)
+            return zv_extract_fail("cannot remove %s: %s", printable(partial), strerror(errno));
+    }
+    return 0;
+}
+
+static int unpack_entries(struct archive *reader)
+{
+    if (sweep_leftovers() != 0)
+        return 1;
+
+    struct archive *writer = archive_write_disk_new();
+    archive_write_disk_set_options(writer, ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT
+                                               | ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS
+                                               | ARCHIVE_EXTRACT_SAFE_WRITES);
+    char partial[NAME_MAX + 1];
+    uint64_t declared = 0; /* sizes in the headers so far */
+    uint64_t written = 0;  /* bytes handed to the disk writer so far */
+    size_t entries = 0;
+    int status = 0;
+
+    for (;;) {
+        stop_if_asked(NULL);
+        struct archive_entry *entry;
+        const int r = archive_read_next_header(reader, &entry);
+        if (r == ARCHIVE_EOF)
+            break;
+        /* A warning (a name in another charset, say) leaves the entry readable. */
+        if (r < ARCHIVE_WARN) {
+            status = zv_extract_fail("damaged payload: %s", archive_error_string(reader));
+            break;
+        }
+        const char *why = refusal_reason(entry);
+        if (why) {
+            status = zv_extract_fail("refusing entry \"%s\": %s", printable(archive_entry_pathname(entry)), why);
+            break;
+        }
+
+        const char *name = archive_entry_pathname(entry);
+        if (++entries > kFileCount) {
+            status = zv_extract_fail("refusing %s: the package holds no more than %zu files", printable(name),
+                                     kFileCount);
+            break;
+        }
+        const la_int64_t size = archive_entry_size(entry);
+        if (size < 0 || (uint64_t)size > kBudget - declared) {
+            status = zv_extract_fail("refusing %s: the pictures would take more than %" PRIu64 " bytes",
+                                     printable(name), kBudget);
+            break;
+        }
+        declared += (uint64_t)size;
+        if (!partial_name(partial, name)) {
+            status = zv_extract_fail("refusing entry \"%s\": name too long", printable(name));
+            break;
+        }
+        /* name points into the entry; keep a copy before renaming the entry. */
+        char final_name[NAME_MAX + 1];
+        snprintf(final_name, sizeof final_name, "%s", name);
+        archive_entry_set_pathname(entry, partial);
+        archive_entry_set_perm(entry, 0644);
+
+        if (archive_write_header(writer, entry) != ARCHIVE_OK) {
+            status = zv_extract_fail("cannot create %s: %s", printable(final_name), reason(writer));
+            unlink(partial);
+            break;
+        }
+        if ((status = copy_entry_data(reader, writer, final_name, partial, &written)) != 0) {
+            /* Only closes the file now: it goes anyway. */
+            archive_write_finish_entry(writer);
+        } else if (archive_write_finish_entry(writer) != ARCHIVE_OK) {
+            status = zv_extract_fail("cannot finish %s: %s", printable(final_name), reason(writer));
+        } else if (rename(partial, final_name) != 0) {
+            status = zv_extract_fail("cannot rename %s into place: %s", printable(final_name), strerror(errno));
+        }
+        if (status != 0) {
+            unlink(partial);
+            break;
+        }
+    }
+
+    archive_write_free(writer);
+    return status;
+}
+
+int zv_extract_payload(const unsigned char *payload, size_t size)
+{
+    struct archive *reader = archive_read_new();
+    archive_read_support_filter_zstd(reader);
+    archive_read_support_format_tar(reader);
+    int status;
+    if (archive_read_open_memory(reader, payload, size) != ARCHIVE_OK) {
+        status = zv_extract_fail("damaged payload: %s", archive_error_string(reader));
+    } else if (mkdir("data", 0755) != 0 && errno != EEXIST) {
+        status = zv_extract_fail("cannot create data: %s", strerror(errno));
+    } else {
+        /* A "data" that is a symlink or a file is not ours to write through. */
+        const int dir = open("data", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat data;
+        if (dir < 0 && lstat("data", &data) == 0 && S_ISLNK(data.st_mode))
+            status = zv_extract_fail("data is a symbolic link");
+        else if (dir < 0 || fchdir(dir) != 0)
+            status = zv_extract_fail("cannot enter data: %s", strerror(errno));
+        else
+            status = unpack_entries(reader);
+        if (dir >= 0)
+            close(dir);
+    }
+    archive_read_free(reader);
+    return status;
+}
+

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <stddef.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The name messages begin with. */
+extern const char *zv_extract_program;
+
+/* Prints "program: " and the message on standard error; returns 1. */
+int zv_extract_fail(const char *format, ...);
+
+/* From here on SIGTERM, SIGHUP and SIGINT end the process between two
+ * blocks, once the file being written is gone. */
+void zv_extract_watch_stop_signals(void);
+
+/* Unpacks the package's files from the payload into the folder "data" of the
+ * current directory (created if missing), which becomes the current
+ * directory. Returns 0, or 1 after saying why on standard error. */
+int zv_extract_payload(const unsigned char *payload, size_t size);
+
+#ifdef __cplusplus
+}
+#endif

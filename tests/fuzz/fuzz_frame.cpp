@@ -1,0 +1,80 @@
+// The frame decoder against decoding each picture whole: the input is a
+// sequence of pictures (split at kSeparator), decoded in place one after
+// another. For each, both decoders must agree on whether it is damaged, the
+// picture decoded in place must be the picture decoded whole, every pixel
+// that changed must lie in the rectangle reported, and a refused picture
+// must leave the image as it was.
+
+#include "widgets/BmpDecoder.h"
+#include "widgets/FrameDecoder.h"
+#include "widgets/PictureBox.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kSeparator = "ZvFrame!";
+constexpr int kMostPictures = 6;
+
+// The smallest rectangle holding every pixel in which the two pictures differ.
+QRect difference(const QImage &a, const QImage &b)
+{
+    QRect found;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        int left = 0;
+        int right = a.width();
+        while (left < right && p[left] == q[left])
+            ++left;
+        while (right > left && p[right - 1] == q[right - 1])
+            --right;
+        if (left < right)
+            found |= QRect(left, y, right - left, 1);
+    }
+    return found;
+}
+
+void check(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view input(reinterpret_cast<const char *>(data), size);
+    FrameDecoder decoder(PictureBox::kLargestPicture);
+    QImage before;
+    QImage whole;
+    std::size_t from = 0;
+    for (int n = 0; n < kMostPictures && from <= input.size(); ++n) {
+        const std::size_t found = input.find(kSeparator, from);
+        const std::size_t to = found == std::string_view::npos ? input.size() : found;
+        std::vector<unsigned char> file(data + from, data + to);
+        from = to + kSeparator.size();
+
+        const auto expected = BmpDecoder::decode8Bit(file.data(), file.size(), whole, PictureBox::kLargestPicture);
+        QRect changed(-1, -1, 1, 1);
+        const auto result = decoder.decode(file, changed);
+        check(result == expected);
+        if (result != BmpDecoder::Result::Decoded) {
+            check(decoder.image() == before);
+            continue;
+        }
+        check(decoder.image() == whole);
+        if (before.size() == whole.size())
+            check(changed.contains(difference(before, whole)) || difference(before, whole).isNull());
+        else
+            check(changed == whole.rect());
+        before = decoder.image().copy();
+    }
+    return 0;
+}
