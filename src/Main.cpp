@@ -287,7 +287,12 @@ bool TfrmMain::checkAndStartUnpacking()
     // same instant. One copy per display: the display's own lock settles two
     // copies in two folders. A running copy of an older build shows a window of
     // our class and caption; ours still reads "zvr", so it cannot find itself.
-    if (!m_services.folderLock->acquire() || !m_services.desktop->claimSingleInstance()
+    const FolderLock::Outcome folder = m_services.folderLock->acquire();
+    if (folder == FolderLock::Outcome::Unavailable) {
+        FatalReport(Messages::folderUnlockable);
+        return false;
+    }
+    if (folder == FolderLock::Outcome::Held || !m_services.desktop->claimSingleInstance()
         || m_services.desktop->topLevelWindowExists(kWindowClass, kCaption)) {
         m_services.desktop->bringForward(kWindowClass, kCaption);
         FatalReport(Messages::alreadyRunning);
