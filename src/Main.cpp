@@ -336,7 +336,7 @@ void TfrmMain::endOnRequest()
     if (m_startedUp) {
         btnExitClick();
     } else if (m_reportingStartUp) {
-        m_services.session->end(0);
+        m_services.session->end(m_exitStatus);
     } else if (!m_endRequested) {
         // Nothing may be writing into "data" while it is cleaned away.
         m_endRequested = true;
@@ -344,6 +344,12 @@ void TfrmMain::endOnRequest()
             m_unpacking->stop();
         btnExitClick();
     }
+}
+
+void TfrmMain::endOnDisplayLoss()
+{
+    m_exitStatus = 1;
+    endOnRequest();
 }
 
 bool TfrmMain::prepareDataPackage()
@@ -582,7 +588,7 @@ void TfrmMain::btnExitClick()
     if (m_moveThread)
         m_moveThread->wake();
     cleanUpData(*m_services.files);
-    m_services.session->end(0);
+    m_services.session->end(m_exitStatus);
 }
 
 void TfrmMain::FatalReport(const QString &message)

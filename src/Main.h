@@ -47,6 +47,8 @@ public:
     // that is reporting its failure ends without clean-up, as such a report
     // does.
     void endOnRequest();
+    // The same, for the display gone: the program then ends with status 1.
+    void endOnDisplayLoss();
 
     // The sliders' tooltips as they read at start-up.
     void setInitialHints();
@@ -112,6 +114,7 @@ private:
     bool m_startedUp = false;       // start-up complete: Exit may clean up
     bool m_endRequested = false;    // an end asked for while starting up
     bool m_reportingStartUp = false; // a start-up failure's box is up
+    int m_exitStatus = 0;            // 1 once the display is gone
     double CounterStart = 0; // the clock x 100000 when the period counter started; 0 while idle
 };
 
