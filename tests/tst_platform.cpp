@@ -434,7 +434,7 @@ void PlatformTest::whereTheLockLies()
     DataFolder folder;
     LockPlace place;
     const QString runtimeLocks = place.runtime() + QStringLiteral("/zavirel");
-    const QString homeLocks = place.home() + QStringLiteral("/.cache/zavirel");
+    const QString homeLocks = place.home() + QStringLiteral("/.cache/zavirel/locks");
     if (runtime == QLatin1String("unset"))
         qunsetenv("XDG_RUNTIME_DIR");
     else if (runtime == QLatin1String("open"))

@@ -205,7 +205,7 @@ class LauncherTest(unittest.TestCase):
 
     def test_where_the_lock_lies(self):
         # (XDG_RUNTIME_DIR: "private", "open" for a 0755 one, False for unset; where the lock lies)
-        in_home = os.path.join(self.home, ".cache", "zavirel")
+        in_home = os.path.join(self.home, ".cache", "zavirel", "locks")
         for name, runtime, locks in [
             ("a runtime folder of the user's alone", "private", self.locks),
             ("no runtime folder", False, in_home),

@@ -16,7 +16,7 @@ namespace {
 
 // An flock() on a file of the user's own, named by the working folder's
 // device and inode: $XDG_RUNTIME_DIR/zavirel/folder-DEV-INO, or, without a
-// runtime folder that is the user's alone, ~/.cache/zavirel/folder-DEV-INO.
+// runtime folder that is the user's alone, ~/.cache/zavirel/locks/folder-DEV-INO.
 // The folder itself is not locked: any user who may read it could hold that
 // lock. The launcher takes the same lock; packaging/zavirel.in finds it the
 // same way. The kernel drops the lock with the last descriptor.
@@ -54,9 +54,12 @@ QByteArray lockFolder()
     }
     if (home.isEmpty())
         return {};
-    const QByteArray cache = home + "/.cache";
+    // Only the lock folder itself must be the user's alone: what else lies
+    // in ~/.cache/zavirel is not ours to judge.
+    const QByteArray cache = home + "/.cache/zavirel";
+    ::mkdir((home + "/.cache").constData(), 0700);
     ::mkdir(cache.constData(), 0700);
-    return cache + "/zavirel";
+    return cache + "/locks";
 }
 
 int openLockFolder(const QByteArray &folder)
