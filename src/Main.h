@@ -111,10 +111,10 @@ private:
     bool m_searchReportDue = false;         // the search has ended and reports next
     bool m_movingFpsQuietly = false; // the search moves the slider: no feedback
     bool m_checksPassed = false;    // start-up's checks before the form is built
+    int m_exitStatus = 0;           // 1 once the display is gone
     bool m_startedUp = false;       // start-up complete: Exit may clean up
     bool m_endRequested = false;    // an end asked for while starting up
     bool m_reportingStartUp = false; // a start-up failure's box is up
-    int m_exitStatus = 0;            // 1 once the display is gone
     double CounterStart = 0; // the clock x 100000 when the period counter started; 0 while idle
 };
 
