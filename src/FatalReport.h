@@ -13,4 +13,5 @@ inline const QString framesMissing = QStringLiteral("Graphic files of movement o
 inline const QString promptMissing = QStringLiteral("The file of prompt is not found.");
 inline const QString picturesMissing = QStringLiteral("Files of graphic images are not found.");
 inline const QString systemFilesMissing = QStringLiteral("System files are not found.");
+inline const QString folderUnlockable = QStringLiteral("The working folder cannot be locked.");
 } // namespace Messages

@@ -291,7 +291,12 @@ bool TfrmMain::checkAndStartUnpacking()
     // same instant. One copy per display: the display's own lock settles two
     // copies in two folders. A running copy of an older build shows a window of
     // our class and caption; ours still reads "zvr", so it cannot find itself.
-    if (!m_services.folderLock->acquire() || !m_services.desktop->claimSingleInstance()
+    const FolderLock::Outcome folder = m_services.folderLock->acquire();
+    if (folder == FolderLock::Outcome::Unavailable) {
+        FatalReport(Messages::folderUnlockable);
+        return false;
+    }
+    if (folder == FolderLock::Outcome::Held || !m_services.desktop->claimSingleInstance()
         || m_services.desktop->topLevelWindowExists(kWindowClass, kCaption)) {
         m_services.desktop->bringForward(kWindowClass, kCaption);
         FatalReport(Messages::alreadyRunning);
@@ -335,7 +340,7 @@ void TfrmMain::endOnRequest()
     if (m_startedUp) {
         btnExitClick();
     } else if (m_reportingStartUp) {
-        m_services.session->end(0);
+        m_services.session->end(m_exitStatus);
     } else if (!m_endRequested) {
         // Nothing may be writing into "data" while it is cleaned away.
         m_endRequested = true;
@@ -343,6 +348,12 @@ void TfrmMain::endOnRequest()
             m_unpacking->stop();
         btnExitClick();
     }
+}
+
+void TfrmMain::endOnDisplayLoss()
+{
+    m_exitStatus = 1;
+    endOnRequest();
 }
 
 bool TfrmMain::prepareDataPackage()
@@ -587,7 +598,7 @@ void TfrmMain::btnExitClick()
     if (m_moveThread)
         m_moveThread->wake();
     cleanUpData(*m_services.files);
-    m_services.session->end(0);
+    m_services.session->end(m_exitStatus);
 }
 
 void TfrmMain::FatalReport(const QString &message)

@@ -47,6 +47,8 @@ public:
     // that is reporting its failure ends without clean-up, as such a report
     // does.
     void endOnRequest();
+    // The same, for the display gone: the program then ends with status 1.
+    void endOnDisplayLoss();
 
     // The sliders' tooltips as they read at start-up.
     void setInitialHints();
@@ -110,6 +112,7 @@ private:
     bool m_searchReportDue = false;         // the search has ended and reports next
     bool m_movingFpsQuietly = false; // the search moves the slider: no feedback
     bool m_checksPassed = false;    // start-up's checks before the form is built
+    int m_exitStatus = 0;           // 1 once the display is gone
     bool m_startedUp = false;       // start-up complete: Exit may clean up
     bool m_endRequested = false;    // an end asked for while starting up
     bool m_reportingStartUp = false; // a start-up failure's box is up

@@ -45,12 +45,20 @@ QString UnpackerStart::run()
                    + NumberText::whole(required - free) + QStringLiteral(" more byte).");
 
         // Not checked: the archive runs from what was read of it all the same.
-        if (archive != inUse && !files.rename(archive, inUse))
-            std::fprintf(stderr, "zavirel: cannot rename %s to %s: %s\n", qPrintable(archive), qPrintable(inUse),
-                         std::strerror(errno));
+        bool renamed = false;
+        if (archive != inUse) {
+            renamed = files.rename(archive, inUse);
+            if (!renamed)
+                std::fprintf(stderr, "zavirel: cannot rename %s to %s: %s\n", qPrintable(archive),
+                             qPrintable(inUse), std::strerror(errno));
+        }
         // Run as a program of its own, never through a shell, under the name
         // its messages go by.
         m_unpacker = m_services.launcher->start(m_image.get(), *m_archive, inUse.toLatin1(), {QByteArrayLiteral("-y")});
+        // Nothing was unpacked: the archive gets its resting name back, and
+        // the folder is as the next start found it.
+        if (*m_unpacker < 0 && renamed)
+            files.rename(inUse, archive);
     }
     m_image.reset();
     m_archive.reset();

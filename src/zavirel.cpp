@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "CommandLine.h"
+#include "DisplayLoss.h"
 #include "Main.h"
 #include "Session.h"
 #include "platform/Clock.h"
@@ -21,7 +22,9 @@ int main(int argc, char *argv[])
 
     // Other arguments are ignored, Qt's own (-reverse, -style, -platform...) included.
     int qtArgc = argc > 0 ? 1 : 0;
+    DisplayLoss::watchStartUp();
     Application app(qtArgc, argv);
+    DisplayLoss::watchRunning();
     Application::setApplicationName(QStringLiteral("Zavirel"));
 
     const std::unique_ptr<Clock> clock = Clock::system();
@@ -39,12 +42,13 @@ int main(int argc, char *argv[])
                             .desktop = desktop.get(),
                             .archive = kShippedArchive,
                             .termination = termination.get()};
-    // Qt ends the process through exit() when the display goes away, during
-    // start-up too; Exit still cleans up then. Registered after Qt's own
-    // set-up, so it runs before Qt tears that down.
+    // Qt ends the process through exit() when the display goes away, after a
+    // message that DisplayLoss takes first; should one ever come without, the
+    // end is the same. Registered after Qt's own set-up, so it runs before Qt
+    // tears that down.
     std::atexit([] {
         if (frmMain)
-            frmMain->endOnRequest();
+            DisplayLoss::end();
     });
     TfrmMain window(services);
     window.showCentred();

@@ -218,8 +218,12 @@ void DataPackageTest::startUp_data()
         << 20000 << Messages::picturesMissing << exe << false << QByteArray();
     QTest::newRow("archive without its execute bit still runs") << QStringList{"qlx:not-runnable"}
         << kRealFreeSpace << 20000 << QString() << exe << true << QByteArray();
-    QTest::newRow("archive that cannot start: no waiting") << QStringList{"qlx:cannot-start"} << kRealFreeSpace
-        << 60000 << Messages::picturesMissing << exe << false
+    // A refused start unpacked nothing: the archive is left as the start found it, for the next start.
+    QTest::newRow("archive that cannot start: no waiting, its name given back") << QStringList{"qlx:cannot-start"}
+        << kRealFreeSpace << 60000 << Messages::picturesMissing << qlx << false
+        << QByteArray("zavirel: cannot start Data.exe: No such file or directory\n");
+    QTest::newRow("Data.exe that cannot start keeps its name") << QStringList{"exe:cannot-start"}
+        << kRealFreeSpace << 60000 << Messages::picturesMissing << exe << false
         << QByteArray("zavirel: cannot start Data.exe: No such file or directory\n");
     QTest::newRow("archive never finishes: the wait is bounded") << QStringList{"qlx:hangs"} << kRealFreeSpace
         << 300 << Messages::picturesMissing << exe << false << QByteArray();

@@ -17,7 +17,11 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/file.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <grp.h>
 #include <thread>
 #include <unistd.h>
 
@@ -27,6 +31,53 @@ namespace {
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The environment variables the lock's place follows, set for one test and
+// put back afterwards.
+class LockPlace
+{
+public:
+    LockPlace()
+        : m_runtime(qgetenv("XDG_RUNTIME_DIR"))
+        , m_home(qgetenv("HOME"))
+        , m_hadRuntime(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+    {
+        qputenv("XDG_RUNTIME_DIR", runtime().toLocal8Bit());
+        qputenv("HOME", m_homeDir.path().toLocal8Bit());
+    }
+    ~LockPlace()
+    {
+        if (m_hadRuntime)
+            qputenv("XDG_RUNTIME_DIR", m_runtime);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("HOME", m_home);
+    }
+    LockPlace(const LockPlace &) = delete;
+    LockPlace &operator=(const LockPlace &) = delete;
+
+    QString runtime() const { return m_runtimeDir.path(); }
+    QString home() const { return m_homeDir.path(); }
+    // The lock file of the current working directory inside that folder.
+    static QString lockFile(const QString &folder)
+    {
+        struct stat working{};
+        ::stat(".", &working);
+        return folder + QStringLiteral("/folder-%1-%2").arg(qulonglong(working.st_dev)).arg(qulonglong(working.st_ino));
+    }
+
+private:
+    const QByteArray m_runtime;
+    const QByteArray m_home;
+    const bool m_hadRuntime;
+    QTemporaryDir m_runtimeDir; // 0700, ours, as a session's runtime folder is
+    QTemporaryDir m_homeDir;
+};
+
+bool isRoot()
+{
+    return ::geteuid() == 0;
 }
 
 } // namespace
@@ -49,6 +100,9 @@ private slots:
     void startingTheCheckedBytes();
     void stoppingAndCollecting();
     void oneLockPerFolder();
+    void whereTheLockLies_data();
+    void whereTheLockLies();
+    void anotherUserCannotHoldTheLock();
     void startedProgramsLeaveTheLockBehind();
     void wakingTheUiThread_data();
     void wakingTheUiThread();
@@ -344,16 +398,130 @@ void PlatformTest::stoppingAndCollecting()
 
 void PlatformTest::oneLockPerFolder()
 {
+    using Outcome = FolderLock::Outcome;
     DataFolder first;
     std::unique_ptr<FolderLock> lock = FolderLock::system();
-    QVERIFY(lock->acquire());
-    QVERIFY(!FolderLock::system()->acquire()); // a second copy in the same folder, even in this process
+    QCOMPARE(lock->acquire(), Outcome::Taken);
+    QCOMPARE(lock->acquire(), Outcome::Taken);
+    QCOMPARE(FolderLock::system()->acquire(), Outcome::Held); // a second copy in the same folder, even in this process
     {
         DataFolder other;
-        QVERIFY(FolderLock::system()->acquire());
+        QCOMPARE(FolderLock::system()->acquire(), Outcome::Taken);
     }
     lock.reset();
-    QVERIFY(FolderLock::system()->acquire());
+    QCOMPARE(FolderLock::system()->acquire(), Outcome::Taken);
+}
+
+void PlatformTest::whereTheLockLies_data()
+{
+    QTest::addColumn<QString>("runtime");  // what XDG_RUNTIME_DIR is: "private", "open" (0755), "unset"
+    QTest::addColumn<QString>("planted");  // what lies at its zavirel beforehand: "", "link", "open folder"
+    QTest::addColumn<QString>("expected"); // where the lock file is made: "runtime", "home", "" for none
+
+    QTest::newRow("a runtime folder of the user's alone") << "private" << "" << "runtime";
+    QTest::newRow("no runtime folder") << "unset" << "" << "home";
+    QTest::newRow("a runtime folder others may enter") << "open" << "" << "home";
+    QTest::newRow("a link in the lock folder's place") << "private" << "link" << "";
+    QTest::newRow("a lock folder others may enter") << "private" << "open folder" << "";
+}
+
+// The lock lies where only the user may open it, or is not taken at all.
+void PlatformTest::whereTheLockLies()
+{
+    QFETCH(QString, runtime);
+    QFETCH(QString, planted);
+    QFETCH(QString, expected);
+
+    DataFolder folder;
+    LockPlace place;
+    const QString runtimeLocks = place.runtime() + QStringLiteral("/zavirel");
+    const QString homeLocks = place.home() + QStringLiteral("/.cache/zavirel/locks");
+    if (runtime == QLatin1String("unset"))
+        qunsetenv("XDG_RUNTIME_DIR");
+    else if (runtime == QLatin1String("open"))
+        QCOMPARE(::chmod(QFile::encodeName(place.runtime()).constData(), 0755), 0);
+    const QString elsewhere = place.home() + QStringLiteral("/elsewhere");
+    if (planted == QLatin1String("link")) {
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QFile::link(elsewhere, runtimeLocks));
+    } else if (planted == QLatin1String("open folder")) {
+        QVERIFY(QDir().mkpath(runtimeLocks));
+        QCOMPARE(::chmod(QFile::encodeName(runtimeLocks).constData(), 0755), 0);
+    }
+
+    std::unique_ptr<FolderLock> lock = FolderLock::system();
+    const FolderLock::Outcome outcome = lock->acquire();
+    if (expected.isEmpty()) {
+        QCOMPARE(outcome, FolderLock::Outcome::Unavailable);
+        QVERIFY(QDir(elsewhere).isEmpty());
+        QVERIFY(!QFileInfo::exists(homeLocks));
+        return;
+    }
+    QCOMPARE(outcome, FolderLock::Outcome::Taken);
+    const QString locks = expected == QLatin1String("runtime") ? runtimeLocks : homeLocks;
+    const QFileInfo made(LockPlace::lockFile(locks));
+    QVERIFY2(made.isFile(), qPrintable(made.filePath()));
+    QCOMPARE(int(QFileInfo(locks).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                                   | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther)),
+             0);
+    QCOMPARE(FolderLock::system()->acquire(), FolderLock::Outcome::Held);
+}
+
+// Another user who may read the folder, as anyone may read a build folder,
+// neither holds the program off by locking the folder itself nor gets at the
+// lock file.
+void PlatformTest::anotherUserCannotHoldTheLock()
+{
+    if (!isRoot()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL("CI runs as root: this test must run there");
+        QSKIP("acting as another user needs root");
+    }
+    DataFolder folder;
+    QCOMPARE(::chmod(".", 0755), 0);
+    LockPlace place;
+    QCOMPARE(::chmod(QFile::encodeName(place.home()).constData(), 0755), 0); // the user's home is open to read
+    // The lock file exists, as after an earlier run.
+    QCOMPARE(FolderLock::system()->acquire(), FolderLock::Outcome::Taken);
+    const QByteArray lockFile = QFile::encodeName(LockPlace::lockFile(place.runtime() + QStringLiteral("/zavirel")));
+    QVERIFY(QFileInfo::exists(QFile::decodeName(lockFile)));
+
+    int toParent[2];
+    int toChild[2];
+    QCOMPARE(::pipe(toParent), 0);
+    QCOMPARE(::pipe(toChild), 0);
+    constexpr uid_t kNobody = 65534;
+    const pid_t other = ::fork();
+    QVERIFY(other >= 0);
+    if (other == 0) {
+        ::close(toParent[0]);
+        ::close(toChild[1]);
+        // 'h': the folder is locked, and the lock file could not be opened.
+        char said = 'x';
+        if (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0) {
+            const int fd = ::open(".", O_RDONLY | O_DIRECTORY);
+            const bool folderLocked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            const bool lockFileShut = ::open(lockFile.constData(), O_RDONLY) < 0
+                                      && ::open(lockFile.constData(), O_RDONLY | O_CREAT, 0644) < 0;
+            said = folderLocked ? (lockFileShut ? 'h' : 'o') : 'f';
+        }
+        [[maybe_unused]] const auto written = ::write(toParent[1], &said, 1);
+        char done;
+        [[maybe_unused]] const auto read = ::read(toChild[0], &done, 1); // holds its lock until told
+        ::_exit(0);
+    }
+    ::close(toParent[1]);
+    ::close(toChild[0]);
+    const auto reap = qScopeGuard([&] {
+        ::close(toChild[1]);
+        ::close(toParent[0]);
+        ::waitpid(other, nullptr, 0);
+    });
+    char said = 0;
+    QCOMPARE(::read(toParent[0], &said, 1), ssize_t(1));
+    QCOMPARE(said, 'h');
+    std::unique_ptr<FolderLock> lock = FolderLock::system();
+    QCOMPARE(lock->acquire(), FolderLock::Outcome::Taken);
 }
 
 // The unpacker the program starts must not hold the program's lock on: a
@@ -364,14 +532,14 @@ void PlatformTest::startedProgramsLeaveTheLockBehind()
     folder.writeFile("Data.exe", "#!/bin/sh\nexec sleep 30\n", true);
     const auto launcher = ProcessLauncher::system();
     std::unique_ptr<FolderLock> lock = FolderLock::system();
-    QVERIFY(lock->acquire());
+    QCOMPARE(lock->acquire(), FolderLock::Outcome::Taken);
     const qint64 unpacker = launcher->start(nullptr, *FileSystem::system()->openForReading("Data.exe"), "Data.exe", {});
     QVERIFY(unpacker > 0);
     const auto stop = qScopeGuard([&] { launcher->stop(unpacker, 1000); });
     lock.reset();
     // The child lets us go on as its exec begins, and closes its copies of our
     // descriptors a moment later: the lock is free once it has.
-    QTRY_VERIFY(FolderLock::system()->acquire());
+    QTRY_COMPARE(FolderLock::system()->acquire(), FolderLock::Outcome::Taken);
 }
 
 void PlatformTest::wakingTheUiThread_data()

@@ -28,6 +28,7 @@ private slots:
     void closingWhileSwingingStopsFirst();
     void minimizingEndsNothing();
     void secondCopyInTheSameFolder();
+    void noPlaceForTheLock();
     void placement_data();
     void placement();
 
@@ -222,6 +223,23 @@ void WindowTest::secondCopyInTheSameFolder()
     QCOMPARE(second.session.endings, QList<int>{0});
     QVERIFY(m_services->session.errors.isEmpty());
     QVERIFY(QFile::exists("data/Kadr20.bmp")); // a refused copy cleans nothing away
+}
+
+// Without a place of the user's own for the lock, the program does not run
+// unguarded: it says so, and touches nothing.
+void WindowTest::noPlaceForTheLock()
+{
+    class NoPlace final : public FolderLock
+    {
+    public:
+        Outcome acquire() override { return Outcome::Unavailable; }
+    };
+    const QStringList before = m_folder->contents();
+    m_services->folderLock = std::make_unique<NoPlace>();
+    TfrmMain refused(m_services->services());
+    QCOMPARE(m_services->session.errors, QStringList{FatalReportText(Messages::folderUnlockable)});
+    QCOMPARE(m_services->session.endings, QList<int>{0});
+    QCOMPARE(m_folder->contents(), before);
 }
 
 void WindowTest::placement_data()

@@ -8,4 +8,18 @@ namespace DesktopDisplay {
 // error and returns false.
 bool ensureAvailable();
 
+// True when a new connection to the display opens now; says nothing.
+bool reachable();
+
+// While the application object connects (Qt opens the display through
+// Xlib, which otherwise ends the process itself, with lines of its own, when
+// the connection breaks): calls `end`, which must not return, instead. Qt
+// puts its own handler in place once connected.
+void endWhenConnectingFails(void (*end)());
+
+// Once the application object is made: true when the connection the
+// program's windows go through has broken, the display gone. Any thread may
+// ask.
+bool lost();
+
 } // namespace DesktopDisplay

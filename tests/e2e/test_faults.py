@@ -87,7 +87,8 @@ class FaultTest(harness.DesktopTest):
         self.swing(program)
         self.desktop.server.kill()
         self.desktop.server.wait(10)
-        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(program.wait_exit(), 1)
+        self.assertEqual(program.stderr, b"zavirel: the X11 display went away\n")
         self.assertEqual(self.folder(), AT_REST)
 
     def test_data_as_a_symbolic_link_is_never_cleaned_through(self):

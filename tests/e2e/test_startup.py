@@ -5,6 +5,7 @@ user swapping the archive, and systems that run no program from memory.
 The rounds of the races run ZAVIREL_ROUNDS times (50 by default); a run of 200 is the measure.
 """
 
+import collections
 import os
 import random
 import resource
@@ -62,31 +63,81 @@ class StartUpTest(harness.DesktopTest):
                 os.remove(path)
         self.install()
 
+    def restart_display_if_gone(self):
+        if self.desktop.server.poll() is not None:
+            self.desktop.close()
+            self.desktop = self.make_desktop()
+
+    def assert_display_loss(self, program, said_before=""):
+        """Status 1 and one line that says the display is gone, after what was said before."""
+        self.assertEqual(program.wait_exit(30), 1, program.stderr.decode())
+        said = program.stderr.decode()
+        self.assertTrue(said.startswith(said_before), said)
+        line = said[len(said_before):]
+        self.assertEqual(len(line.splitlines()), 1, said)
+        self.assertRegex(line, r"^zavirel: (the X11 display went away|cannot open the X11 display .*)\n$")
+        return line.split(";")[0].strip()
+
+    def is_prepared(self):
+        """What a run cut short leaves, which the next start takes up: Data.exe and what was unpacked."""
+        names = self.folder()
+        return "Data.exe" in names and "Data.qlx" not in names and all(
+            name in ("Data.exe", "zavirel", "data") or name.startswith("data/") for name in names)
+
     def test_ending_at_any_moment_of_start_up(self):
-        """However start-up is cut short, the folder is left at rest and no process in it."""
+        """However start-up is cut short, the folder is left at rest (or, the display gone, prepared
+        for the next start) and no process in it; the display gone, the program says so in one
+        line and ends with status 1."""
         endings = [
             ("the display goes", ROUNDS, lambda program: self.desktop.server.kill()),
             ("SIGTERM", ROUNDS // 2, lambda program: program.process.send_signal(signal.SIGTERM)),
         ]
         for name, rounds, end in endings:
             left_prepared = 0
+            said = collections.Counter()
             for _ in range(rounds):
-                if self.desktop.server.poll() is not None:
-                    self.desktop.close()
-                    self.desktop = self.make_desktop()
+                self.restart_display_if_gone()
                 self.reset_folder()
                 program = self.start()
-                time.sleep(self.random.uniform(0, 0.3))
+                time.sleep(self.random.uniform(0, 0.4))
                 end(program)
-                program.wait_exit(30)
+                if end is endings[0][2]:
+                    said[self.assert_display_loss(program)] += 1
+                else:
+                    program.wait_exit(30)
                 if self.folder() != AT_REST:
                     left_prepared += 1
                     print(f"{name}: left {self.folder()}")
+                    self.assertTrue(name == "the display goes" and self.is_prepared(), self.folder())
                 self.assertEqual(processes_in(self.workdir), [])
                 program.kill()
                 self.programs.remove(program)
-            print(f"{name} during start-up: {rounds} rounds, the folder left prepared {left_prepared} times")
-            self.assertEqual(left_prepared, 0, name)
+            print(f"{name} during start-up: {rounds} rounds, the folder left prepared {left_prepared} times"
+                  + "".join(f", \"{line}\" {count} times" for line, count in sorted(said.items())))
+            if name == "SIGTERM":
+                self.assertEqual(left_prepared, 0, name)
+
+    def test_display_gone_once_up_or_while_reporting(self):
+        """The display goes while the window is up, or while a report's box is: status 1 and one
+        line more; once up, the folder cleaned; a start-up report leaves it as the report did."""
+        for name, archive, wait, said_before, after in [
+            ("the window up", True, lambda program: program.main_window(), "", AT_REST),
+            ("a start-up report up", False, lambda program: wait_for(
+                lambda: self.desktop.windows("Error"), what="the error box"),
+             HEADER + "System files are not found." + CLOSING + "\n", ["zavirel"]),
+        ]:
+            with self.subTest(name):
+                self.restart_display_if_gone()
+                self.reset_folder()
+                if not archive:
+                    os.remove(os.path.join(self.workdir, "Data.qlx"))
+                program = self.start()
+                wait(program)
+                self.desktop.server.kill()
+                self.assert_display_loss(program, said_before)
+                self.assertEqual(self.folder(), after)
+                program.kill()
+                self.programs.remove(program)
 
     def test_two_folders_started_together(self):
         """One copy per display, even when two copies in two folders start at the same instant."""
@@ -215,9 +266,10 @@ class StartUpTest(harness.DesktopTest):
                     self.assertEqual(program.wait_exit(), 0)
                     self.assertEqual(program.stderr.decode(),
                                      "zavirel: cannot start Data.exe: Permission denied\n" + PICTURES_MISSING)
-                # A report at start-up leaves the archive under the name it has then.
-                archive = "Data.qlx" if runs else "Data.exe"
-                self.assertEqual(stat.S_IMODE(os.stat(os.path.join(self.workdir, archive)).st_mode), mode)
+                # Run or refused, the archive is at rest again, its mode as it was; a refused start
+                # leaves nothing for the next start to take up.
+                self.assertEqual(self.folder(), AT_REST)
+                self.assertEqual(stat.S_IMODE(os.stat(os.path.join(self.workdir, "Data.qlx")).st_mode), mode)
 
 
 if __name__ == "__main__":

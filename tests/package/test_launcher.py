@@ -16,8 +16,11 @@ import unittest
 import installed
 from installed import listing, read_bytes
 
+# The lock a running copy holds lies in $ZAVIREL_TEST_LOCKS, the folder the
+# test expects it in; the launcher makes it there.
 STAND_IN = """#!/bin/sh
-if flock -n . true; then lock=free; else lock=locked; fi
+lock="$ZAVIREL_TEST_LOCKS/folder-$(stat -c '%d-%i' .)"
+if [ ! -f "$lock" ]; then lock=missing; elif flock -n "$lock" true; then lock=free; else lock=locked; fi
 printf '%s\\n%s\\n%s\\n' "$(pwd)" "$#" "$lock" > "$ZAVIREL_TEST_REPORT"
 """
 
@@ -46,12 +49,16 @@ class LauncherTest(unittest.TestCase):
         self.report = os.path.join(self.home, "report")
         self.data_home = os.path.join(self.home, "data-home")
         self.folder = os.path.join(self.data_home, "zavirel")
+        self.runtime = os.path.join(self.home, "runtime")  # a session's, the user's alone
+        os.mkdir(self.runtime, 0o700)
+        self.locks = os.path.join(self.runtime, "zavirel")
 
-    def launch(self, *args, data_home=None, launcher=None, home=None):
+    def launch(self, *args, data_home=None, launcher=None, home=None, runtime=None):
         env = {"PATH": os.environ["PATH"], "HOME": self.home if home is None else home,
-               "ZAVIREL_TEST_REPORT": self.report,
-               "XDG_DATA_HOME": self.data_home if data_home is None else data_home}
-        for name in ("HOME", "XDG_DATA_HOME"):
+               "ZAVIREL_TEST_REPORT": self.report, "ZAVIREL_TEST_LOCKS": self.locks,
+               "XDG_DATA_HOME": self.data_home if data_home is None else data_home,
+               "XDG_RUNTIME_DIR": self.runtime if runtime is None else runtime}
+        for name in ("HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"):
             if env[name] is False:
                 del env[name]
         return subprocess.run([launcher or self.launcher, *args], cwd="/", env=env, capture_output=True,
@@ -162,10 +169,16 @@ class LauncherTest(unittest.TestCase):
                          "zavirel: HOME is not set, so there is no folder to work in (set HOME or XDG_DATA_HOME)\n")
         self.assertFalse(os.path.exists(self.report))
 
+    def lock_file(self):
+        """The lock a running copy of the program holds for the folder."""
+        folder = os.stat(self.folder)
+        return os.path.join(self.locks, f"folder-{folder.st_dev}-{folder.st_ino}")
+
     def test_a_running_copy_keeps_its_folder_as_it_is(self):
         os.makedirs(self.folder)
         inode = self.put("Data.qlx", OLDER)
-        descriptor = os.open(self.folder, os.O_RDONLY | os.O_DIRECTORY)
+        os.mkdir(self.locks, 0o700)
+        descriptor = os.open(self.lock_file(), os.O_RDONLY | os.O_CREAT, 0o600)
         self.addCleanup(os.close, descriptor)
         fcntl.flock(descriptor, fcntl.LOCK_EX | fcntl.LOCK_NB)  # as the running program holds it
 
@@ -176,6 +189,59 @@ class LauncherTest(unittest.TestCase):
         self.assertEqual(listing(self.folder), ["Data.qlx"])
         self.assertEqual((self.content("Data.qlx"), os.stat(os.path.join(self.folder, "Data.qlx")).st_ino),
                          (OLDER, inode))
+
+    def test_a_lock_on_the_folder_itself_holds_nothing_off(self):
+        """Anyone who may read the folder may flock it; the lock is elsewhere."""
+        os.makedirs(self.folder)
+        self.put("Data.qlx", OLDER)
+        descriptor = os.open(self.folder, os.O_RDONLY | os.O_DIRECTORY)
+        self.addCleanup(os.close, descriptor)
+        fcntl.flock(descriptor, fcntl.LOCK_SH | fcntl.LOCK_NB)
+
+        result = self.launch()
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertEqual(self.started(), (self.folder, 0, "free"))
+        self.assertEqual(self.content("Data.qlx"), self.archive)  # refreshed
+
+    def test_where_the_lock_lies(self):
+        # (XDG_RUNTIME_DIR: "private", "open" for a 0755 one, False for unset; where the lock lies)
+        in_home = os.path.join(self.home, ".cache", "zavirel", "locks")
+        for name, runtime, locks in [
+            ("a runtime folder of the user's alone", "private", self.locks),
+            ("no runtime folder", False, in_home),
+            ("a runtime folder others may enter", "open", in_home),
+        ]:
+            with self.subTest(name):
+                shutil.rmtree(self.data_home, True)
+                os.chmod(self.runtime, 0o755 if runtime == "open" else 0o700)
+                self.locks = locks
+                result = self.launch(runtime=False if runtime is False else None)
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                self.assertEqual(self.started(), (self.folder, 0, "free"))
+                self.assertEqual(stat.S_IMODE(os.stat(locks).st_mode), 0o700)
+
+    def test_a_planted_link_in_the_folders_place_is_refused(self):
+        """XDG_DATA_HOME in a shared sticky folder, where another user made the folder a link."""
+        documents = os.path.join(self.home, "Documents")
+        os.makedirs(os.path.join(documents, "data"))
+        with open(os.path.join(documents, "data", "bg.bmp"), "wb") as f:
+            f.write(b"the user's own")
+        for name, target in [("to a folder of the user's", documents),
+                             ("to nowhere", os.path.join(self.home, "nowhere"))]:
+            with self.subTest(name):
+                shutil.rmtree(self.data_home, True)
+                os.makedirs(self.data_home)
+                os.chmod(self.data_home, 0o1777)
+                os.symlink(target, self.folder)
+
+                result = self.launch()
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr,
+                                 f"zavirel: the folder {self.folder} is a symbolic link; refusing to work in it\n")
+                self.assertFalse(os.path.exists(self.report))  # the program was not started
+                self.assertEqual(listing(documents), ["data", "data/bg.bmp"])
+                self.assertEqual(read_bytes(os.path.join(documents, "data", "bg.bmp")), b"the user's own")
+                self.assertFalse(os.path.lexists(target) and target != documents)
 
     def test_where_the_per_user_folder_is(self):
         default = os.path.join(self.home, ".local", "share", "zavirel")

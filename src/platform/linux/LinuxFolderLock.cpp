@@ -1,13 +1,25 @@
 #include "platform/FolderLock.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// An flock() on the folder: the kernel drops it with the last descriptor.
+// An flock() on a file of the user's own, named by the working folder's
+// device and inode: $XDG_RUNTIME_DIR/zavirel/folder-DEV-INO, or, without a
+// runtime folder that is the user's alone, ~/.cache/zavirel/locks/folder-DEV-INO.
+// The folder itself is not locked: any user who may read it could hold that
+// lock. The launcher takes the same lock; packaging/zavirel.in finds it the
+// same way. The kernel drops the lock with the last descriptor.
 class LinuxFolderLock final : public FolderLock
 {
 public:
@@ -16,11 +28,61 @@ public:
     LinuxFolderLock(const LinuxFolderLock &) = delete;
     LinuxFolderLock &operator=(const LinuxFolderLock &) = delete;
 
-    bool acquire() override;
+    Outcome acquire() override;
 
 private:
     int m_fd = -1;
 };
+
+bool isPrivateFolder(const struct stat &info)
+{
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+// The folder the lock files lie in: the runtime folder's when it is the
+// user's alone, as a session's is; else one under the home folder.
+QByteArray lockFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat info{};
+    if (runtime.startsWith('/') && ::lstat(runtime.constData(), &info) == 0 && isPrivateFolder(info))
+        return runtime + "/zavirel";
+    QByteArray home = qgetenv("HOME");
+    if (!home.startsWith('/')) {
+        const passwd *user = ::getpwuid(::geteuid());
+        home = user && user->pw_dir ? QByteArray(user->pw_dir) : QByteArray();
+    }
+    if (home.isEmpty())
+        return {};
+    // Only the lock folder itself must be the user's alone: what else lies
+    // in ~/.cache/zavirel is not ours to judge.
+    const QByteArray cache = home + "/.cache/zavirel";
+    ::mkdir((home + "/.cache").constData(), 0700);
+    ::mkdir(cache.constData(), 0700);
+    return cache + "/locks";
+}
+
+int openLockFolder(const QByteArray &folder)
+{
+    if (folder.isEmpty()) {
+        std::fprintf(stderr, "zavirel: no folder of the user's own for the lock (neither XDG_RUNTIME_DIR nor HOME)\n");
+        return -1;
+    }
+    ::mkdir(folder.constData(), 0700);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info{};
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        std::fprintf(stderr, "zavirel: cannot use %s for the lock: %s\n", folder.constData(), std::strerror(errno));
+    } else if (!isPrivateFolder(info)) {
+        std::fprintf(stderr, "zavirel: %s is not a folder of the user's alone; refusing it for the lock\n",
+                     folder.constData());
+    } else {
+        return fd;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
 
 } // namespace
 
@@ -35,22 +97,40 @@ LinuxFolderLock::~LinuxFolderLock()
         ::close(m_fd);
 }
 
-bool LinuxFolderLock::acquire()
+FolderLock::Outcome LinuxFolderLock::acquire()
 {
     if (m_fd >= 0)
-        return true;
+        return Outcome::Taken;
+    struct stat working{};
+    if (::stat(".", &working) != 0) {
+        std::fprintf(stderr, "zavirel: cannot look at the working folder: %s\n", std::strerror(errno));
+        return Outcome::Unavailable;
+    }
+    const int folder = openLockFolder(lockFolder());
+    if (folder < 0)
+        return Outcome::Unavailable;
+    const QByteArray name = "folder-" + QByteArray::number(qulonglong(working.st_dev)) + '-'
+                            + QByteArray::number(qulonglong(working.st_ino));
     // Close-on-exec: the archive program we start must not carry our lock.
-    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
+    const int fd = ::openat(folder, name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    const int openError = errno;
+    ::close(folder);
+    if (fd < 0) {
+        std::fprintf(stderr, "zavirel: cannot open the lock file %s: %s\n", name.constData(),
+                     std::strerror(openError));
+        return Outcome::Unavailable;
+    }
     int result;
     do
         result = ::flock(fd, LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
     if (result != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        if (!held)
+            std::fprintf(stderr, "zavirel: cannot lock %s: %s\n", name.constData(), std::strerror(errno));
         ::close(fd);
-        return false;
+        return held ? Outcome::Held : Outcome::Unavailable;
     }
     m_fd = fd;
-    return true;
+    return Outcome::Taken;
 }

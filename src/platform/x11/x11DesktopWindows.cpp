@@ -35,6 +35,14 @@ xcb_connection_t *x11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+// The display's first screen; none once the connection has broken (the
+// display went away), when the connection no longer tells its set-up.
+const xcb_screen_t *rootScreen(xcb_connection_t *c)
+{
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    return setup ? xcb_setup_roots_iterator(setup).data : nullptr;
+}
+
 xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
 {
     Reply<xcb_intern_atom_reply_t> reply(
@@ -81,7 +89,9 @@ QByteArray classOf(const QByteArray &wmClass)
 xcb_window_t findTopLevelWindow(xcb_connection_t *c, const QByteArray &windowClass, const QString &title)
 {
     const xcb_atom_t netWmName = internAtom(c, "_NET_WM_NAME");
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_screen_t *screen = rootScreen(c);
+    if (!screen)
+        return XCB_WINDOW_NONE;
 
     // Without a window manager the programs' windows are the root's children;
     // a reparenting window manager puts each into a frame of its own, so look
@@ -127,7 +137,9 @@ void sendToWindowManager(xcb_connection_t *c, xcb_window_t window, xcb_atom_t ty
     message.window = window;
     message.type = type;
     std::copy(data.begin(), data.end(), message.data.data32);
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_screen_t *screen = rootScreen(c);
+    if (!screen)
+        return;
     xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
 }
@@ -146,7 +158,10 @@ std::vector<uint32_t> cardinals(xcb_connection_t *c, xcb_window_t window, xcb_at
 // and says it takes that request.
 bool windowManagerSupports(xcb_connection_t *c, const char *name)
 {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_screen_t *screen = rootScreen(c);
+    if (!screen)
+        return false;
+    const xcb_window_t root = screen->root;
     const xcb_atom_t check = internAtom(c, "_NET_SUPPORTING_WM_CHECK");
     const std::vector<uint32_t> manager = cardinals(c, root, check, XCB_ATOM_WINDOW);
     // The check window names itself while its window manager lives.
@@ -277,7 +292,9 @@ bool X11DesktopWindows::claimSingleInstance()
     const xcb_atom_t selection = internAtom(c, name.constData());
     if (selection == XCB_ATOM_NONE)
         return true; // the display is going; what follows notices
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_screen_t *screen = rootScreen(c);
+    if (!screen)
+        return true; // the display is going; what follows notices
     const xcb_window_t owner = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, owner, screen->root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
@@ -374,6 +391,8 @@ void X11DesktopWindows::setBackgroundPicture(QWidget *widget, const QImage &pict
     if (!c || picture.isNull())
         return;
     const xcb_setup_t *setup = xcb_get_setup(c);
+    if (!setup)
+        return; // the display went away
     const xcb_screen_t *screen = xcb_setup_roots_iterator(setup).data;
     // A 32-bit image is laid out as the usual 24-bit TrueColor pixmap of a
     // little-endian server; anything else is left to the first paint.

@@ -1,12 +1,36 @@
 #include "platform/Display.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QtGlobal>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <X11/Xlib.h>
 #include <xcb/xcb.h>
 
+namespace {
+
+void (*g_endWhenConnectingFails)() = nullptr;
+
+int brokenWhileConnecting(Display *)
+{
+    g_endWhenConnectingFails();
+    std::_Exit(1); // not reached
+}
+
+} // namespace
+
 namespace DesktopDisplay {
+
+bool reachable()
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const bool ok = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return ok;
+}
 
 bool ensureAvailable()
 {
@@ -15,9 +39,7 @@ bool ensureAvailable()
         return true; // someone chose another platform on purpose (tests use "offscreen")
     qputenv("QT_QPA_PLATFORM", "xcb");
 
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    const bool ok = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
+    const bool ok = reachable();
     if (!ok) {
         const QByteArray display = qgetenv("DISPLAY");
         std::fprintf(stderr, "zavirel: cannot open the X11 display%s%s%s; Zavirel needs an X11 display "
@@ -26,6 +48,21 @@ bool ensureAvailable()
                      display.isEmpty() ? ")" : "\"");
     }
     return ok;
+}
+
+void endWhenConnectingFails(void (*end)())
+{
+    g_endWhenConnectingFails = end;
+    XSetIOErrorHandler(brokenWhileConnecting);
+}
+
+bool lost()
+{
+    static xcb_connection_t *const connection = [] {
+        auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        return x11 ? x11->connection() : nullptr;
+    }();
+    return connection && xcb_connection_has_error(connection) != 0;
 }
 
 } // namespace DesktopDisplay

@@ -1,0 +1,124 @@
+#include "DisplayLoss.h"
+
+#include "Main.h"
+#include "platform/Display.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+#include <utility>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kLine[] = "zavirel: the X11 display went away\n";
+
+struct HeldMessage
+{
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+
+QtMessageHandler g_qtHandler = nullptr;
+QList<HeldMessage> g_held; // written on the UI thread alone, while Qt sets itself up
+std::thread::id g_uiThread;
+std::atomic<bool> g_ending{false};
+bool g_onX11 = false; // not when another platform was chosen (tests' "offscreen")
+
+void say(const char *line, std::size_t length)
+{
+    while (length > 0) {
+        const ssize_t written = ::write(STDERR_FILENO, line, length);
+        if (written <= 0)
+            return;
+        line += written;
+        length -= std::size_t(written);
+    }
+}
+
+void whileStartingUp(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    // Qt has no say yet in whether its connection broke: a new one tells
+    // whether the display is still there. Qt gives up on the platform when it
+    // cannot connect, and Xlib, under Qt, ends the process when its
+    // connection breaks, each after a message: the display gone since our
+    // first look at it.
+    if (g_onX11 && !DesktopDisplay::reachable()) {
+        say(kLine, sizeof kLine - 1);
+        std::_Exit(1);
+    }
+    if (type == QtFatalMsg) {
+        const QByteArray line = "zavirel: " + text.section(QLatin1Char('\n'), 0, 0).toLocal8Bit() + '\n';
+        say(line.constData(), std::size_t(line.size()));
+        std::_Exit(1);
+    }
+    if (std::this_thread::get_id() != g_uiThread) {
+        g_qtHandler(type, context, text);
+        return;
+    }
+    g_held.append({type, QString::fromLatin1(context.category ? context.category : ""), text});
+}
+
+void whileRunning(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (g_ending || DesktopDisplay::lost()) {
+        // Only the UI thread cleans up: another thread's message gives way to
+        // the UI thread's, which follows as the UI thread sees the break, and
+        // one from within the clean-up is let be.
+        if (type == QtFatalMsg || (!g_ending && std::this_thread::get_id() == g_uiThread))
+            DisplayLoss::end();
+        return;
+    }
+    g_qtHandler(type, context, text);
+}
+
+} // namespace
+
+namespace DisplayLoss {
+
+void watchStartUp()
+{
+    g_uiThread = std::this_thread::get_id();
+    g_onX11 = qgetenv("QT_QPA_PLATFORM").startsWith("xcb");
+    g_qtHandler = qInstallMessageHandler(whileStartingUp);
+    if (g_onX11)
+        DesktopDisplay::endWhenConnectingFails(end);
+}
+
+void watchRunning()
+{
+    qInstallMessageHandler(whileRunning);
+    if (DesktopDisplay::lost())
+        end();
+    const QList<HeldMessage> held = std::exchange(g_held, {});
+    for (const HeldMessage &message : held) {
+        const QByteArray category = message.category.toLatin1();
+        const QMessageLogContext context(nullptr, 0, nullptr, category.isEmpty() ? nullptr : category.constData());
+        g_qtHandler(message.type, context, message.text);
+    }
+}
+
+void end()
+{
+    const bool uiThread = std::this_thread::get_id() == g_uiThread;
+    if (g_ending.exchange(true)) {
+        // Already ending: on the UI thread, a fatal message from within the
+        // clean-up; elsewhere, the UI thread is at it and ends the process.
+        if (uiThread)
+            std::_Exit(1);
+        for (;;)
+            ::pause();
+    }
+    say(kLine, sizeof kLine - 1);
+    if (uiThread && frmMain)
+        frmMain->endOnDisplayLoss();
+    std::_Exit(1);
+}
+
+} // namespace DisplayLoss
