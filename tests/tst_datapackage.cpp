@@ -9,9 +9,9 @@
 #include "FormControls.h"
 #include "Main.h"
 #include "TestServices.h"
-#include "platform/FileSystem.h"
-#include "platform/ProcessLauncher.h"
-#include "platform/TerminationSignals.h"
+#include "FileSystem.h"
+#include "ProcessLauncher.h"
+#include "TerminationSignals.h"
 
 #include <QtTest>
 
@@ -112,7 +112,6 @@ private:
 
 void DataPackageTest::init()
 {
-    resetAnimationState();
 }
 
 // Builds the folder a row asks for; returns the bytes of the archive the
@@ -286,13 +285,13 @@ void DataPackageTest::startUp()
 
     if (message.isEmpty()) {
         QCOMPARE(services.session.errors, QStringList());
-        QVERIFY(animationState.MoveThread);
+        QVERIFY(window.animationState().MoveThread);
         QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
         QVERIFY(!ui.imgTormKoeff->image().isNull());
     } else {
         QCOMPARE(services.session.errors, QStringList{FatalReportText(message)});
         QCOMPARE(services.session.endings, QList<int>{0}); // at once, nothing cleaned up
-        QVERIFY(!animationState.MoveThread);
+        QVERIFY(!window.animationState().MoveThread);
     }
 
     QStringList besideData = QDir(folder.path()).entryList(QDir::Files);
@@ -363,7 +362,7 @@ void DataPackageTest::everyEndingCleansUp()
     }
 
     QTRY_COMPARE(services.session.endings, QList<int>{0});
-    QCOMPARE(animationState.Playing, std::uint8_t(0));
+    QCOMPARE(window.animationState().Playing, std::uint8_t(0));
     QCOMPARE(services.session.errors, QStringList());
     QCOMPARE(folder.contents(), QStringList{"Data.qlx"});
     QTRY_VERIFY(noChildLeft()); // the unpacker is stopped or has ended, and is collected
@@ -407,7 +406,7 @@ void DataPackageTest::endingDuringAStartUpReport()
     TfrmMain window(real);
     QVERIFY(endedWhileShown);
     QCOMPARE(services.session.errors, QStringList{FatalReportText(message)});
-    QCOMPARE(animationState.Playing, std::uint8_t(0));
+    QCOMPARE(window.animationState().Playing, std::uint8_t(0));
     QCOMPARE(folder.contents(), left);
     QTRY_VERIFY(noChildLeft());
 }

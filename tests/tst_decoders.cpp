@@ -3,11 +3,11 @@
 // ours has.
 
 #include "DataFolder.h"
-#include "platform/FileSystem.h"
-#include "widgets/BmpDecoder.h"
-#include "widgets/FrameDecoder.h"
-#include "widgets/IcoDecoder.h"
-#include "widgets/PictureBox.h"
+#include "FileSystem.h"
+#include "BmpDecoder.h"
+#include "FrameDecoder.h"
+#include "IcoDecoder.h"
+#include "PictureBox.h"
 
 #include <QImageReader>
 #include <QtTest>

@@ -52,7 +52,6 @@ void FeedbackTest::initTestCase()
 
 void FeedbackTest::init()
 {
-    resetAnimationState();
     m_services = std::make_unique<TestServices>();
     showWindow(*m_services, m_window, m_ui);
 }
@@ -323,7 +322,7 @@ void FeedbackTest::spaceDrivesTheCounterFromAnyControl()
 
     // The focused control itself saw nothing, and the pendulum did not start.
     QVERIFY(m_ui->chbAutoFPS->isChecked());
-    QCOMPARE(animationState.Playing, std::uint8_t(0));
+    QCOMPARE(m_window->animationState().Playing, std::uint8_t(0));
 }
 
 QTEST_MAIN(FeedbackTest)

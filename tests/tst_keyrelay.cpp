@@ -71,7 +71,6 @@ void KeyRelayTest::initTestCase()
 
 void KeyRelayTest::init()
 {
-    resetAnimationState();
     m_services = std::make_unique<TestServices>();
     showWindow(*m_services, m_window, m_ui);
     if (QTest::currentTestFailed())
@@ -83,7 +82,7 @@ void KeyRelayTest::init()
 void KeyRelayTest::cleanup()
 {
     answerAll(false);
-    if (animationState.Playing == 1)
+    if (m_window->animationState().Playing == 1)
         m_window->btnPlayStopClick();
     m_ui.reset();
     m_window.reset();
@@ -126,19 +125,19 @@ void KeyRelayTest::quickMnemonicThenEnter()
     // short animation.)
     QTest::qWait(200);
     QVERIFY(m_ui->chbTormoza->isChecked());
-    QCOMPARE(animationState.Playing, 0);
+    QCOMPARE(m_window->animationState().Playing, 0);
     QVERIFY(!listener->asked.empty());
 
     answerAll(lastFirst);
     QTRY_VERIFY(!m_ui->chbTormoza->isChecked());
-    QCOMPARE(animationState.Playing, 1);
+    QCOMPARE(m_window->animationState().Playing, 1);
     QCOMPARE(m_ui->menTop->activeAction(), nullptr);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
 
     // The menu bar was never put in charge: Enter stops the pendulum.
     type(Qt::Key_Return);
     answerAll(false);
-    QCOMPARE(animationState.Playing, 0);
+    QCOMPARE(m_window->animationState().Playing, 0);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
@@ -162,7 +161,7 @@ void KeyRelayTest::hotKeysActAtOnceWithNothingWaiting()
 {
     // A shortcut takes its key before anyone is asked, as without a listener.
     type(Qt::Key_Return);
-    QCOMPARE(animationState.Playing, 1);
+    QCOMPARE(m_window->animationState().Playing, 1);
     QCOMPARE(listener->asked.size(), size_t(1));
     QCOMPARE(listener->asked[0].type, QEvent::KeyRelease);
 }

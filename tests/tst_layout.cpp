@@ -205,7 +205,6 @@ void LayoutTest::initTestCase()
 
 void LayoutTest::init()
 {
-    resetAnimationState();
     m_services = std::make_unique<TestServices>();
 }
 

@@ -3,8 +3,9 @@
 // per scale factor, set from outside (QT_SCALE_FACTOR).
 
 #include "DataFolder.h"
+#include "DataPaths.h"
 #include "TestServices.h"
-#include "widgets/PictureBox.h"
+#include "PictureBox.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -138,6 +139,7 @@ void PicturesTest::readsTheFileForTheScreen()
 
     TestFileSystem system;
     PictureBox box;
+    box.setDoubleSizeName(DataPaths::doubleSize);
     for (int load = 0; load < 2; ++load) {
         system.opened.clear();
         QVERIFY(box.load(system, "data\\p.bmp"));
@@ -210,6 +212,7 @@ void PicturesTest::smoothAtFractionalRatios()
     }
     TestFileSystem system;
     PictureBox box;
+    box.setDoubleSizeName(DataPaths::doubleSize);
     QVERIFY(box.load(system, "data\\" + files.first()));
     box.resize(box.pictureSize());
 

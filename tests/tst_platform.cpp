@@ -3,11 +3,11 @@
 // UI thread's wake-up and the clock's wake times.
 
 #include "DataFolder.h"
-#include "platform/Clock.h"
-#include "platform/FileSystem.h"
-#include "platform/FolderLock.h"
-#include "platform/ProcessLauncher.h"
-#include "platform/UiWakeUp.h"
+#include "Clock.h"
+#include "FileSystem.h"
+#include "FolderLock.h"
+#include "ProcessLauncher.h"
+#include "UiWakeUp.h"
 #include "TestServices.h"
 
 #include <QtTest>

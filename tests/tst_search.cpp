@@ -7,7 +7,7 @@
 #include "Main.h"
 #include "Move.h"
 #include "TestServices.h"
-#include "platform/Clock.h"
+#include "Clock.h"
 
 #include <QtTest>
 
@@ -17,7 +17,6 @@ class SearchTest : public QObject
 
 private slots:
     void initTestCase();
-    void init();
     void step_data();
     void step();
     void wholeSearchOnTheRealClock();
@@ -30,11 +29,6 @@ void SearchTest::initTestCase()
 {
     m_folder = std::make_unique<DataFolder>();
     m_folder->unpackPictures();
-}
-
-void SearchTest::init()
-{
-    resetAnimationState();
 }
 
 void SearchTest::step_data()
@@ -102,15 +96,15 @@ void SearchTest::step()
     ui.chbAutoFPS->setChecked(searching);
     const QString startTooltip = ui.trbFPS->toolTip();
     const QString startStatus = window.statusText();
-    animationState.RaisedInterval = raised;
-    animationState.LoweredInterval = lowered;
-    animationState.Lagging = std::uint8_t(lagging);
+    window.animationState().RaisedInterval = raised;
+    window.animationState().LoweredInterval = lowered;
+    window.animationState().Lagging = std::uint8_t(lagging);
 
-    TMove::searchStep(window);
+    TMove::searchStep(window, window.animationState());
 
     QCOMPARE(ui.trbFPS->value(), newPosition);
-    QCOMPARE(animationState.RaisedInterval, newRaised);
-    QCOMPARE(animationState.LoweredInterval, newLowered);
+    QCOMPARE(window.animationState().RaisedInterval, newRaised);
+    QCOMPARE(window.animationState().LoweredInterval, newLowered);
     QCOMPARE(ui.chbAutoFPS->isChecked(), stillSearching);
     QCOMPARE(ui.trbFPS->toolTip(), tooltip.isEmpty() ? startTooltip : tooltip);
     QCOMPARE(window.statusText(), status.isEmpty() ? startStatus : status);
@@ -138,7 +132,7 @@ void SearchTest::wholeSearchOnTheRealClock()
     // The pendulum swings on at the interval found.
     const quint64 shown = ui.imgBackGround->loadCount();
     QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() > shown + 5; }));
-    QCOMPARE(animationState.Playing, std::uint8_t(1));
+    QCOMPARE(window.animationState().Playing, std::uint8_t(1));
     QVERIFY(services.session.errors.isEmpty());
 }
 

@@ -11,7 +11,7 @@
 #include "ShownWindow.h"
 #include "NumberText.h"
 #include "TestServices.h"
-#include "widgets/ReportThrottle.h"
+#include "ReportThrottle.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -55,14 +55,13 @@ void SpeechTest::initTestCase()
 
 void SpeechTest::init()
 {
-    resetAnimationState();
     m_services = std::make_unique<TestServices>();
     showWindow(*m_services, m_window, m_ui);
 }
 
 void SpeechTest::cleanup()
 {
-    if (animationState.Playing == 1)
+    if (m_window->animationState().Playing == 1)
         m_window->btnPlayStopClick();
     m_ui.reset();
     m_window.reset();
@@ -107,7 +106,7 @@ void SpeechTest::whatActionsSay_data()
     }) << "counterNews" << "Period 2.61 seconds";
     QTest::newRow("frames on time again after lag") << Action([](TfrmMain &w, FormControls &, FakeClock &) {
         MoveView &view = w;
-        view.setStatusText(QStringLiteral("Delay of 2 steps!"));
+        view.reportDelay(2);
         view.framesOnTime();
         const QWidget *lag = w.findChild<QWidget *>(QStringLiteral("lagNews"));
         QTRY_VERIFY(lag && lag->accessibleName() != QLatin1String("Delay of 2 steps!"));
@@ -132,14 +131,13 @@ void SpeechTest::searchResultAndLagSpeakApart()
 {
     // Lag comes many times a second; the search's result once, amid it, and
     // on a notification of its own, so that lag never takes its place.
-    view().setStatusText(QStringLiteral("Delay of 1 steps!"));
-    view().setStatusText(QStringLiteral("Delay of 2 steps!"));
+    view().reportDelay(1);
+    view().reportDelay(2);
     view().uncheckAutoFps();
-    view().setStatusText(QString());
-    view().setStatusText(QStringLiteral("Calculation fps, result: 71"));
-    view().setStatusText(QStringLiteral("Delay of 3 steps!"));
+    view().reportSearchResult();
+    view().reportDelay(3);
 
-    QCOMPARE(said("statusNews"), QStringLiteral("Calculation fps, result: 71"));
+    QCOMPARE(said("statusNews"), QStringLiteral("Calculation fps, result: 25"));
     QCOMPARE(said("lagNews"), QStringLiteral("Delay of 1 steps!")); // the rest wait for the interval
     QCOMPARE(m_window->statusText(), QStringLiteral("Delay of 3 steps!"));
 }

@@ -44,7 +44,6 @@ private:
 
 void WindowTest::init()
 {
-    resetAnimationState();
     m_folder = std::make_unique<DataFolder>();
     m_folder->unpackPictures();
     m_services = std::make_unique<TestServices>();
@@ -90,7 +89,7 @@ void WindowTest::startAndStop()
     QCOMPARE(m_ui->imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
 
     m_window->btnPlayStopClick();
-    QCOMPARE(animationState.Playing, std::uint8_t(1));
+    QCOMPARE(m_window->animationState().Playing, std::uint8_t(1));
     QCOMPARE(m_ui->btnPlayStop->text(), QStringLiteral("Stop"));
     QCOMPARE(m_ui->itmStart->text(), QStringLiteral("Stop"));
     for (QLabel *label : help)
@@ -99,8 +98,8 @@ void WindowTest::startAndStop()
     QVERIFY(m_ui->imgBackGround->fileName().startsWith(QStringLiteral("data\\Kadr")));
 
     m_window->btnPlayStopClick();
-    QCOMPARE(animationState.Playing, std::uint8_t(0));
-    QVERIFY(animationState.MoveThread->isPaused());
+    QCOMPARE(m_window->animationState().Playing, std::uint8_t(0));
+    QVERIFY(m_window->animationState().MoveThread->isPaused());
     QCOMPARE(m_ui->btnPlayStop->text(), QStringLiteral("Start"));
     QCOMPARE(m_ui->itmStart->text(), QStringLiteral("Start"));
     for (QLabel *label : help)
@@ -124,7 +123,7 @@ void WindowTest::stopWithoutPrompt()
 
     QCOMPARE(m_services->session.errors, QStringList{FatalReportText(Messages::promptMissing)});
     QCOMPARE(m_services->session.endings, QList<int>{0});
-    QCOMPARE(animationState.Playing, std::uint8_t(0));
+    QCOMPARE(m_window->animationState().Playing, std::uint8_t(0));
 }
 
 void WindowTest::brokenFrameWhileSwinging_data()
@@ -152,7 +151,7 @@ void WindowTest::brokenFrameWhileSwinging()
     QVERIFY(waitUntil([&] { return !m_services->session.endings.isEmpty(); }));
     QCOMPARE(m_services->session.errors, QStringList{FatalReportText(Messages::framesMissing)});
     QCOMPARE(m_services->session.endings, QList<int>{0});
-    QCOMPARE(animationState.Playing, std::uint8_t(0));
+    QCOMPARE(m_window->animationState().Playing, std::uint8_t(0));
 }
 
 void WindowTest::hotKeysBeatTheFocusedControl_data()
@@ -185,9 +184,9 @@ void WindowTest::hotKeysBeatTheFocusedControl()
 
     if (key == Qt::Key_Escape) {
         QCOMPARE(m_services->session.endings, QList<int>{0});
-        QCOMPARE(animationState.Playing, std::uint8_t(0));
+        QCOMPARE(m_window->animationState().Playing, std::uint8_t(0));
     } else {
-        QCOMPARE(animationState.Playing, std::uint8_t(1));
+        QCOMPARE(m_window->animationState().Playing, std::uint8_t(1));
         QVERIFY(m_services->session.endings.isEmpty());
     }
     QCOMPARE(m_ui->chbAutoFPS->isChecked(), autoFps); // the control itself saw nothing
@@ -200,7 +199,7 @@ void WindowTest::closingWhileSwingingStopsFirst()
     QVERIFY(waitForFrames(m_ui->imgBackGround->loadCount() + 1));
 
     m_window->close();
-    QCOMPARE(animationState.Playing, std::uint8_t(0));
+    QCOMPARE(m_window->animationState().Playing, std::uint8_t(0));
     QCOMPARE(m_ui->imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
     QCOMPARE(m_ui->btnPlayStop->text(), QStringLiteral("Start"));
     QCOMPARE(m_services->session.endings, QList<int>{0});

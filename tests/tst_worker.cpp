@@ -200,7 +200,6 @@ class WorkerTest : public QObject
 
 private slots:
     void initTestCase();
-    void init();
     void frames_data();
     void frames();
     void delaySteps_data();
@@ -224,11 +223,6 @@ void WorkerTest::initTestCase()
 {
     m_folder = std::make_unique<DataFolder>();
     m_folder->unpackPictures();
-}
-
-void WorkerTest::init()
-{
-    resetAnimationState();
 }
 
 void WorkerTest::frames_data()
@@ -297,7 +291,7 @@ void WorkerTest::frames()
     ui.trbFPS->setValue(fps);
     ui.trbTormKoeff->setValue(tormKoeff);
     ui.chbTormoza->setChecked(damping);
-    animationState.Phase = phase;
+    window.animationState().Phase = phase;
     const QString creditText = window.statusText();
 
     window.btnPlayStopClick();
@@ -307,10 +301,10 @@ void WorkerTest::frames()
         const double lateBy = frame == dueFrames ? lastLateBy : 0.1;
         services.clock.set(kStart + (frame - 1 + lateBy) * interval(fps));
         QVERIFY2(waitUntil([&] {
-                     return animationState.Playing != 1 || ui.imgBackGround->loadCount() == before + frame;
+                     return window.animationState().Playing != 1 || ui.imgBackGround->loadCount() == before + frame;
                  }),
                  qPrintable(QStringLiteral("frame %1 never came").arg(frame)));
-        if (animationState.Playing != 1)
+        if (window.animationState().Playing != 1)
             stopped = frame;
     }
 
@@ -325,17 +319,17 @@ void WorkerTest::frames()
     QCOMPARE(stopped, 0);
     QCOMPARE(ui.imgBackGround->loadCount(), before + dueFrames);
     if (frameNo >= 0) {
-        QCOMPARE(animationState.FrameNo, frameNo);
+        QCOMPARE(window.animationState().FrameNo, frameNo);
         QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\Kadr%1.bmp").arg(frameNo));
     }
     if (!readout.isNull())
         QCOMPARE(ui.edtNastUgol->text(), readout);
     QCOMPARE(window.statusText(), status.isEmpty() ? creditText : status);
-    QCOMPARE(animationState.Lagging, std::uint8_t(status.isEmpty() ? 0 : 1));
+    QCOMPARE(window.animationState().Lagging, std::uint8_t(status.isEmpty() ? 0 : 1));
     if (!std::isnan(amplitude))
-        QCOMPARE(animationState.Amplitude, amplitude);
+        QCOMPARE(window.animationState().Amplitude, amplitude);
     if (!std::isnan(phaseAfter))
-        QCOMPARE(animationState.Phase, phaseAfter);
+        QCOMPARE(window.animationState().Phase, phaseAfter);
 }
 
 void WorkerTest::delaySteps_data()
@@ -374,7 +368,7 @@ void WorkerTest::delaySteps()
     QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == before + 2; }));
 
     QCOMPARE(window.statusText(), status.isEmpty() ? creditText : status);
-    QCOMPARE(animationState.Lagging, std::uint8_t(status.isEmpty() ? 0 : 1));
+    QCOMPARE(window.animationState().Lagging, std::uint8_t(status.isEmpty() ? 0 : 1));
 }
 
 // Stop, then Start after a while: the swing goes on from the phase it had,
@@ -396,7 +390,7 @@ void WorkerTest::restartGoesOnFromThePhase()
     }
     window.btnPlayStopClick();
     QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
-    const double phase = animationState.Phase;
+    const double phase = window.animationState().Phase;
     QVERIFY(phase > 0);
 
     const double restart = kStart + 0.001; // a minute and a half later
@@ -405,13 +399,13 @@ void WorkerTest::restartGoesOnFromThePhase()
     const quint64 shown = ui.imgBackGround->loadCount();
     QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == shown + 1; }));
 
-    QCOMPARE(animationState.Phase, phase + 28 / (8000.0 / 40));
-    QCOMPARE(animationState.Amplitude, 1.0 - 20.0 / 100000 / (200.0 / 40));
-    const int frameNo = int(std::nearbyint(20 - std::cos(animationState.Phase) * 20));
-    QCOMPARE(animationState.FrameNo, frameNo);
+    QCOMPARE(window.animationState().Phase, phase + 28 / (8000.0 / 40));
+    QCOMPARE(window.animationState().Amplitude, 1.0 - 20.0 / 100000 / (200.0 / 40));
+    const int frameNo = int(std::nearbyint(20 - std::cos(window.animationState().Phase) * 20));
+    QCOMPARE(window.animationState().FrameNo, frameNo);
     QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\Kadr%1.bmp").arg(frameNo));
     QCOMPARE(window.statusText(), creditText);
-    QCOMPARE(animationState.Lagging, std::uint8_t(0));
+    QCOMPARE(window.animationState().Lagging, std::uint8_t(0));
 }
 
 // The worker's own Stop, when damping has used up the amplitude, holds the
@@ -430,18 +424,18 @@ void WorkerTest::dampingStopFinishesItsPassAfterTheNextStart()
     window.btnPlayStopClick();
     const quint64 first = ui.imgBackGround->loadCount();
     int frame = 0;
-    while (animationState.Playing == 1 && frame < 300) {
+    while (window.animationState().Playing == 1 && frame < 300) {
         ++frame;
         services.clock.set(kStart + (frame - 1 + 0.1) * interval(40));
         QVERIFY(waitUntil([&] {
-            return animationState.Playing != 1 || ui.imgBackGround->loadCount() == first + frame;
+            return window.animationState().Playing != 1 || ui.imgBackGround->loadCount() == first + frame;
         }));
     }
-    QCOMPARE(animationState.Playing, std::uint8_t(0));
+    QCOMPARE(window.animationState().Playing, std::uint8_t(0));
     QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
     QCOMPARE(ui.btnPlayStop->text(), QStringLiteral("Start"));
-    const std::int32_t held = animationState.FrameNo;
-    const double phase = animationState.Phase;
+    const std::int32_t held = window.animationState().FrameNo;
+    const double phase = window.animationState().Phase;
 
     const double restart = services.clock.now();
     window.btnPlayStopClick();
@@ -449,14 +443,14 @@ void WorkerTest::dampingStopFinishesItsPassAfterTheNextStart()
     QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == shown + 1; }));
     QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\Kadr%1.bmp").arg(held));
     QCOMPARE(ui.edtNastUgol->text(), QString::number(held - 20) + QStringLiteral("°"));
-    QCOMPARE(animationState.Phase, phase); // moved on before the Stop, not again
+    QCOMPARE(window.animationState().Phase, phase); // moved on before the Stop, not again
 
     services.clock.set(restart + 1.1 * interval(40));
     QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == shown + 2; }));
-    QCOMPARE(animationState.Phase, phase + 28 / (8000.0 / 40));
-    QCOMPARE(animationState.Amplitude, 1.0 - 2000.0 / 100000 / (200.0 / 40));
+    QCOMPARE(window.animationState().Phase, phase + 28 / (8000.0 / 40));
+    QCOMPARE(window.animationState().Amplitude, 1.0 - 2000.0 / 100000 / (200.0 / 40));
     QCOMPARE(window.statusText(), creditText); // the held pass kept to the new schedule
-    QCOMPARE(animationState.Playing, std::uint8_t(1));
+    QCOMPARE(window.animationState().Playing, std::uint8_t(1));
 }
 
 void WorkerTest::framesAreDueAnIntervalApart_data()
@@ -491,7 +485,7 @@ void WorkerTest::framesAreDueAnIntervalApart()
         QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == first + frame; }));
     }
     window.btnPlayStopClick(); // returns with the worker held
-    const double dueMs = (animationState.NextFrameTime - kStart) * 86400000.0;
+    const double dueMs = (window.animationState().NextFrameTime - kStart) * 86400000.0;
     QVERIFY2(std::abs(dueMs - 3 * milliseconds) < 1e-6, qPrintable(QString::number(dueMs)));
 }
 
@@ -557,11 +551,11 @@ void WorkerTest::wakesForWhatChangesTheNextPass()
     if (change == QLatin1String("Stop")) {
         window.btnPlayStopClick(); // returns with the worker held
         QCOMPARE(ui.btnPlayStop->text(), QStringLiteral("Start"));
-        QVERIFY(animationState.MoveThread->isPaused());
+        QVERIFY(window.animationState().MoveThread->isPaused());
     } else if (change == QLatin1String("Exit")) {
         window.btnExitClick();
         QCOMPARE(services.session.endings, QList<int>{0});
-        QVERIFY(waitUntil([] { return animationState.MoveThread->isPaused(); }));
+        QVERIFY(waitUntil([&] { return window.animationState().MoveThread->isPaused(); }));
         QCOMPARE(ui.imgBackGround->loadCount(), first);
     } else {
         ui.chbAutoFPS->setChecked(true);

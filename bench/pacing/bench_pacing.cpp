@@ -23,14 +23,14 @@
 #include "Main.h"
 #include "Move.h"
 #include "Session.h"
-#include "platform/Clock.h"
-#include "platform/DesktopWindows.h"
-#include "platform/FileSystem.h"
-#include "platform/FolderLock.h"
-#include "platform/ProcessLauncher.h"
-#include "widgets/BmpDecoder.h"
-#include "widgets/FrameDecoder.h"
-#include "widgets/PictureBox.h"
+#include "Clock.h"
+#include "DesktopWindows.h"
+#include "FileSystem.h"
+#include "FolderLock.h"
+#include "ProcessLauncher.h"
+#include "BmpDecoder.h"
+#include "FrameDecoder.h"
+#include "PictureBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -569,16 +569,16 @@ Swing swing(TfrmMain &window, int position, int seconds, bool costs = true)
     bool measuring = false;
     const auto connection = QObject::connect(ui.imgBackGround, &PictureBox::loaded, [&] {
         // On the UI thread, inside the worker's hand-over: the worker waits, so its state holds still.
-        if (animationState.Playing != 1)
+        if (window.animationState().Playing != 1)
             return;
-        dues.push_back(animationState.NextFrameTime);
+        dues.push_back(window.animationState().NextFrameTime);
         if (!measuring)
             return;
         shownAt.push_back(std::chrono::steady_clock::now());
         // The frame fell due when the millisecond clock reached its time; how
         // long after that moment it is shown is the program's own share.
-        afterDue.push_back(msSinceDue(*window.services().clock, animationState.NextFrameTime));
-        if (animationState.Lagging == 1)
+        afterDue.push_back(msSinceDue(*window.services().clock, window.animationState().NextFrameTime));
+        if (window.animationState().Lagging == 1)
             ++figures.delays;
     });
     const Clock &clock = *window.services().clock;
@@ -686,8 +686,8 @@ std::vector<double> searchResponses(TfrmMain &window, int count)
         ui.chbAutoFPS->setChecked(false); // a step already handed over finds the box unchecked and does nothing
         processFor(5);
         ui.trbFPS->setValue(40);
-        animationState.RaisedInterval = 0; // the marks live on the UI thread
-        animationState.LoweredInterval = 0;
+        window.animationState().RaisedInterval = 0; // the marks live on the UI thread
+        window.animationState().LoweredInterval = 0;
     }
     QObject::disconnect(connection);
     window.btnPlayStopClick();

@@ -1,9 +1,8 @@
 #include "PictureBox.h"
 #include "BmpDecoder.h"
 #include "IcoDecoder.h"
-#include "platform/FileSystem.h"
+#include "FileSystem.h"
 
-#include "DataFiles.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -59,9 +58,8 @@ bool PictureBox::load(const FileSystem &files, const QString &name)
         ok = readFile(files, name) && decodeIcon();
         scale = m_iconScale;
     } else {
-        if (devicePixelRatioF() >= 1.5) {
-            const QString larger = QString::fromStdString(DataFiles::doubleSizeName(name.toStdString()));
-            ok = readFile(files, larger) && decodeBitmap(changed);
+        if (m_doubleSizeName && devicePixelRatioF() >= 1.5) {
+            ok = readFile(files, m_doubleSizeName(name)) && decodeBitmap(changed);
             scale = 2;
         }
         if (!ok) {

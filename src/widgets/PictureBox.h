@@ -15,8 +15,8 @@ class QImageReader;
 // icons, everything else as bitmaps.
 //
 // On a screen with 1.5 or more device pixels to the layout's one, a bitmap
-// is read from its copy drawn at twice the resolution ("Kadr7@2x.bmp" for
-// "Kadr7.bmp") when there is one, and an icon from the picture of its file
+// is read from its copy drawn at twice the resolution, named as it is told,
+// when there is one, and an icon from the picture of its file
 // that is nearest above the size the screen wants. Where device pixels and
 // the picture's do not meet one to one or two to one, it is scaled smoothly.
 class PictureBox : public QWidget
@@ -25,6 +25,11 @@ class PictureBox : public QWidget
 
 public:
     explicit PictureBox(QWidget *parent = nullptr);
+
+    // The name of a bitmap's copy at twice the resolution; without one, a
+    // bitmap has none.
+    using DoubleSizeName = QString (*)(const QString &name);
+    void setDoubleSizeName(DoubleSizeName doubleSizeName) { m_doubleSizeName = doubleSizeName; }
 
     // Nothing the program shows is larger than four times its picture area
     // in either side: a file that claims more is not one of its pictures,
@@ -65,6 +70,7 @@ private:
     bool sharpOnScreen() const;
     static bool readWithinLimits(QImageReader &reader, QImage &image);
 
+    DoubleSizeName m_doubleSizeName = nullptr;
     FrameDecoder m_frames;   // 8-bit bitmaps, rewritten in place picture after picture
     QImage m_other;          // icons and other bitmaps
     bool m_showsFrames = false;

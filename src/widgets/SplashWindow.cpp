@@ -1,16 +1,17 @@
 #include "SplashWindow.h"
-#include "platform/DesktopWindows.h"
-#include "PictureBox.h"
+
+#include "DesktopWindows.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-SplashWindow::SplashWindow(const DesktopWindows &desktop)
+SplashWindow::SplashWindow(const DesktopWindows &desktop, PictureBox::DoubleSizeName doubleSizeName)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_desktop(desktop)
     , m_picture(new PictureBox(this))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    m_picture->setDoubleSizeName(doubleSizeName);
 }
 
 bool SplashWindow::showPicture(const FileSystem &files, const QString &name)

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "PictureBox.h"
+
 #include <QWidget>
 
 class DesktopWindows;
 class FileSystem;
-class PictureBox;
 
 // A frameless window above all others that shows a picture centred on the
 // screen, for the moment the data unpacks.
 class SplashWindow : public QWidget
 {
 public:
-    explicit SplashWindow(const DesktopWindows &desktop);
+    SplashWindow(const DesktopWindows &desktop, PictureBox::DoubleSizeName doubleSizeName);
 
     // Reads and decodes the picture, once, and shows it. The picture is in
     // place before the window maps, so the window never shows blank. False

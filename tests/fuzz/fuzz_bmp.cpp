@@ -2,8 +2,8 @@
 // it decodes them or refuses them, and never reads or writes outside the
 // file or the picture.
 
-#include "widgets/BmpDecoder.h"
-#include "widgets/PictureBox.h"
+#include "BmpDecoder.h"
+#include "PictureBox.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,9 +5,9 @@
 // that changed must lie in the rectangle reported, and a refused picture
 // must leave the image as it was.
 
-#include "widgets/BmpDecoder.h"
-#include "widgets/FrameDecoder.h"
-#include "widgets/PictureBox.h"
+#include "BmpDecoder.h"
+#include "FrameDecoder.h"
+#include "PictureBox.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,8 +1,8 @@
 // The icon decoder on any bytes: each picture of the directory is decoded or
 // refused, and nothing is read outside the file.
 
-#include "widgets/IcoDecoder.h"
-#include "widgets/PictureBox.h"
+#include "IcoDecoder.h"
+#include "PictureBox.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/PictureBox.h"
-#include "widgets/ReadoutBox.h"
+#include "PictureBox.h"
+#include "ReadoutBox.h"
 
 #include <QAction>
 #include <QCheckBox>

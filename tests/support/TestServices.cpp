@@ -1,6 +1,5 @@
 #include "TestServices.h"
 
-#include "AnimationState.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -10,18 +9,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
-
-void resetAnimationState()
-{
-    animationState.Playing = 0;
-    animationState.NextFrameTime = 0;
-    animationState.Phase = 0;
-    animationState.Amplitude = 0;
-    animationState.FrameNo = 0;
-    animationState.Lagging = 0;
-    animationState.RaisedInterval = 0;
-    animationState.LoweredInterval = 0;
-}
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
 {

@@ -2,11 +2,11 @@
 
 #include "Services.h"
 #include "Session.h"
-#include "platform/Clock.h"
-#include "platform/DesktopWindows.h"
-#include "platform/FileSystem.h"
-#include "platform/FolderLock.h"
-#include "platform/ProcessLauncher.h"
+#include "Clock.h"
+#include "DesktopWindows.h"
+#include "FileSystem.h"
+#include "FolderLock.h"
+#include "ProcessLauncher.h"
 
 #include <QList>
 #include <QStringList>
@@ -144,8 +144,6 @@ private:
     int m_file;
 };
 
-// All of the shared animation state back to its start-up values.
-void resetAnimationState();
 
 // Processes events until the condition holds or the time is up.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000);

@@ -2,7 +2,7 @@
 // answers with the reading in milliseconds and the wall clock's seconds, for
 // a test that sets the wall clock of this process alone.
 
-#include "platform/Clock.h"
+#include "Clock.h"
 
 #include <cstdio>
 #include <ctime>

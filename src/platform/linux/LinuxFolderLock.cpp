@@ -1,4 +1,4 @@
-#include "platform/FolderLock.h"
+#include "FolderLock.h"
 
 #include <QByteArray>
 #include <QtGlobal>

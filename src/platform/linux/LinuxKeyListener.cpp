@@ -1,4 +1,4 @@
-#include "platform/KeyListener.h"
+#include "KeyListener.h"
 
 #include <QAccessible>
 #include <QDBusArgument>

@@ -1,5 +1,5 @@
-#include "platform/ProcessLauncher.h"
-#include "platform/FileSystem.h"
+#include "ProcessLauncher.h"
+#include "FileSystem.h"
 
 #include <QSocketNotifier>
 

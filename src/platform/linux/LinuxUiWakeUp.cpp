@@ -1,4 +1,4 @@
-#include "platform/UiWakeUp.h"
+#include "UiWakeUp.h"
 
 #include <QMetaObject>
 #include <QSocketNotifier>

@@ -20,5 +20,7 @@ QString dataFile(const char *name);
 // The frame file for a frame number, under the given spelling of the
 // directory ("Data" or "data": the same directory).
 QString frameFile(const char *directory, std::int32_t frameNo);
+// The name of a picture's copy drawn at twice the resolution.
+QString doubleSize(const QString &name);
 
 } // namespace DataPaths

@@ -18,4 +18,8 @@ void watchRunning();
 // Ends the program for a lost display; never returns.
 [[noreturn]] void end();
 
+// The same once the program's window is there, called from the UI thread;
+// otherwise nothing.
+void endIfRunning();
+
 } // namespace DisplayLoss

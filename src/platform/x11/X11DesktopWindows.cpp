@@ -1,4 +1,4 @@
-#include "platform/DesktopWindows.h"
+#include "DesktopWindows.h"
 
 #include <QApplication>
 #include <QEvent>

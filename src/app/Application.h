@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/KeyListener.h"
+#include "KeyListener.h"
 
 #include <QApplication>
 

@@ -1,48 +1,36 @@
 #include "Main.h"
 
-#include "AnimationState.h"
+#include "Accessibility.h"
+#include "Announcer.h"
+#include "Clock.h"
 #include "DataCleanUp.h"
 #include "DataPaths.h"
+#include "DataStartUp.h"
+#include "DesktopWindows.h"
 #include "FatalReport.h"
+#include "FileSystem.h"
+#include "FocusFrameStyle.h"
 #include "Move.h"
 #include "NumberText.h"
+#include "ReportThrottle.h"
 #include "Session.h"
 #include "SliderTable.h"
-#include "UnpackerStart.h"
-#include "UnpackingWait.h"
+#include "TerminationSignals.h"
+#include "TickMarkStyle.h"
 #include "Version.h"
+#include "WindowEvents.h"
 #include "WindowPlacement.h"
-#include "platform/Clock.h"
-#include "platform/DesktopWindows.h"
-#include "platform/FileSystem.h"
-#include "platform/FolderLock.h"
-#include "platform/TerminationSignals.h"
-#include "widgets/Accessibility.h"
-#include "widgets/Announcer.h"
-#include "widgets/FocusFrameStyle.h"
-#include "widgets/ReportThrottle.h"
-#include "widgets/TickMarkStyle.h"
 
-// The form names setupUi()'s parameter after the window, frmMain, like the global.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wshadow"
 #include "ui_TfrmMain.h"
-#pragma GCC diagnostic pop
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
 
 #include <chrono>
-#include <optional>
-
-TfrmMain *frmMain = nullptr;
 
 namespace {
 
@@ -62,24 +50,6 @@ constexpr std::chrono::seconds kLagReportInterval{30};
 constexpr std::chrono::seconds kLagEndsAfter{1};
 const QString kFramesOnTime = QStringLiteral("Frames on time");
 
-// The hot keys are plain keys; they must reach the menu before a focused
-// control (a check box takes Space, an edit box takes any printable key).
-bool isHotKey(const QKeyEvent *key)
-{
-    const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers != Qt::NoModifier)
-        return false;
-    switch (key->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QIcon programIcon()
 {
     QIcon icon;
@@ -94,8 +64,8 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::TfrmMain>())
     , m_services(services)
+    , m_startUp(std::make_unique<DataStartUp>(m_services, kWindowClass, kCaption))
 {
-    frmMain = this;
     // Every window of the program carries its icon and class, a box as much as this one.
     QGuiApplication::setWindowIcon(programIcon());
     m_services.desktop->setProgramWindowClass(kInstance, kWindowClass);
@@ -103,9 +73,16 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
         connect(m_services.termination, &TerminationSignals::received, this, &TfrmMain::endOnRequest);
     // The checks up to the unpacker's start need none of the form: they come
     // first, and the form is built while the archive unpacks.
-    m_checksPassed = checkAndStartUnpacking();
+    if (const QString problem = m_startUp->checkAndStartUnpacking(); !problem.isEmpty()) {
+        m_animation.Playing = 0;
+        FatalReport(problem);
+    } else {
+        m_checksPassed = true;
+    }
     Accessibility::install();
     m_ui->setupUi(this);
+    for (PictureBox *picture : findChildren<PictureBox *>())
+        picture->setDoubleSizeName(DataPaths::doubleSize);
     for (const SliderRow &row : SliderTable::rows()) {
         auto *slider = findChild<QSlider *>(QLatin1String(row.control));
         if (!slider)
@@ -161,22 +138,19 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     for (const Slider &slider : m_sliders)
         connect(slider.control, &QSlider::valueChanged, this, &TfrmMain::trbUgolChange);
     mirrorControls();
-    // Sees the hot keys before any control does, and the sliders' typed keys.
-    qApp->installEventFilter(this);
+    m_events = std::make_unique<WindowEvents>(*this);
 
     FormCreate();
 }
 
 TfrmMain::~TfrmMain()
 {
-    qApp->removeEventFilter(this);
+    m_events.reset();
     if (m_moveThread) {
         m_moveThread->finish(); // while it is still a whole TMove
         m_moveThread.reset();
-        animationState.MoveThread = nullptr;
+        m_animation.MoveThread = nullptr;
     }
-    if (frmMain == this)
-        frmMain = nullptr;
 }
 
 // The layout places every control to the pixel for its own face; a desktop
@@ -283,36 +257,6 @@ void TfrmMain::mirrorControls()
     });
 }
 
-// Runs first, before the form is built: the single-instance check and the
-// data package up to the unpacker's start.
-bool TfrmMain::checkAndStartUnpacking()
-{
-    // One copy per folder: the folder lock settles two copies started at the
-    // same instant. One copy per display: the display's own lock settles two
-    // copies in two folders. A running copy of an older build shows a window of
-    // our class and caption; ours still reads "zvr", so it cannot find itself.
-    const FolderLock::Outcome folder = m_services.folderLock->acquire();
-    if (folder == FolderLock::Outcome::Unavailable) {
-        FatalReport(Messages::folderUnlockable);
-        return false;
-    }
-    if (folder == FolderLock::Outcome::Held || !m_services.desktop->claimSingleInstance()
-        || m_services.desktop->topLevelWindowExists(kWindowClass, kCaption)) {
-        m_services.desktop->bringForward(kWindowClass, kCaption);
-        FatalReport(Messages::alreadyRunning);
-        return false;
-    }
-    UnpackerStart start(m_services);
-    if (const QString problem = start.run(); !problem.isEmpty()) {
-        animationState.Playing = 0;
-        FatalReport(problem);
-        return false;
-    }
-    if (const std::optional<qint64> unpacker = start.unpacker())
-        m_unpacking = std::make_unique<UnpackingWait>(m_services, *unpacker);
-    return true;
-}
-
 void TfrmMain::FormCreate()
 {
     if (!m_checksPassed)
@@ -329,8 +273,8 @@ void TfrmMain::FormCreate()
 
     setInitialHints();
 
-    m_moveThread = std::make_unique<TMove>(*this);
-    animationState.MoveThread = m_moveThread.get();
+    m_moveThread = std::make_unique<TMove>(*this, m_animation);
+    m_animation.MoveThread = m_moveThread.get();
 
     m_startedUp = true;
 }
@@ -344,8 +288,7 @@ void TfrmMain::endOnRequest()
     } else if (!m_endRequested) {
         // Nothing may be writing into "data" while it is cleaned away.
         m_endRequested = true;
-        if (m_unpacking)
-            m_unpacking->stop();
+        m_startUp->stopUnpacking();
         btnExitClick();
     }
 }
@@ -358,21 +301,18 @@ void TfrmMain::endOnDisplayLoss()
 
 bool TfrmMain::prepareDataPackage()
 {
-    if (m_unpacking)
-        m_unpacking->run();
+    const QString problem = m_startUp->waitForData();
     if (m_endRequested)
         return false; // Exit has run
-    for (const char *name : DataFiles::requiredFiles) {
-        if (!m_services.files->exists(DataPaths::dataFile(name))) {
-            animationState.Playing = 0;
-            FatalReport(Messages::picturesMissing);
-            return false;
-        }
+    if (!problem.isEmpty()) {
+        m_animation.Playing = 0;
+        FatalReport(problem);
+        return false;
     }
     for (const DataFiles::WindowPicture &picture : DataFiles::windowPictures) {
         // A file that is there but is no picture is as good as missing.
         if (!pictureBox(picture.control)->load(*m_services.files, DataPaths::dataFile(picture.file))) {
-            animationState.Playing = 0;
+            m_animation.Playing = 0;
             FatalReport(Messages::picturesMissing);
             return false;
         }
@@ -456,8 +396,8 @@ void TfrmMain::setHelpVisible(bool visible)
 
 void TfrmMain::btnPlayStopClick()
 {
-    if (animationState.Playing == 1) {
-        animationState.Playing = 0;
+    if (m_animation.Playing == 1) {
+        m_animation.Playing = 0;
         m_ui->btnPlayStop->setText(QStringLiteral("Start"));
         setHelpVisible(true);
         const QString prompt = DataPaths::dataFile(DataFiles::helpPicture);
@@ -466,17 +406,17 @@ void TfrmMain::btnPlayStopClick()
             FatalReport(Messages::promptMissing);
             return;
         }
-        animationState.MoveThread->pause();
+        m_animation.MoveThread->pause();
         m_lagReports->cancel();
         m_announcer->say(Announcer::Pendulum, QStringLiteral("Pendulum stopped"));
     } else {
-        animationState.Playing = 1;
+        m_animation.Playing = 1;
         m_ui->btnPlayStop->setText(QStringLiteral("Stop"));
         setHelpVisible(false);
         // The worker is held (created paused, or paused by Stop): these are ours now.
-        animationState.Amplitude = 1.0;
-        animationState.NextFrameTime = m_services.clock->now();
-        animationState.MoveThread->resume();
+        m_animation.Amplitude = 1.0;
+        m_animation.NextFrameTime = m_services.clock->now();
+        m_animation.MoveThread->resume();
         m_announcer->say(Announcer::Pendulum, QStringLiteral("Pendulum swings"));
     }
     m_ui->itmStart->setText(m_ui->btnPlayStop->text());
@@ -486,7 +426,7 @@ bool TfrmMain::showFrame(std::int32_t frameNo)
 {
     if (!m_services.files->exists(DataPaths::frameFile("Data", frameNo))
         || !m_ui->imgBackGround->load(*m_services.files, DataPaths::frameFile(DataFiles::directory, frameNo))) {
-        animationState.Playing = 0;
+        m_animation.Playing = 0;
         FatalReport(Messages::framesMissing);
         return false;
     }
@@ -518,6 +458,19 @@ void TfrmMain::setStatusText(const QString &text)
     }
 }
 
+void TfrmMain::reportDelay(std::int64_t steps)
+{
+    setStatusText(QStringLiteral("Delay of ") + NumberText::whole(steps) + QStringLiteral(" steps!"));
+}
+
+void TfrmMain::reportSearchResult()
+{
+    setStatusText(QString());
+    const SliderRow &fps = SliderTable::row("trbFPS");
+    m_ui->trbFPS->setToolTip(fps.hint(fpsPosition()));
+    setStatusText(QStringLiteral("Calculation fps, result: ") + fps.value(fpsPosition()));
+}
+
 void TfrmMain::framesOnTime()
 {
     m_lagReports->ended();
@@ -546,11 +499,6 @@ void TfrmMain::moveFpsPosition(int position)
     m_movingFpsQuietly = false;
 }
 
-void TfrmMain::setFpsHint(const QString &hint)
-{
-    m_ui->trbFPS->setToolTip(hint);
-}
-
 bool TfrmMain::autoFpsChecked() const
 {
     return m_ui->chbAutoFPS->isChecked();
@@ -569,7 +517,7 @@ QString TfrmMain::statusText() const
 
 void TfrmMain::FormClose()
 {
-    if (animationState.Playing == 1)
+    if (m_animation.Playing == 1)
         btnPlayStopClick();
 }
 
@@ -594,7 +542,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::btnExitClick()
 {
     // First, so that a swinging worker neither shows nor misses a deleted frame.
-    animationState.Playing = 0;
+    m_animation.Playing = 0;
     if (m_moveThread)
         m_moveThread->wake();
     cleanUpData(*m_services.files);
@@ -611,33 +559,4 @@ void TfrmMain::FatalReport(const QString &message)
         btnExitClick();
     else
         m_services.session->end(0);
-}
-
-bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && sliderOf(watched)) {
-        const QString text = static_cast<QKeyEvent *>(event)->text();
-        if (text.size() == 1)
-            trbUgolKeyPress(text.front());
-    }
-    if (event->type() == QEvent::ShortcutOverride && isHotKey(static_cast<QKeyEvent *>(event))) {
-        // The menu bar, once Alt put it in charge, and an open menu keep
-        // their keys: Escape leaves them, Enter and Space open or choose.
-        if (qobject_cast<QMenuBar *>(watched) || qobject_cast<QMenu *>(watched)) {
-            event->accept();
-            return true;
-        }
-        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this) {
-            event->ignore(); // let the window's shortcut have it
-            return true;
-        }
-    }
-    if (event->type() == QEvent::Polish && watched->isWidgetType() && watched != this
-        && isOwnWidget(static_cast<QWidget *>(watched)))
-        static_cast<QWidget *>(watched)->setFont(m_layoutFace);
-    if (event->type() == QEvent::ToolTipChange) {
-        if (const Slider *slider = sliderOf(watched))
-            describeSlider(*slider);
-    }
-    return QMainWindow::eventFilter(watched, event);
 }

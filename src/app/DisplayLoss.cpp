@@ -1,8 +1,9 @@
 #include "DisplayLoss.h"
 
 #include "Main.h"
-#include "platform/Display.h"
+#include "Display.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -30,6 +31,17 @@ QList<HeldMessage> g_held; // written on the UI thread alone, while Qt sets itse
 std::thread::id g_uiThread;
 std::atomic<bool> g_ending{false};
 bool g_onX11 = false; // not when another platform was chosen (tests' "offscreen")
+
+// The program's window, from the moment it is being made; on the UI thread.
+TfrmMain *programWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *main = qobject_cast<TfrmMain *>(window))
+            return main;
+    }
+    return nullptr;
+}
 
 void say(const char *line, std::size_t length)
 {
@@ -116,9 +128,17 @@ void end()
             ::pause();
     }
     say(kLine, sizeof kLine - 1);
-    if (uiThread && frmMain)
-        frmMain->endOnDisplayLoss();
+    if (uiThread) {
+        if (TfrmMain *window = programWindow())
+            window->endOnDisplayLoss();
+    }
     std::_Exit(1);
+}
+
+void endIfRunning()
+{
+    if (std::this_thread::get_id() == g_uiThread && programWindow())
+        end();
 }
 
 } // namespace DisplayLoss

@@ -1,7 +1,5 @@
 #include "DataPaths.h"
 
-#include "NumberText.h"
-
 namespace DataPaths {
 
 QString dataFile(const char *name)
@@ -12,7 +10,12 @@ QString dataFile(const char *name)
 QString frameFile(const char *directory, std::int32_t frameNo)
 {
     return QLatin1String(directory) + QLatin1Char('\\') + QLatin1String(DataFiles::framePrefix)
-           + NumberText::whole(frameNo) + QLatin1String(DataFiles::frameSuffix);
+           + QString::number(frameNo) + QLatin1String(DataFiles::frameSuffix);
+}
+
+QString doubleSize(const QString &name)
+{
+    return QString::fromStdString(DataFiles::doubleSizeName(name.toStdString()));
 }
 
 } // namespace DataPaths

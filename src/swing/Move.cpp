@@ -2,9 +2,7 @@
 
 #include "AnimationState.h"
 #include "MoveView.h"
-#include "NumberText.h"
-#include "SliderTable.h"
-#include "platform/Clock.h"
+#include "Clock.h"
 
 #include <cmath>
 
@@ -17,8 +15,9 @@ std::int32_t roundHalfEven(double value)
 
 } // namespace
 
-TMove::TMove(MoveView &view)
+TMove::TMove(MoveView &view, AnimationState &state)
     : m_view(view)
+    , m_state(state)
 {
 }
 
@@ -33,7 +32,7 @@ bool TMove::onUiThread(Step &&step)
             return false;
         bool done = false;
         const bool called = callOnUiThread([&] {
-            if (animationState.Playing == 1) {
+            if (m_state.Playing == 1) {
                 step();
                 done = true;
             } else {
@@ -51,7 +50,7 @@ void TMove::Execute()
 {
     m_view.clock().sharpenWakeUps();
     while (waitWhilePaused()) {
-        if (animationState.Playing != 1) {
+        if (m_state.Playing != 1) {
             // Stop or Exit cleared the flag a moment ago; wait for the UI thread's word.
             if (!onUiThread([] {}))
                 return;
@@ -68,11 +67,11 @@ void TMove::Execute()
 // Exit, the search checked, the end) wakes it.
 bool TMove::pass()
 {
-    AnimationState &st = animationState;
+    AnimationState &st = m_state;
     const MoveView::Controls &c = m_view.controls();
     const Clock &clock = m_view.clock();
 
-    if (c.autoFps && !onUiThread([this] { searchStep(m_view); }))
+    if (c.autoFps && !onUiThread([this] { searchStep(m_view, m_state); }))
         return false;
     // Once a pass, after the search's step: a slider moved meanwhile moves
     // the next pass, not half of this one.
@@ -91,10 +90,7 @@ bool TMove::pass()
         st.Lagging = 0;
     } else {
         const auto steps = std::int64_t(std::nearbyint((now - st.NextFrameTime) / interval(position)));
-        if (!onUiThread([this, steps] {
-                m_view.setStatusText(QStringLiteral("Delay of ") + NumberText::whole(steps)
-                                     + QStringLiteral(" steps!"));
-            }))
+        if (!onUiThread([this, steps] { m_view.reportDelay(steps); }))
             return false;
         st.Lagging = 1;
     }
@@ -126,9 +122,8 @@ bool TMove::pass()
 // Shortens the interval by one position while frames come on time and
 // lengthens it while they are late; once the last lengthening and the last
 // shortening are close, settles with a margin and reports the result.
-void TMove::searchStep(MoveView &view)
+void TMove::searchStep(MoveView &view, AnimationState &st)
 {
-    AnimationState &st = animationState;
     if (!view.autoFpsChecked())
         return; // unchecked by hand: the search is over, silently
 
@@ -144,9 +139,6 @@ void TMove::searchStep(MoveView &view)
     if (gap >= -4 && gap <= 4 && view.autoFpsChecked()) {
         view.moveFpsPosition(view.fpsPosition() + 10);
         view.uncheckAutoFps();
-        view.setStatusText(QString());
-        const SliderRow &fps = SliderTable::row("trbFPS");
-        view.setFpsHint(fps.hint(view.fpsPosition()));
-        view.setStatusText(QStringLiteral("Calculation fps, result: ") + fps.value(view.fpsPosition()));
+        view.reportSearchResult();
     }
 }

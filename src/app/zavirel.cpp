@@ -3,13 +3,13 @@
 #include "DisplayLoss.h"
 #include "Main.h"
 #include "Session.h"
-#include "platform/Clock.h"
-#include "platform/DesktopWindows.h"
-#include "platform/Display.h"
-#include "platform/FileSystem.h"
-#include "platform/FolderLock.h"
-#include "platform/ProcessLauncher.h"
-#include "platform/TerminationSignals.h"
+#include "Clock.h"
+#include "DesktopWindows.h"
+#include "Display.h"
+#include "FileSystem.h"
+#include "FolderLock.h"
+#include "ProcessLauncher.h"
+#include "TerminationSignals.h"
 
 #include <cstdlib>
 
@@ -46,10 +46,7 @@ int main(int argc, char *argv[])
     // message that DisplayLoss takes first; should one ever come without, the
     // end is the same. Registered after Qt's own set-up, so it runs before Qt
     // tears that down.
-    std::atexit([] {
-        if (frmMain)
-            DisplayLoss::end();
-    });
+    std::atexit(DisplayLoss::endIfRunning);
     TfrmMain window(services);
     window.showCentred();
     return app.exec();

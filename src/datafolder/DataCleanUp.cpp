@@ -1,7 +1,7 @@
 #include "DataCleanUp.h"
 
 #include "DataPaths.h"
-#include "platform/FileSystem.h"
+#include "FileSystem.h"
 
 #include <QStringList>
 

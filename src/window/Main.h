@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnimationState.h"
 #include "MoveView.h"
 #include "Services.h"
 
@@ -11,13 +12,14 @@
 #include <vector>
 
 class Announcer;
+class DataStartUp;
 class PictureBox;
 class QLabel;
 class QSlider;
 class ReportThrottle;
 class TMove;
 struct SliderRow;
-class UnpackingWait;
+class WindowEvents;
 
 namespace Ui {
 class TfrmMain;
@@ -59,26 +61,30 @@ public:
     // The text of status panel 1.
     QString statusText() const;
     const Services &services() const { return m_services; }
+    // The state the window shares with its worker.
+    AnimationState &animationState() { return m_animation; }
 
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class WindowEvents;
+
     // The worker's view of the window.
     const Controls &controls() const override { return m_controls; }
     const Clock &clock() const override { return *m_services.clock; }
     bool showFrame(std::int32_t frameNo) override;
-    void setStatusText(const QString &text) override;
+    void reportDelay(std::int64_t steps) override;
     void framesOnTime() override;
     int fpsPosition() const override;
     void moveFpsPosition(int position) override;
-    void setFpsHint(const QString &hint) override;
     bool autoFpsChecked() const override;
     void uncheckAutoFps() override;
+    void reportSearchResult() override;
 
-    bool checkAndStartUnpacking();
+    // The worker's texts: lag, and the search's result.
+    void setStatusText(const QString &text);
     bool prepareDataPackage();
     std::array<QLabel *, 5> helpLabels() const;
     void setHelpVisible(bool visible);
@@ -102,7 +108,9 @@ private:
     Services m_services;
     Controls m_controls;
     std::vector<Slider> m_sliders; // in the order of the slider table
-    std::unique_ptr<UnpackingWait> m_unpacking; // once the unpacker is started
+    AnimationState m_animation;
+    std::unique_ptr<DataStartUp> m_startUp;
+    std::unique_ptr<WindowEvents> m_events;
     std::unique_ptr<TMove> m_moveThread;
     QFont m_layoutFace;
     QLabel *m_statusMessages = nullptr;
@@ -118,6 +126,3 @@ private:
     bool m_reportingStartUp = false; // a start-up failure's box is up
     double CounterStart = 0; // the clock in seconds when the period counter started; 0 while idle
 };
-
-// The one main window; an end asked for outside the event loop reaches it here.
-extern TfrmMain *frmMain;

@@ -2,10 +2,9 @@
 
 #include "DataPaths.h"
 #include "FatalReport.h"
-#include "NumberText.h"
 #include "ShippedArchive.h"
-#include "platform/FileSystem.h"
-#include "platform/ProcessLauncher.h"
+#include "FileSystem.h"
+#include "ProcessLauncher.h"
 
 #include "sha256.h"
 
@@ -42,7 +41,7 @@ QString UnpackerStart::run()
         const qint64 free = files.freeSpace();
         if (free < required)
             return QStringLiteral("It is not enough space for unpacking of data(It is necessary ")
-                   + NumberText::whole(required - free) + QStringLiteral(" more byte).");
+                   + QString::number(required - free) + QStringLiteral(" more byte).");
 
         // Not checked: the archive runs from what was read of it all the same.
         bool renamed = false;

@@ -1,9 +1,9 @@
 #include "UnpackingWait.h"
 
 #include "DataPaths.h"
-#include "platform/FileSystem.h"
-#include "platform/ProcessLauncher.h"
-#include "widgets/SplashWindow.h"
+#include "FileSystem.h"
+#include "ProcessLauncher.h"
+#include "SplashWindow.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -58,7 +58,7 @@ void UnpackingWait::run()
             return;
         }
         if (!splash && files.exists(splashPicture) && files.exists(dataFile(DataFiles::helpPicture))) {
-            splash = std::make_unique<SplashWindow>(*m_services.desktop);
+            splash = std::make_unique<SplashWindow>(*m_services.desktop, DataPaths::doubleSize);
             splash->showPicture(files, splashPicture);
         }
     };

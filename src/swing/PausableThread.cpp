@@ -1,6 +1,6 @@
 #include "PausableThread.h"
 
-#include "platform/UiWakeUp.h"
+#include "UiWakeUp.h"
 
 // One mutex guards every flag, and one condition variable tells of every
 // change: the thread waits on it to be let go, for its step to be done and

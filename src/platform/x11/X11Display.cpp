@@ -1,4 +1,4 @@
-#include "platform/Display.h"
+#include "Display.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

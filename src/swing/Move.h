@@ -1,17 +1,18 @@
 #pragma once
 
 #include "PausableThread.h"
-#include "platform/Clock.h"
+#include "Clock.h"
 
 class MoveView;
+struct AnimationState;
 
 // The animation worker: paces the frames by the clock, swings and damps the
 // pendulum, and has the view show each due frame.
 class TMove : public PausableThread
 {
 public:
-    // Made paused, on the UI thread.
-    explicit TMove(MoveView &view);
+    // Made paused, on the UI thread; works on the state the window owns.
+    TMove(MoveView &view, AnimationState &state);
 
     // A position of the frame-interval slider is a millisecond; the clock
     // counts in days.
@@ -19,7 +20,7 @@ public:
 
     // One step of the search for the shortest frame interval the machine
     // keeps up with; runs on the UI thread.
-    static void searchStep(MoveView &view);
+    static void searchStep(MoveView &view, AnimationState &state);
 
 protected:
     void Execute() override;
@@ -30,4 +31,5 @@ private:
     bool onUiThread(Step &&step);
 
     MoveView &m_view;
+    AnimationState &m_state;
 };

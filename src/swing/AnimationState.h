@@ -20,5 +20,3 @@ struct AnimationState
     std::int32_t LoweredInterval = 0;     // ... and after the last shortening
     TMove *MoveThread = nullptr;
 };
-
-extern AnimationState animationState;

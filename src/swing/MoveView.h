@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include <atomic>
 #include <cstdint>
 
@@ -31,7 +29,8 @@ public:
     // Shows the frame and its deviation; false, after the report, when the
     // frame cannot be shown.
     virtual bool showFrame(std::int32_t frameNo) = 0;
-    virtual void setStatusText(const QString &text) = 0;
+    // A due frame is late by that many frame intervals.
+    virtual void reportDelay(std::int64_t steps) = 0;
     // The frames come on time again after a late one.
     virtual void framesOnTime() = 0;
 
@@ -39,9 +38,11 @@ public:
     virtual int fpsPosition() const = 0;
     // Clamped to the slider's range, and without the feedback a user's change gets.
     virtual void moveFpsPosition(int position) = 0;
-    virtual void setFpsHint(const QString &hint) = 0;
     virtual bool autoFpsChecked() const = 0;
     virtual void uncheckAutoFps() = 0;
+    // The search has settled where the slider now stands: its tooltip and
+    // the status bar tell the result.
+    virtual void reportSearchResult() = 0;
 
     // Stop, as the worker issues it when damping has used up the amplitude.
     virtual void btnPlayStopClick() = 0;

@@ -1,6 +1,6 @@
 #include "KeyRelay.h"
 
-#include "platform/KeyListener.h"
+#include "KeyListener.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,3 +1,0 @@
-#include "AnimationState.h"
-
-AnimationState animationState;
