@@ -52,8 +52,8 @@ protected:
     }
 };
 
-// A thread whose every step on the UI thread outlasts the while the thread
-// watches for it to be done before it sleeps.
+// A thread whose every step on the UI thread takes 20 ms, so that the thread
+// has long been asleep in callOnUiThread() when its step ends.
 class SlowStepThread final : public PausableThread
 {
 public:
@@ -103,6 +103,23 @@ protected:
 
 private:
     int m_cpu;
+};
+
+// A thread that sleeps toward a deadline an hour away, pass after pass, and
+// counts the sleeps that ended.
+class SleepingThread final : public PausableThread
+{
+public:
+    std::atomic<int> sleepsEnded{0};
+
+protected:
+    void Execute() override
+    {
+        while (waitWhilePaused()) {
+            sleepUntil(std::chrono::steady_clock::now() + std::chrono::hours(1));
+            ++sleepsEnded;
+        }
+    }
 };
 
 // The system clock, which also finds the worker by its reading the clock
@@ -215,6 +232,7 @@ private slots:
     void pauseReturnsWithTheThreadHeld();
     void pauseRightAfterAHandOverWaitsForTheHold();
     void theEndOfASlowStepWakesTheThread();
+    void aWakeEndsOneSleep();
 
 private:
     std::unique_ptr<DataFolder> m_folder;
@@ -624,6 +642,20 @@ void WorkerTest::theEndOfASlowStepWakesTheThread()
     thread.resume();
     QTRY_VERIFY(thread.passesDone >= 3);
     thread.pause();
+}
+
+// One wake ends one sleep: a thread woken once sleeps again on its next pass
+// instead of running through pass after pass.
+void WorkerTest::aWakeEndsOneSleep()
+{
+    SleepingThread thread;
+    thread.resume();
+    for (int wakes = 1; wakes <= 2; ++wakes) {
+        thread.wake();
+        QTRY_COMPARE(thread.sleepsEnded.load(), wakes);
+        QThread::msleep(20); // long enough for a thread that did not sleep again to run many passes
+        QCOMPARE(thread.sleepsEnded.load(), wakes);
+    }
 }
 
 QTEST_MAIN(WorkerTest)
