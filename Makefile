@@ -93,7 +93,7 @@ test-sanitize: test-deps
 # what it reports of Qt's own frames.
 TSAN_TESTS := tst_worker tst_search tst_window tst_speech tst_keyrelay
 test-tsan: test-deps
-	cmake -S . -B $(TSAN_BUILD_DIR) $(CMAKE_OPTIONS) -DZAVIREL_WARNINGS_AS_ERRORS=OFF -DZAVIREL_SANITIZE=thread
+	cmake -S . -B $(TSAN_BUILD_DIR) $(CMAKE_OPTIONS) -DZAVIREL_SANITIZE=thread
 	cmake --build $(TSAN_BUILD_DIR) -j $(JOBS) --target $(TSAN_TESTS)
 	cd $(TSAN_BUILD_DIR) && ctest --output-on-failure -R '^($(subst $(eval) ,|,$(TSAN_TESTS)))$$'
 
