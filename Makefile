@@ -3,6 +3,7 @@
 BUILD_DIR ?= build
 CLANG_BUILD_DIR ?= build-clang
 SANITIZE_BUILD_DIR ?= build-sanitize
+TSAN_BUILD_DIR ?= build-tsan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -20,7 +21,7 @@ TEST_PACKAGES := clang xvfb xauth xdotool x11-utils openbox at-spi2-core dbus db
 PACKAGE_PACKAGES := dpkg-dev file
 PACKAGE_TEST_PACKAGES := desktop-file-utils appstream groff-base
 
-.PHONY: all run test build configure configure-clang build-clang test-sanitize fuzz package deps test-deps package-deps clean
+.PHONY: all run test build configure configure-clang build-clang test-sanitize test-tsan fuzz package deps test-deps package-deps clean
 
 all: build
 
@@ -116,5 +117,16 @@ test-sanitize: test-deps
 	cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
 	cd $(SANITIZE_BUILD_DIR) && ctest --output-on-failure
 
+# The tests where threads meet, under ThreadSanitizer, in a tree of its own:
+# the animation worker and its hand-over, the interval search, Start, Stop and
+# the endings in the window, and what a screen reader hears and types while
+# the worker runs. Qt itself is not instrumented; tests/tsan/qt.supp quiets
+# what it reports of Qt's own frames.
+TSAN_TESTS := tst_worker tst_search tst_window tst_speech tst_keyrelay
+test-tsan: test-deps
+	cmake -S . -B $(TSAN_BUILD_DIR) $(CMAKE_OPTIONS) -DZAVIREL_SANITIZE=thread
+	cmake --build $(TSAN_BUILD_DIR) -j $(JOBS) --target $(TSAN_TESTS)
+	cd $(TSAN_BUILD_DIR) && ctest --output-on-failure -R '^($(subst $(eval) ,|,$(TSAN_TESTS)))$$'
+
 clean:
-	rm -rf $(BUILD_DIR) $(CLANG_BUILD_DIR) $(SANITIZE_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(CLANG_BUILD_DIR) $(SANITIZE_BUILD_DIR) $(TSAN_BUILD_DIR)

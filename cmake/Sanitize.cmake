@@ -1,14 +1,23 @@
 # ZAVIREL_SANITIZE builds our code with the compiler's sanitizers, in a build
-# tree of its own: cmake -B build-sanitize -DZAVIREL_SANITIZE=address,undefined.
-# Any finding ends the program that made it, so a test that meets one fails.
+# tree of its own: cmake -B build-sanitize -DZAVIREL_SANITIZE=address,undefined,
+# or cmake -B build-tsan -DZAVIREL_SANITIZE=thread. Any finding of the first two
+# ends the program that made it; ThreadSanitizer lets it run on and ends it
+# with a failing status. Either way a test that meets one fails.
 # The data package's stub is linked static-pie, which the sanitizers' runtimes
-# cannot join; it and what it links are built without them (zavirel_unsanitized).
-set(ZAVIREL_SANITIZE "" CACHE STRING "Sanitizers to build with (-fsanitize=), e.g. address,undefined")
+# cannot join, and the picture renderer runs at build time inside Qt's painting
+# threads; they and what they link are built without them (zavirel_unsanitized).
+set(ZAVIREL_SANITIZE "" CACHE STRING "Sanitizers to build with (-fsanitize=), e.g. address,undefined or thread")
 set(ZAVIREL_SANITIZE_OPTIONS)
+# What the tests run with: Qt is not built with ThreadSanitizer, and what it
+# reports of Qt's own frames is suppressed (tests/tsan/qt.supp, which says why).
+set(ZAVIREL_SANITIZE_TEST_ENVIRONMENT)
 if(ZAVIREL_SANITIZE)
     set(ZAVIREL_SANITIZE_OPTIONS -fsanitize=${ZAVIREL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_options(${ZAVIREL_SANITIZE_OPTIONS})
     add_link_options(-fsanitize=${ZAVIREL_SANITIZE})
+    if(ZAVIREL_SANITIZE MATCHES "thread")
+        set(ZAVIREL_SANITIZE_TEST_ENVIRONMENT "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan/qt.supp")
+    endif()
 endif()
 
 function(zavirel_unsanitized target)

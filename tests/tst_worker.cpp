@@ -22,7 +22,7 @@
 namespace {
 
 constexpr double kNoCheck = std::numeric_limits<double>::quiet_NaN();
-constexpr double kStart = 0.5; // noon
+constexpr double kStart = 0.5; // days on the clock the tests set, as a steady clock reads after half a day
 
 double interval(int position)
 {
@@ -52,8 +52,8 @@ protected:
     }
 };
 
-// A thread whose every step on the UI thread outlasts the while the thread
-// watches for it to be done before it sleeps.
+// A thread whose every step on the UI thread takes 20 ms, so that the thread
+// has long been asleep in callOnUiThread() when its step ends.
 class SlowStepThread final : public PausableThread
 {
 public:
@@ -103,6 +103,23 @@ protected:
 
 private:
     int m_cpu;
+};
+
+// A thread that sleeps toward a deadline an hour away, pass after pass, and
+// counts the sleeps that ended.
+class SleepingThread final : public PausableThread
+{
+public:
+    std::atomic<int> sleepsEnded{0};
+
+protected:
+    void Execute() override
+    {
+        while (waitWhilePaused()) {
+            sleepUntil(std::chrono::steady_clock::now() + std::chrono::hours(1));
+            ++sleepsEnded;
+        }
+    }
 };
 
 // The system clock, which also finds the worker by its reading the clock
@@ -170,6 +187,41 @@ private:
     mutable std::atomic<WakeTime::rep> m_lastWake{0};
 };
 
+// The worker's state and the status text as each frame was shown, read on the
+// UI thread inside the worker's hand-over, while the worker waits for it: a
+// frame that falls due right after (the worker catching up on a late one)
+// changes neither what is read nor when.
+class FrameLog
+{
+public:
+    struct Entry
+    {
+        std::int32_t frameNo;
+        std::uint8_t lagging;
+        double phase;
+        double amplitude;
+        QString status;
+    };
+
+    FrameLog(const TfrmMain &window, const FormControls &ui)
+    {
+        // Frames only: the help picture is loaded by Stop before it pauses the worker.
+        QObject::connect(ui.imgBackGround, &PictureBox::loaded, ui.imgBackGround, [&window, &ui, this] {
+            if (!ui.imgBackGround->fileName().contains(QLatin1String("Kadr")))
+                return;
+            const AnimationState &st = window.animationState();
+            m_entries.push_back({st.FrameNo, st.Lagging, st.Phase, st.Amplitude, window.statusText()});
+        });
+    }
+
+    int size() const { return int(m_entries.size()); }
+    // The n-th frame shown, from 1.
+    const Entry &frame(int n) const { return m_entries.at(std::size_t(n - 1)); }
+
+private:
+    std::vector<Entry> m_entries;
+};
+
 // The window shown on a clock the test sets, with the interval search off:
 // the worker paces by the slider alone.
 struct ClockSet
@@ -214,6 +266,7 @@ private slots:
     void pauseReturnsWithTheThreadHeld();
     void pauseRightAfterAHandOverWaitsForTheHold();
     void theEndOfASlowStepWakesTheThread();
+    void aWakeEndsOneSleep();
 
 private:
     std::unique_ptr<DataFolder> m_folder;
@@ -293,16 +346,14 @@ void WorkerTest::frames()
     ui.chbTormoza->setChecked(damping);
     window.animationState().Phase = phase;
     const QString creditText = window.statusText();
+    const FrameLog log(window, ui);
 
     window.btnPlayStopClick();
-    const quint64 before = ui.imgBackGround->loadCount();
     int stopped = 0;
     for (int frame = 1; frame <= dueFrames && !stopped; ++frame) {
         const double lateBy = frame == dueFrames ? lastLateBy : 0.1;
         services.clock.set(kStart + (frame - 1 + lateBy) * interval(fps));
-        QVERIFY2(waitUntil([&] {
-                     return window.animationState().Playing != 1 || ui.imgBackGround->loadCount() == before + frame;
-                 }),
+        QVERIFY2(waitUntil([&] { return window.animationState().Playing != 1 || log.size() >= frame; }),
                  qPrintable(QStringLiteral("frame %1 never came").arg(frame)));
         if (window.animationState().Playing != 1)
             stopped = frame;
@@ -317,19 +368,20 @@ void WorkerTest::frames()
         return;
     }
     QCOMPARE(stopped, 0);
-    QCOMPARE(ui.imgBackGround->loadCount(), before + dueFrames);
+    // Only a late last frame makes the next one due at once.
+    const FrameLog::Entry &last = log.frame(dueFrames);
     if (frameNo >= 0) {
-        QCOMPARE(window.animationState().FrameNo, frameNo);
+        QCOMPARE(last.frameNo, frameNo);
         QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\Kadr%1.bmp").arg(frameNo));
     }
     if (!readout.isNull())
         QCOMPARE(ui.edtNastUgol->text(), readout);
-    QCOMPARE(window.statusText(), status.isEmpty() ? creditText : status);
-    QCOMPARE(window.animationState().Lagging, std::uint8_t(status.isEmpty() ? 0 : 1));
+    QCOMPARE(last.status, status.isEmpty() ? creditText : status);
+    QCOMPARE(last.lagging, std::uint8_t(status.isEmpty() ? 0 : 1));
     if (!std::isnan(amplitude))
-        QCOMPARE(window.animationState().Amplitude, amplitude);
+        QCOMPARE(last.amplitude, amplitude);
     if (!std::isnan(phaseAfter))
-        QCOMPARE(window.animationState().Phase, phaseAfter);
+        QCOMPARE(last.phase, phaseAfter);
 }
 
 void WorkerTest::delaySteps_data()
@@ -344,8 +396,10 @@ void WorkerTest::delaySteps_data()
     QTest::newRow("tie 3.5 rounds to the even 4") << 3.5 << "Delay of 4 steps!";
 }
 
-// Started at midnight: near 0 the clock is fine-grained enough for the
-// lateness to come out as exactly the row's number of intervals.
+// Started at 0 on the clock the test sets: near 0 the clock is fine-grained
+// enough for the lateness to come out as exactly the row's number of intervals.
+// A frame late by an interval or more makes the next one due at once: what
+// the late frame was shown with is read as it was shown.
 void WorkerTest::delaySteps()
 {
     QFETCH(double, lateBy);
@@ -358,17 +412,17 @@ void WorkerTest::delaySteps()
     auto &ui = paced.ui;
     QCOMPARE(ui.trbFPS->value(), 40);
     const QString creditText = window.statusText();
+    const FrameLog log(window, ui);
 
     // The first frame is due at once; the second one interval later.
     window.btnPlayStopClick();
-    const quint64 before = ui.imgBackGround->loadCount();
     services.clock.set(0.1 * interval(40));
-    QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == before + 1; }));
+    QVERIFY(waitUntil([&] { return log.size() >= 1; }));
     services.clock.set((1 + lateBy) * interval(40));
-    QVERIFY(waitUntil([&] { return ui.imgBackGround->loadCount() == before + 2; }));
+    QVERIFY(waitUntil([&] { return log.size() >= 2; }));
 
-    QCOMPARE(window.statusText(), status.isEmpty() ? creditText : status);
-    QCOMPARE(window.animationState().Lagging, std::uint8_t(status.isEmpty() ? 0 : 1));
+    QCOMPARE(log.frame(2).status, status.isEmpty() ? creditText : status);
+    QCOMPARE(log.frame(2).lagging, std::uint8_t(status.isEmpty() ? 0 : 1));
 }
 
 // Stop, then Start after a while: the swing goes on from the phase it had,
@@ -618,6 +672,20 @@ void WorkerTest::theEndOfASlowStepWakesTheThread()
     thread.resume();
     QTRY_VERIFY(thread.passesDone >= 3);
     thread.pause();
+}
+
+// One wake ends one sleep: a thread woken once sleeps again on its next pass
+// instead of running through pass after pass.
+void WorkerTest::aWakeEndsOneSleep()
+{
+    SleepingThread thread;
+    thread.resume();
+    for (int wakes = 1; wakes <= 2; ++wakes) {
+        thread.wake();
+        QTRY_COMPARE(thread.sleepsEnded.load(), wakes);
+        QThread::msleep(20); // long enough for a thread that did not sleep again to run many passes
+        QCOMPARE(thread.sleepsEnded.load(), wakes);
+    }
 }
 
 QTEST_MAIN(WorkerTest)

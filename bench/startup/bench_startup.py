@@ -1,21 +1,26 @@
 #!/usr/bin/python3
-"""Start-up of the program against a minimal Qt Widgets window, on an X display of its own.
+"""Start-up of the program against Qt windows that do none of its work, on an X display of its own.
 
 Each round runs every variant once, in an order that rotates from round to round:
   anchor      the minimal Qt program (one empty QMainWindow), same Qt and build type;
   text floor  the same window showing one line of text in the layout's face: what any
               window with text pays on top of the anchor (fontconfig, Qt's font database,
               a face loaded and its glyphs drawn), a floor for a window of labels;
+  form        the program's own form (resources/TfrmMain.ui, through the same uic code) in a
+              bare QMainWindow: no checks, no archive, no pictures, no worker;
+  prepared    the program with the data already unpacked and marked (data/z.ico);
   unpacking   the program in a fresh folder holding only itself and Data.qlx;
-  unpacked    the program with the data already unpacked and marked (data/z.ico);
 and, with --before, the same two program variants of another build (an older commit).
 
 For every start it takes the time from starting the process to the map event of its main
 window (found by the window's process id, so a window left open elsewhere cannot confuse it),
 the processor time the process has used by then (all its threads, not the unpacker), and its
-peak resident memory once the window is up. It prints medians and the ratios to the anchor.
+peak resident memory once the window is up. It prints medians, the ratios to the anchor, and
+each program variant's ratios to the text floor and to the form: the last says what the
+program's own work adds to the window it shows.
 
     bench_startup.py --program zavirel --archive Data.qlx --anchor bench_startup_anchor
+                     --form-anchor bench_startup_form_anchor
                      [--before OLD_ZAVIREL OLD_DATA_QLX] [--runs 15]
 """
 
@@ -147,10 +152,12 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--archive", required=True)
     parser.add_argument("--anchor", required=True)
+    parser.add_argument("--form-anchor", required=True)
     parser.add_argument("--before", nargs=2, metavar=("PROGRAM", "ARCHIVE"))
     parser.add_argument("--runs", type=int, default=15)
     args = parser.parse_args()
 
+    load_before = os.getloadavg()
     server, name = start_xvfb()
     runtime = tempfile.mkdtemp(prefix="zavirel-bench-runtime-")
     env = dict(os.environ, DISPLAY=name, XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8", LC_ALL="C.UTF-8")
@@ -162,16 +169,17 @@ def main():
         if args.before:
             builds.append(("before: ", args.before[0], args.before[1]))
         variants = [Variant("anchor (minimal Qt window)", os.path.abspath(args.anchor)),
-                    Variant("text floor (anchor + a label)", os.path.abspath(args.anchor), arguments=["--text"])]
+                    Variant("text floor (anchor + a label)", os.path.abspath(args.anchor), arguments=["--text"]),
+                    Variant("form (the window's form alone)", os.path.abspath(args.form_anchor))]
         for prefix, program, archive in builds:
             scratch = tempfile.mkdtemp(prefix="zavirel-bench-data-")
             subprocess.run([os.path.abspath(archive), "-y"], cwd=scratch, check=True,
                            stdout=subprocess.DEVNULL)
             unpacked[prefix] = scratch
+            variants.append(Variant(prefix + "program, data prepared", os.path.abspath(program),
+                                    os.path.abspath(archive), os.path.join(scratch, "data"), "TfrmMain"))
             variants.append(Variant(prefix + "program, unpacking", os.path.abspath(program),
                                     os.path.abspath(archive), window_class="TfrmMain"))
-            variants.append(Variant(prefix + "program, already unpacked", os.path.abspath(program),
-                                    os.path.abspath(archive), os.path.join(scratch, "data"), "TfrmMain"))
         screen = Screen(name)
         for variant in variants:  # one start each to warm the caches
             run_once(variant, screen, env)
@@ -188,20 +196,23 @@ def main():
 
     anchor = variants[0]
     a_wall, a_cpu, a_rss = (statistics.median(v) for v in (anchor.wall, anchor.cpu, anchor.rss))
-    print(f"Start-up, {args.runs} interleaved rounds, medians (ratio to the anchor):")
+    load_after = os.getloadavg()
+    print(f"Start-up, {args.runs} interleaved rounds, medians (ratio to the anchor); load average "
+          f"{load_before[0]:.2f} before, {load_after[0]:.2f} after:")
     print(f"  {'':<40} {'start -> mapped':>22} {'CPU up to mapped':>22} {'peak RSS':>20}")
     for v in variants:
         wall, cpu, rss = statistics.median(v.wall), statistics.median(v.cpu), statistics.median(v.rss)
         print(f"  {v.label:<40} {wall * 1000:9.1f} ms ({wall / a_wall:4.2f}x)"
               f"   {cpu * 1000:9.1f} ms ({cpu / a_cpu:4.2f}x)   {rss / 1024:7.1f} MiB ({rss / a_rss:4.2f}x)")
     by_label = {v.label: v for v in variants}
-    floor = variants[1]
-    f_wall, f_cpu = statistics.median(floor.wall), statistics.median(floor.cpu)
-    for v in variants[2:]:
-        print(f"  {v.label:<40} to the text floor: {statistics.median(v.wall) / f_wall:4.2f}x wall, "
-              f"{statistics.median(v.cpu) / f_cpu:4.2f}x CPU")
+    for floor in variants[1:3]:
+        f_wall, f_cpu = statistics.median(floor.wall), statistics.median(floor.cpu)
+        print(f"  Ratios to the {floor.label}:")
+        for v in variants[3:]:
+            print(f"    {v.label:<38} {statistics.median(v.wall) / f_wall:4.2f}x wall, "
+                  f"{statistics.median(v.cpu) / f_cpu:4.2f}x CPU")
     for prefix in unpacked:
-        unpack, ready = by_label[prefix + "program, unpacking"], by_label[prefix + "program, already unpacked"]
+        unpack, ready = by_label[prefix + "program, unpacking"], by_label[prefix + "program, data prepared"]
         extra = statistics.median(unpack.cpu) - statistics.median(ready.cpu)
         print(f"  {prefix}program CPU spent on the unpacking (median difference): {extra * 1000:.1f} ms")
 

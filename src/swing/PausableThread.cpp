@@ -62,6 +62,10 @@ void PausableThread::finish()
         m_changed.notify_all();
     }
     wait();
+    // Joined; taking the mutex the thread released last orders all it did
+    // before what follows, also for a race detector that cannot see into the
+    // join of an uninstrumented Qt.
+    std::lock_guard lock(m_mutex);
 }
 
 void PausableThread::wake()
@@ -81,6 +85,7 @@ void PausableThread::run()
         m_held = false;
     }
     Execute();
+    std::lock_guard lock(m_mutex); // the last this thread does here: see finish()
 }
 
 bool PausableThread::waitWhilePaused()

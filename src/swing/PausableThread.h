@@ -12,10 +12,15 @@ class UiWakeUp;
 // A thread that is created paused and can be paused and continued, and that
 // hands work to the UI thread and waits for it to be done.
 //
-// Pausing is cooperative: the thread stops at its next waitWhilePaused() or
-// callOnUiThread(), or ends a sleepUntil() at once. pause() returns once the
-// thread is held at one of the first two, so the UI thread may then touch what
-// the thread works on.
+// Pausing is cooperative. The thread is held, touching nothing, at two points:
+// in waitWhilePaused() while paused, and in callOnUiThread() from the moment it
+// hands its step over until the UI thread has run it. pause() ends a
+// sleepUntil() at once and returns once the thread is held at either (at once
+// when called by the thread itself, or by the step it handed over), so the UI
+// thread may then touch what the thread works on. Held in a call, the thread is
+// not stopped for good: a paused thread's step still runs when the UI thread's
+// event loop next gets to it, and the thread then goes on to its next
+// waitWhilePaused(); a step must check whether it is still wanted.
 class PausableThread : public QThread
 {
 public:
@@ -33,7 +38,8 @@ public:
     void finish();
 
     // Ends the thread's sleepUntil() at once, or its next one if it is not
-    // asleep yet: something has changed that its next pass must see.
+    // asleep yet: something has changed that its next pass must see. One wake
+    // ends one sleep; the sleep after it is whole again.
     void wake();
 
 protected:

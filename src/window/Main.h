@@ -63,6 +63,7 @@ public:
     const Services &services() const { return m_services; }
     // The state the window shares with its worker.
     AnimationState &animationState() { return m_animation; }
+    const AnimationState &animationState() const { return m_animation; }
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -149,7 +149,8 @@ void TestPack::isReproducible()
     for (const QString &copy : copies) {
         QFile file(copy);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-400), QFileDevice::FileModificationTime));
+        const QDateTime longAgo = QDateTime::fromSecsSinceEpoch(946684800); // 2000-01-01, not the clock's today
+        QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
         QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
     QVERIFY(pack(copies, totalSize(m_samples)).exitCode == 0);
