@@ -120,8 +120,9 @@ void processFor(int ms)
     loop.exec();
 }
 
-// The wall clock to the nanosecond, in milliseconds since local midnight.
-double preciseMsOfDay()
+// The wall clock to the nanosecond, in milliseconds since local midnight:
+// the clock of builds older than the steady one.
+[[maybe_unused]] double preciseMsOfDay()
 {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
