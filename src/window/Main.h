@@ -72,6 +72,11 @@ protected:
 private:
     friend class WindowEvents;
 
+    // Who the window is to the desktop and to a second copy.
+    inline static const QString kCaption = QStringLiteral("Zavirel");
+    inline static const QByteArray kInstance = QByteArrayLiteral("zavirel");
+    inline static const QByteArray kWindowClass = QByteArrayLiteral("TfrmMain");
+
     // The worker's view of the window.
     const Controls &controls() const override { return m_controls; }
     const Clock &clock() const override { return *m_services.clock; }
