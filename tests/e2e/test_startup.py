@@ -49,7 +49,7 @@ class StartUpTest(harness.DesktopTest):
         super().setUp()
         # A crash of a library as the display goes must leave no core file in the folder.
         resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
-        seed = int(os.environ.get("ZAVIREL_SEED", time.time_ns() % 100000))
+        seed = int(os.environ.get("ZAVIREL_SEED", "20261215"))  # the same moments in every run unless asked
         print(f"\n{self.id()}: seed {seed}")
         self.random = random.Random(seed)
 
