@@ -163,11 +163,14 @@ ARCHIVE_OPTIONS="-DBUILD_SHARED_LIBS=OFF -DENABLE_ZSTD=ON -DENABLE_OPENSSL=OFF -
 -DENABLE_ACL=OFF -DENABLE_ICONV=OFF -DENABLE_TEST=OFF -DENABLE_COVERAGE=OFF -DENABLE_WERROR=OFF \
 -DPOSIX_REGEX_LIB=NONE -DCMAKE_BUILD_TYPE=Release"
 
+# Without Direct2D, Qt 6.4's Gui leaves out the DirectWrite font database
+# that its Windows plugin still asks for: directwrite3 off, so the plugin uses
+# GDI's.
 QT_OPTIONS="-DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
 -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
 -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF \
 -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
--DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_testlib=ON -DFEATURE_widgets=ON \
+-DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF -DFEATURE_testlib=ON -DFEATURE_widgets=ON \
 -DFEATURE_gui=ON -DFEATURE_accessibility=ON -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_freetype=OFF"
 
 # A CMake project built under nice into its part folder; the marker last.
