@@ -85,9 +85,48 @@ class WineSwing(unittest.TestCase):
                 return window
         return None
 
+    def start(self, folder):
+        return subprocess.Popen([WINE, "zavirel.exe"], cwd=folder, env=self.env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+    def copy_of_run_dir(self):
+        folder = tempfile.mkdtemp(prefix="zavirel-wine-other-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        shutil.rmtree(folder)
+        shutil.copytree(ARGS.run_dir, folder)
+        return folder
+
+    def test_a_second_copy_is_refused(self):
+        first = self.start(self.folder)
+        try:
+            window = wait_for(self.main_window, 180, "the window")
+            # In the same folder, and in another on the same desktop.
+            for folder in (self.folder, self.copy_of_run_dir()):
+                second = self.start(folder)
+                try:
+                    said = ""
+                    while "The program is already running." not in said:
+                        line = second.stderr.readline().decode(errors="replace")
+                        self.assertTrue(line, "the second copy ended without a word: " + said)
+                        said += line
+                finally:
+                    second.kill()
+                    second.wait()
+                    second.stderr.close()
+                if folder != self.folder:
+                    self.assertFalse(os.path.exists(os.path.join(folder, "data")))
+            self.xdotool("windowfocus", "--sync", window)
+            self.xdotool("key", "Escape")
+            self.assertEqual(first.wait(60), 0)
+        finally:
+            if first.poll() is None:
+                first.kill()
+                first.wait()
+            first.stderr.close()
+        self.assertEqual(sorted(os.listdir(self.folder)), self.before)
+
     def test_unpacks_swings_and_leaves_the_folder_as_found(self):
-        program = subprocess.Popen([WINE, "zavirel.exe"], cwd=self.folder, env=self.env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        program = self.start(self.folder)
         try:
             # A cold Wine prefix takes half a minute to make.
             window = wait_for(self.main_window, 180, "the window")
@@ -124,6 +163,7 @@ class WineSwing(unittest.TestCase):
                 program.kill()
                 program.wait()
             errors = program.stderr.read().decode(errors="replace")
+            program.stderr.close()
             if errors.strip():
                 print(errors, file=sys.stderr)
         self.assertEqual(sorted(os.listdir(self.folder)), self.before)
