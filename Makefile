@@ -23,9 +23,12 @@ PACKAGE_TEST_PACKAGES := desktop-file-utils appstream groff-base
 # unpack Debian's sources of Qt, zstd and libarchive, ninja and perl to build them,
 # and Wine to run the result.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix dpkg-dev ninja-build perl xz-utils wine64
+# Its tests: a headless X server for Wine, key injection, and ImageMagick to
+# look at the window's pictures.
+WINDOWS_TEST_PACKAGES := xvfb xdotool imagemagick python3
 
 .PHONY: all run test build configure build-clang test-sanitize package deps test-deps package-deps clean \
-	windows windows-deps windows-toolchain test-windows
+	windows windows-deps windows-test-deps windows-toolchain test-windows
 
 all: build
 
@@ -52,6 +55,9 @@ test-deps: package-deps
 
 windows-deps: deps
 	$(call install_missing,$(WINDOWS_PACKAGES))
+
+windows-test-deps: windows-deps
+	$(call install_missing,$(WINDOWS_TEST_PACKAGES))
 
 # A warning in our own code fails these builds, CI's among them.
 CMAKE_OPTIONS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAVIREL_WARNINGS_AS_ERRORS=ON
@@ -116,7 +122,7 @@ windows: windows-toolchain configure
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
 
 # The Windows build's tests, under Wine on the minimal platform.
-test-windows: windows
+test-windows: windows-test-deps windows
 	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure
 
 clean:
