@@ -20,8 +20,16 @@ TEST_PACKAGES := clang xvfb xauth xdotool x11-utils openbox at-spi2-core dbus db
 # tests build it too, and check what it installs.
 PACKAGE_PACKAGES := dpkg-dev file
 PACKAGE_TEST_PACKAGES := desktop-file-utils appstream groff-base
+# The Windows build: the MinGW-w64 compilers (posix threads), dpkg-dev to
+# unpack Debian's sources of Qt, zstd and libarchive, ninja and perl to build them,
+# and Wine to run the result.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix dpkg-dev ninja-build perl xz-utils wine64
+# Its tests: a headless X server for Wine, key injection, and ImageMagick to
+# look at the window's pictures.
+WINDOWS_TEST_PACKAGES := xvfb xdotool imagemagick python3
 
-.PHONY: all run test build configure configure-clang build-clang test-sanitize test-tsan fuzz package deps test-deps package-deps clean
+.PHONY: all run test build configure configure-clang build-clang test-sanitize test-tsan fuzz package deps test-deps \
+	package-deps clean windows windows-deps windows-test-deps windows-toolchain test-windows
 
 all: build
 
@@ -45,6 +53,12 @@ package-deps: deps
 
 test-deps: package-deps
 	$(call install_missing,$(TEST_PACKAGES) $(PACKAGE_TEST_PACKAGES))
+
+windows-deps: deps
+	$(call install_missing,$(WINDOWS_PACKAGES))
+
+windows-test-deps: windows-deps
+	$(call install_missing,$(WINDOWS_TEST_PACKAGES))
 
 # A warning in our own code fails these builds, CI's among them.
 CMAKE_OPTIONS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAVIREL_WARNINGS_AS_ERRORS=ON
@@ -128,5 +142,32 @@ test-tsan: test-deps
 	cmake --build $(TSAN_BUILD_DIR) -j $(JOBS) --target $(TSAN_TESTS)
 	cd $(TSAN_BUILD_DIR) && ctest --output-on-failure -R '^($(subst $(eval) ,|,$(TSAN_TESTS)))$$'
 
+
+# --- Windows: cross-compiled here, run under Wine --------------------------
+WINDOWS_BUILD_DIR ?= build-windows
+# The toolchain's builds run under nice at two jobs at most: the first takes
+# half an hour or more (Qt), later ones reuse the cache (windows/toolchain.sh).
+WINDOWS_JOBS ?= $(shell [ $(JOBS) -gt 2 ] && echo 2 || echo $(JOBS))
+
+windows-toolchain: windows-deps
+	JOBS=$(WINDOWS_JOBS) windows/toolchain.sh
+
+# $(WINDOWS_BUILD_DIR)/run: zavirel.exe, its Data.qlx (the Windows stub, the
+# same payload) and the DLLs; $(WINDOWS_BUILD_DIR)/zavirel-<version>-windows-x86_64.zip.
+# The pictures come from $(BUILD_DIR), and its packer packs them behind the Windows stub.
+windows: windows-toolchain configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target pictures zavirel_pack
+	eval "$$(windows/toolchain.sh --print)" && \
+	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja $(CMAKE_OPTIONS) \
+		-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/windows/mingw-toolchain.cmake \
+		-DCMAKE_FIND_ROOT_PATH="$$QT_DIR;$$ARCHIVE_DIR;$$ZSTD_DIR" \
+		-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(gcc -print-multiarch)/cmake \
+		-DZAVIREL_HOST_BUILD_DIR=$(abspath $(BUILD_DIR))
+	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+
+# The Windows build's tests, under Wine on the minimal platform.
+test-windows: windows-test-deps windows
+	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure
+
 clean:
-	rm -rf $(BUILD_DIR) $(CLANG_BUILD_DIR) $(SANITIZE_BUILD_DIR) $(TSAN_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(CLANG_BUILD_DIR) $(SANITIZE_BUILD_DIR) $(TSAN_BUILD_DIR) $(WINDOWS_BUILD_DIR)

@@ -8,6 +8,7 @@
 #include "Move.h"
 #include "PausableThread.h"
 #include "TestServices.h"
+#include "ThreadControl.h"
 
 #include <QtTest>
 
@@ -15,8 +16,6 @@
 #include <cmath>
 #include <ctime>
 #include <limits>
-#include <pthread.h>
-#include <sched.h>
 #include <vector>
 
 namespace {
@@ -88,12 +87,8 @@ public:
 protected:
     void Execute() override
     {
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(m_cpu, &one);
-        sched_setaffinity(0, sizeof one, &one);
-        sched_param idle{};
-        sched_setscheduler(0, SCHED_IDLE, &idle);
+        ThreadControl::pinToProcessor(m_cpu);
+        ThreadControl::runWhenIdle();
         while (waitWhilePaused()) {
             if (!callOnUiThread([this] { ++stepsRun; }))
                 return;
@@ -144,9 +139,7 @@ public:
     {
         if (!m_found.load(std::memory_order_acquire))
             return -1;
-        timespec ts{};
-        clock_gettime(m_workerCpu, &ts);
-        return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+        return m_workerCpu.ms();
     }
 
 private:
@@ -154,12 +147,12 @@ private:
     {
         if (m_found.load(std::memory_order_relaxed) || QThread::currentThread() == qApp->thread())
             return;
-        pthread_getcpuclockid(pthread_self(), &m_workerCpu);
+        m_workerCpu.noteCallingThread();
         m_found.store(true, std::memory_order_release);
     }
 
     std::unique_ptr<Clock> m_clock = Clock::system();
-    mutable clockid_t m_workerCpu{};
+    mutable ThreadControl::CpuTime m_workerCpu;
     mutable std::atomic<bool> m_found{false};
 };
 
@@ -644,16 +637,10 @@ void WorkerTest::pauseReturnsWithTheThreadHeld()
 // it is no longer held, and pause() waits until it is held again.
 void WorkerTest::pauseRightAfterAHandOverWaitsForTheHold()
 {
-    cpu_set_t saved;
-    QCOMPARE(sched_getaffinity(0, sizeof saved, &saved), 0);
-    const auto restore = qScopeGuard([&] { sched_setaffinity(0, sizeof saved, &saved); });
-    const int cpu = sched_getcpu();
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(cpu, &one);
-    QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+    const ThreadControl::PinnedHere here;
+    QVERIFY(here.pinned());
 
-    HandingOverThread thread(cpu);
+    HandingOverThread thread(here.processor());
     thread.resume();
     QThread::msleep(20); // the thread gets the processor, hands its first step over and waits
     while (thread.stepsRun == 0)

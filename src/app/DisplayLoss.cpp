@@ -10,6 +10,7 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <thread>
 #include <utility>
@@ -125,7 +126,7 @@ void end()
         if (uiThread)
             std::_Exit(1);
         for (;;)
-            ::pause();
+            std::this_thread::sleep_for(std::chrono::hours(1));
     }
     say(kLine, sizeof kLine - 1);
     if (uiThread) {

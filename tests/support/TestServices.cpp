@@ -8,7 +8,11 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
 {
@@ -35,6 +39,44 @@ QByteArray standInArchive()
     return bytes;
 }
 
+#ifdef _WIN32
+// A temporary file the C runtime deletes when it is closed.
+CapturedStandardError::CapturedStandardError()
+    : m_saved(::_dup(_fileno(stderr)))
+    , m_file(-1)
+{
+    std::FILE *file = std::tmpfile();
+    m_file = file ? ::_dup(_fileno(file)) : -1;
+    if (file)
+        std::fclose(file);
+    if (m_saved < 0 || m_file < 0)
+        qFatal("cannot capture standard error");
+    std::fflush(stderr);
+    ::_dup2(m_file, _fileno(stderr));
+}
+
+CapturedStandardError::~CapturedStandardError()
+{
+    std::fflush(stderr);
+    ::_dup2(m_saved, _fileno(stderr));
+    ::_close(m_saved);
+    ::_close(m_file);
+}
+
+QByteArray CapturedStandardError::text() const
+{
+    std::fflush(stderr);
+    const long end = ::_lseek(m_file, 0, SEEK_CUR);
+    QByteArray text;
+    char block[4096];
+    int n;
+    ::_lseek(m_file, 0, SEEK_SET);
+    while ((n = ::_read(m_file, block, sizeof block)) > 0)
+        text.append(block, n);
+    ::_lseek(m_file, end, SEEK_SET);
+    return text;
+}
+#else
 CapturedStandardError::CapturedStandardError()
     : m_saved(::dup(STDERR_FILENO))
     , m_file(::open("/tmp", O_RDWR | O_TMPFILE | O_CLOEXEC, 0600))
@@ -63,3 +105,4 @@ QByteArray CapturedStandardError::text() const
         text.append(block, n);
     return text;
 }
+#endif

@@ -1,0 +1,131 @@
+#include "DesktopWindows.h"
+
+#include <QImage>
+#include <QWidget>
+#include <QWindow>
+
+#include <cmath>
+
+#include <windows.h>
+
+namespace {
+
+// The main window's stand-in carries the property that leads to it.
+constexpr wchar_t kMainWindowProperty[] = L"ZavirelMainWindow";
+// The display's one place for a running copy: a name in the session's
+// namespace, held as long as the process lives.
+constexpr wchar_t kRunningName[] = L"Local\\Zavirel-running";
+
+std::wstring wide(const QString &text)
+{
+    return std::wstring(reinterpret_cast<const wchar_t *>(text.utf16()), std::size_t(text.size()));
+}
+
+// Qt names its windows' classes itself, so the class other programs find the
+// main window by belongs to a hidden window of ours with the main window's
+// title, which leads to the main window.
+class WindowsDesktopWindows final : public DesktopWindows
+{
+public:
+    ~WindowsDesktopWindows() override;
+
+    bool claimSingleInstance() override;
+    bool topLevelWindowExists(const QByteArray &windowClass, const QString &title) const override;
+    void bringForward(const QByteArray &windowClass, const QString &title) const override;
+    void setWindowClass(QWidget *widget, const QByteArray &instance, const QByteArray &windowClass) const override;
+    void setProgramWindowClass(const QByteArray &, const QByteArray &) override {}
+    QMargins frameExtents(QWidget *widget) const override;
+    void setBackgroundPicture(QWidget *, const QImage &) const override {}
+
+private:
+    HANDLE m_running = nullptr;
+    mutable HWND m_standIn = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<DesktopWindows> DesktopWindows::system()
+{
+    return std::make_unique<WindowsDesktopWindows>();
+}
+
+WindowsDesktopWindows::~WindowsDesktopWindows()
+{
+    if (m_standIn)
+        DestroyWindow(m_standIn);
+    if (m_running)
+        CloseHandle(m_running);
+}
+
+bool WindowsDesktopWindows::claimSingleInstance()
+{
+    if (m_running)
+        return true;
+    const HANDLE mutex = CreateMutexW(nullptr, FALSE, kRunningName);
+    if (!mutex)
+        return false;
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        CloseHandle(mutex);
+        return false;
+    }
+    m_running = mutex;
+    return true;
+}
+
+bool WindowsDesktopWindows::topLevelWindowExists(const QByteArray &windowClass, const QString &title) const
+{
+    const HWND found = FindWindowW(wide(QString::fromLatin1(windowClass)).c_str(), wide(title).c_str());
+    return found && found != m_standIn;
+}
+
+void WindowsDesktopWindows::bringForward(const QByteArray &windowClass, const QString &title) const
+{
+    const HWND standIn = FindWindowW(wide(QString::fromLatin1(windowClass)).c_str(), wide(title).c_str());
+    if (!standIn || standIn == m_standIn)
+        return;
+    HWND main = static_cast<HWND>(GetPropW(standIn, kMainWindowProperty));
+    if (!main || !IsWindow(main))
+        main = standIn; // a window of that class that is the main window itself
+    if (IsIconic(main))
+        ShowWindow(main, SW_RESTORE);
+    // A program just started by the user may give the foreground away.
+    DWORD process = 0;
+    GetWindowThreadProcessId(main, &process);
+    AllowSetForegroundWindow(process);
+    SetForegroundWindow(main);
+}
+
+void WindowsDesktopWindows::setWindowClass(QWidget *widget, const QByteArray &, const QByteArray &windowClass) const
+{
+    const HWND main = reinterpret_cast<HWND>(widget->window()->winId());
+    if (m_standIn || !main)
+        return;
+    const std::wstring className = wide(QString::fromLatin1(windowClass));
+    WNDCLASSW windowClassInfo = {};
+    windowClassInfo.lpfnWndProc = DefWindowProcW;
+    windowClassInfo.hInstance = GetModuleHandleW(nullptr);
+    windowClassInfo.lpszClassName = className.c_str();
+    RegisterClassW(&windowClassInfo);
+    // Never shown, not in the task bar; gone with the process.
+    m_standIn = CreateWindowExW(WS_EX_TOOLWINDOW, className.c_str(), wide(widget->window()->windowTitle()).c_str(),
+                                WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, windowClassInfo.hInstance, nullptr);
+    if (m_standIn)
+        SetPropW(m_standIn, kMainWindowProperty, main);
+}
+
+// The frame Windows draws around a window of this style, asked of the system
+// for the window's own screen before the window is shown.
+QMargins WindowsDesktopWindows::frameExtents(QWidget *widget) const
+{
+    const HWND window = reinterpret_cast<HWND>(widget->window()->winId());
+    if (!window)
+        return {};
+    RECT rect = {0, 0, 100, 100};
+    const DWORD style = DWORD(GetWindowLongPtrW(window, GWL_STYLE));
+    const DWORD exStyle = DWORD(GetWindowLongPtrW(window, GWL_EXSTYLE));
+    if (!AdjustWindowRectEx(&rect, style, FALSE, exStyle))
+        return {};
+    const double scale = widget->window()->devicePixelRatioF();
+    const auto scaled = [scale](long pixels) { return int(std::ceil(double(pixels) / scale)); };
+    return QMargins(scaled(-rect.left), scaled(-rect.top), scaled(rect.right - 100), scaled(rect.bottom - 100));
+}

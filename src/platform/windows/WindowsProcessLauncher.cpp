@@ -1,0 +1,276 @@
+#include "FileSystem.h"
+#include "ProcessLauncher.h"
+#include "WideNames.h"
+
+#include <QWinEventNotifier>
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+// Windows declares a function OpenFile, which hides the class of that name
+// wherever <windows.h> is included: it goes by this name here.
+using ReadableFile = OpenFile;
+
+#include <windows.h>
+
+namespace {
+
+// The started program looks for this variable: the handle of an event that
+// asks it to stop, between two files, as a signal does on other systems.
+constexpr wchar_t kStopEventVariable[] = L"ZAVIREL_STOP_EVENT";
+
+class HandleEndWatch final : public ProcessEndWatch
+{
+public:
+    explicit HandleEndWatch(HANDLE process)
+        : m_process(process)
+        , m_notifier(std::make_unique<QWinEventNotifier>(process))
+    {
+        connect(m_notifier.get(), &QWinEventNotifier::activated, this, &ProcessEndWatch::ended);
+    }
+    ~HandleEndWatch() override
+    {
+        m_notifier.reset();
+        CloseHandle(m_process);
+    }
+    HandleEndWatch(const HandleEndWatch &) = delete;
+    HandleEndWatch &operator=(const HandleEndWatch &) = delete;
+
+private:
+    HANDLE m_process;
+    std::unique_ptr<QWinEventNotifier> m_notifier;
+};
+
+struct Started
+{
+    HANDLE process = nullptr;
+    HANDLE stopEvent = nullptr;
+};
+
+std::wstring quoted(const std::wstring &argument)
+{
+    std::wstring text = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        text.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        text += c;
+    }
+    text.append(backslashes * 2, L'\\');
+    return text + L"\"";
+}
+
+std::wstring errorText(DWORD error)
+{
+    wchar_t *buffer = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                            | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, error, 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
+    std::wstring text = length ? std::wstring(buffer, length) : L"error " + std::to_wstring(error);
+    LocalFree(buffer);
+    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.'))
+        text.pop_back();
+    return text;
+}
+
+// Windows runs no program from memory. What it offers instead: the checked
+// file is held open by a handle that shares neither writing nor deleting, so
+// until it is started nothing can change it, rename it or put another file
+// under its name; it is started by the name the system gives that very
+// handle.
+class WindowsProcessLauncher final : public ProcessLauncher
+{
+public:
+    ~WindowsProcessLauncher() override;
+
+    std::unique_ptr<ProgramImage> newImage(const QByteArray &) override { return nullptr; }
+    qint64 start(const ProgramImage *image, const ReadableFile &file, const QByteArray &name,
+                 const QList<QByteArray> &arguments) override;
+    bool hasEnded(qint64 pid) override;
+    std::unique_ptr<ProcessEndWatch> watchEnd(qint64 pid) override;
+    void stop(qint64 pid, int graceMs) override;
+
+private:
+    void collect(qint64 pid);
+
+    std::map<qint64, Started> m_started;
+};
+
+// The file's path as the system names the open handle, without the prefix
+// for long paths when it is short enough to do without.
+std::wstring pathOf(HANDLE file)
+{
+    const DWORD length = GetFinalPathNameByHandleW(file, nullptr, 0, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0)
+        return {};
+    std::wstring path(length, L'\0');
+    const DWORD written = GetFinalPathNameByHandleW(file, path.data(), length, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (written == 0 || written >= length)
+        return {};
+    path.resize(written);
+    if (path.size() < MAX_PATH + 4 && path.starts_with(L"\\\\?\\") && !path.starts_with(L"\\\\?\\UNC\\"))
+        path.erase(0, 4);
+    return path;
+}
+
+// Standard input and output from NUL, standard error ours (or NUL when we
+// have none), all inheritable for the child alone.
+HANDLE inheritable(HANDLE handle)
+{
+    HANDLE copy = nullptr;
+    if (!handle || handle == INVALID_HANDLE_VALUE
+        || !DuplicateHandle(GetCurrentProcess(), handle, GetCurrentProcess(), &copy, 0, TRUE, DUPLICATE_SAME_ACCESS))
+        return nullptr;
+    return copy;
+}
+
+HANDLE openNul(DWORD access)
+{
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    const HANDLE nul = CreateFileW(L"NUL", access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
+    return nul == INVALID_HANDLE_VALUE ? nullptr : nul;
+}
+
+} // namespace
+
+std::unique_ptr<ProcessLauncher> ProcessLauncher::system()
+{
+    return std::make_unique<WindowsProcessLauncher>();
+}
+
+WindowsProcessLauncher::~WindowsProcessLauncher()
+{
+    for (auto &[pid, started] : m_started) {
+        CloseHandle(started.process);
+        CloseHandle(started.stopEvent);
+    }
+}
+
+qint64 WindowsProcessLauncher::start(const ProgramImage *, const ReadableFile &file, const QByteArray &name,
+                                     const QList<QByteArray> &arguments)
+{
+    const std::wstring path = pathOf(LongToHandle(file.nativeHandle()));
+    if (path.empty()) {
+        std::fprintf(stderr, "zavirel: cannot start %s: its file has no name the system can tell\n", name.constData());
+        return -1;
+    }
+    std::wstring commandLine = quoted(WideNames::wide(QString::fromLocal8Bit(name)));
+    for (const QByteArray &argument : arguments)
+        commandLine += L' ' + quoted(WideNames::wide(QString::fromLocal8Bit(argument)));
+
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    Started started;
+    started.stopEvent = CreateEventW(&inherit, TRUE, FALSE, nullptr);
+    HANDLE input = openNul(GENERIC_READ);
+    HANDLE output = openNul(GENERIC_WRITE);
+    HANDLE error = inheritable(GetStdHandle(STD_ERROR_HANDLE));
+    if (!error)
+        error = openNul(GENERIC_WRITE);
+
+    // Only these handles go to the child, none of the others we hold.
+    std::vector<HANDLE> handed;
+    for (HANDLE handle : {input, output, error, started.stopEvent}) {
+        if (handle)
+            handed.push_back(handle);
+    }
+    SIZE_T attributesSize = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &attributesSize);
+    std::vector<unsigned char> attributesBuffer(attributesSize);
+    auto *attributes = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(attributesBuffer.data());
+    bool ready = InitializeProcThreadAttributeList(attributes, 1, 0, &attributesSize)
+                 && UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handed.data(),
+                                              handed.size() * sizeof(HANDLE), nullptr, nullptr);
+
+    STARTUPINFOEXW startup = {};
+    startup.StartupInfo.cb = sizeof startup;
+    startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+    startup.StartupInfo.hStdInput = input;
+    startup.StartupInfo.hStdOutput = output;
+    startup.StartupInfo.hStdError = error;
+    startup.lpAttributeList = attributes;
+
+    // The variable is ours only for the moment of the start.
+    const std::wstring eventText = std::to_wstring(reinterpret_cast<quintptr>(started.stopEvent));
+    if (started.stopEvent)
+        SetEnvironmentVariableW(kStopEventVariable, eventText.c_str());
+    PROCESS_INFORMATION process = {};
+    DWORD failure = ERROR_SUCCESS;
+    // A process group of its own: a Ctrl+C at our console is not its to hear.
+    if (!ready
+        || !CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                           CREATE_NEW_PROCESS_GROUP | CREATE_NO_WINDOW | EXTENDED_STARTUPINFO_PRESENT
+                               | CREATE_UNICODE_ENVIRONMENT,
+                           nullptr, nullptr, &startup.StartupInfo, &process))
+        failure = GetLastError();
+    SetEnvironmentVariableW(kStopEventVariable, nullptr);
+    if (ready)
+        DeleteProcThreadAttributeList(attributes);
+    for (HANDLE handle : {input, output, error}) {
+        if (handle)
+            CloseHandle(handle);
+    }
+    if (failure != ERROR_SUCCESS) {
+        if (started.stopEvent)
+            CloseHandle(started.stopEvent);
+        std::fprintf(stderr, "zavirel: cannot start %s: %ls\n", name.constData(), errorText(failure).c_str());
+        return -1;
+    }
+    CloseHandle(process.hThread);
+    started.process = process.hProcess;
+    m_started[qint64(process.dwProcessId)] = started;
+    return qint64(process.dwProcessId);
+}
+
+void WindowsProcessLauncher::collect(qint64 pid)
+{
+    const auto found = m_started.find(pid);
+    if (found == m_started.end())
+        return;
+    CloseHandle(found->second.process);
+    if (found->second.stopEvent)
+        CloseHandle(found->second.stopEvent);
+    m_started.erase(found);
+}
+
+// The process handle keeps its id from being reused until it is closed.
+bool WindowsProcessLauncher::hasEnded(qint64 pid)
+{
+    const auto found = m_started.find(pid);
+    if (found == m_started.end())
+        return true;
+    if (WaitForSingleObject(found->second.process, 0) != WAIT_OBJECT_0)
+        return false;
+    collect(pid);
+    return true;
+}
+
+std::unique_ptr<ProcessEndWatch> WindowsProcessLauncher::watchEnd(qint64 pid)
+{
+    const auto found = m_started.find(pid);
+    HANDLE copy = nullptr;
+    if (found == m_started.end()
+        || !DuplicateHandle(GetCurrentProcess(), found->second.process, GetCurrentProcess(), &copy, SYNCHRONIZE,
+                            FALSE, 0))
+        return nullptr;
+    return std::make_unique<HandleEndWatch>(copy);
+}
+
+void WindowsProcessLauncher::stop(qint64 pid, int graceMs)
+{
+    const auto found = m_started.find(pid);
+    if (found == m_started.end())
+        return;
+    const HANDLE process = found->second.process;
+    if (found->second.stopEvent)
+        SetEvent(found->second.stopEvent);
+    if (WaitForSingleObject(process, DWORD(graceMs)) != WAIT_OBJECT_0) {
+        TerminateProcess(process, 1);
+        WaitForSingleObject(process, INFINITE);
+    }
+    collect(pid);
+}

@@ -1,0 +1,177 @@
+"""zavirel.exe under Wine on an Xvfb display of its own, in a fresh folder.
+
+It unpacks, shows its window (found by its title), swings on Enter, and
+Escape leaves the folder as it found it: Data.qlx beside the program and its
+DLLs, no data folder, no Data.exe. A screenshot of the swinging window is
+kept where --screenshot says.
+
+    python3 e2e_wine.py --run-dir build-windows/run [--screenshot shot.png]
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+ARGS = None
+WINE = "/usr/lib/wine/wine64"
+
+
+def wait_for(condition, timeout, what):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.1)
+
+
+class WineSwing(unittest.TestCase):
+    def setUp(self):
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        self.assertTrue(number, "Xvfb did not start")
+        self.addCleanup(self.server.wait)
+        self.addCleanup(self.server.terminate)
+
+        self.folder = tempfile.mkdtemp(prefix="zavirel-wine-äöü-")
+        self.addCleanup(shutil.rmtree, self.folder, True)
+        for name in os.listdir(ARGS.run_dir):
+            source = os.path.join(ARGS.run_dir, name)
+            if os.path.isdir(source):
+                shutil.copytree(source, os.path.join(self.folder, name))
+            else:
+                shutil.copy2(source, self.folder)
+        self.before = sorted(os.listdir(self.folder))
+
+        cache = os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache")
+        self.env = dict(os.environ, DISPLAY=":" + number, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
+                        WINEPREFIX=os.environ.get("ZAVIREL_WINEPREFIX") or os.path.join(cache, "zavirel/windows/wine"))
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("WAYLAND_DISPLAY", None)
+
+    def xdotool(self, *arguments):
+        result = subprocess.run(["xdotool", *arguments], env=self.env, capture_output=True, text=True)
+        return result.stdout.split()
+
+    def window_picture(self, window, path):
+        """The number of colours in a picture of the window; 0 when it is gone (the splash closes)."""
+        taken = subprocess.run(["import", "-window", window, path], env=self.env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if taken.returncode != 0:
+            return 0
+        colours = subprocess.run(["identify", "-format", "%k", path], capture_output=True, text=True)
+        return int(colours.stdout.strip() or 0)
+
+    def main_window(self):
+        """The window titled Zavirel that shows the pendulum: the splash goes by that title too."""
+        for window in self.xdotool("search", "--onlyvisible", "--name", "^Zavirel$"):
+            geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=self.env,
+                                      capture_output=True, text=True).stdout
+            values = dict(line.split("=", 1) for line in geometry.split() if "=" in line)
+            # The main window is wider than the splash.
+            if int(values.get("WIDTH", 0)) >= 600:
+                return window
+        return None
+
+    def start(self, folder):
+        return subprocess.Popen([WINE, "zavirel.exe"], cwd=folder, env=self.env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+    def copy_of_run_dir(self):
+        folder = tempfile.mkdtemp(prefix="zavirel-wine-other-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        shutil.rmtree(folder)
+        shutil.copytree(ARGS.run_dir, folder)
+        return folder
+
+    def test_a_second_copy_is_refused(self):
+        first = self.start(self.folder)
+        try:
+            window = wait_for(self.main_window, 180, "the window")
+            # In the same folder, and in another on the same desktop.
+            for folder in (self.folder, self.copy_of_run_dir()):
+                second = self.start(folder)
+                try:
+                    said = ""
+                    while "The program is already running." not in said:
+                        line = second.stderr.readline().decode(errors="replace")
+                        self.assertTrue(line, "the second copy ended without a word: " + said)
+                        said += line
+                finally:
+                    second.kill()
+                    second.wait()
+                    second.stderr.close()
+                if folder != self.folder:
+                    self.assertFalse(os.path.exists(os.path.join(folder, "data")))
+            self.xdotool("windowfocus", "--sync", window)
+            self.xdotool("key", "Escape")
+            self.assertEqual(first.wait(60), 0)
+        finally:
+            if first.poll() is None:
+                first.kill()
+                first.wait()
+            first.stderr.close()
+        self.assertEqual(sorted(os.listdir(self.folder)), self.before)
+
+    def test_unpacks_swings_and_leaves_the_folder_as_found(self):
+        program = self.start(self.folder)
+        try:
+            # A cold Wine prefix takes half a minute to make.
+            window = wait_for(self.main_window, 180, "the window")
+            self.assertTrue(os.path.isfile(os.path.join(self.folder, "Data.exe")))
+            self.assertTrue(os.path.isdir(os.path.join(self.folder, "data")))
+            # The pictures are shown: far more than a few flat colours.
+            first = os.path.join(self.folder, "..", os.path.basename(self.folder) + "-still.png")
+            self.addCleanup(lambda: os.path.exists(first) and os.remove(first))
+            wait_for(lambda: self.window_picture(window, first) > 64, 30, "the window's pictures")
+
+            # No window manager: the keyboard goes to the window by XTEST once it has the focus.
+            self.xdotool("windowfocus", "--sync", window)
+            self.xdotool("key", "Return")
+            shot = ARGS.screenshot or first + "-swing.png"
+
+            def swings():
+                self.window_picture(window, shot)
+                time.sleep(0.2)
+                later = shot + ".later.png"
+                self.window_picture(window, later)
+                diff = subprocess.run(["compare", "-metric", "AE", shot, later, "null:"],
+                                      capture_output=True, text=True)
+                os.remove(later)
+                return float(diff.stderr.split()[0] or 0) > 0
+            wait_for(swings, 30, "the pendulum to swing")
+            if not ARGS.screenshot:
+                os.remove(shot)
+
+            self.xdotool("windowfocus", "--sync", window)
+            self.xdotool("key", "Escape")
+            self.assertEqual(program.wait(60), 0)
+        finally:
+            if program.poll() is None:
+                program.kill()
+                program.wait()
+            errors = program.stderr.read().decode(errors="replace")
+            program.stderr.close()
+            if errors.strip():
+                print(errors, file=sys.stderr)
+        self.assertEqual(sorted(os.listdir(self.folder)), self.before)
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--run-dir", required=True)
+    parser.add_argument("--screenshot")
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0]] + rest)

@@ -1,0 +1,46 @@
+#!/bin/sh
+# Runs a Windows test program under Wine and passes its exit status on:
+#   windows/wine-test.sh PROGRAM [ARGUMENTS...]
+# Under Wine, QtTest's redirected standard output is lost, so the results go
+# to a file, shown afterwards. The DLLs come from the folders in
+# ZAVIREL_WINE_DLL_DIRS (colon-separated, as on Linux). Wine's prefix lives in
+# the cache beside the toolchain; its first start takes half a minute.
+set -u
+program=$1
+shift
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/zavirel/windows
+export WINEPREFIX=${ZAVIREL_WINEPREFIX:-$cache/wine}
+export WINEDEBUG=${WINEDEBUG:--all}
+# No offer to install Mono or Gecko, which a test never needs.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-minimal}
+winepath=
+old_ifs=$IFS; IFS=:
+for dir in ${ZAVIREL_WINE_DLL_DIRS:-}; do
+    winepath="$winepath${winepath:+;}Z:$(echo "$dir" | tr / '\\')"
+done
+IFS=$old_ifs
+export WINEPATH="$winepath"
+mkdir -p "$(dirname "$WINEPREFIX")"
+
+# Wine makes windows even for a program that shows none (Qt's event loop has
+# one): without a display of the caller's, an Xvfb of its own.
+server=
+if [ -z "${DISPLAY:-}" ]; then
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    server=$!
+    read -r number < "$fifo"
+    rm -f "$fifo"
+    [ -n "$number" ] || { echo "wine-test.sh: Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=":$number"
+fi
+
+results=$(mktemp --suffix=.txt)
+/usr/lib/wine/wine64 "$program" "$@" -o "Z:$(echo "$results" | tr / '\\'),txt"
+status=$?
+cat "$results"
+rm -f "$results"
+[ -n "$server" ] && kill "$server"
+exit $status
