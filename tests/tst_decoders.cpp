@@ -2,11 +2,12 @@
 // decoder against decoding each picture whole, and the sizes no picture of
 // ours has.
 
+#include "BmpDecoder.h"
 #include "DataFolder.h"
 #include "FileSystem.h"
-#include "BmpDecoder.h"
 #include "FrameDecoder.h"
 #include "IcoDecoder.h"
+#include "ImageDifference.h"
 #include "PictureBox.h"
 
 #include <QImageReader>
@@ -388,25 +389,6 @@ QByteArray sequencePicture(const QString &name)
     return name.endsWith(QLatin1String(":cut")) ? bytes.left(bytes.size() / 2) : bytes;
 }
 
-// The smallest rectangle holding every pixel in which the two pictures differ.
-QRect difference(const QImage &a, const QImage &b)
-{
-    QRect found;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        int left = 0;
-        int right = a.width();
-        while (left < right && p[left] == q[left])
-            ++left;
-        while (right > left && p[right - 1] == q[right - 1])
-            --right;
-        if (left < right)
-            found |= QRect(left, y, right - left, 1);
-    }
-    return found;
-}
-
 } // namespace
 
 void DecodersTest::frameSequences_data()
@@ -467,7 +449,7 @@ void DecodersTest::frameSequences()
         }
         QVERIFY2(decoder.image() == whole, qPrintable(name));
         if (before.size() == whole.size())
-            QVERIFY2(changed.contains(difference(before, whole)) || difference(before, whole).isNull(),
+            QVERIFY2(changed.contains(imageDifference(before, whole)) || imageDifference(before, whole).isNull(),
                      qPrintable(name));
         else
             QCOMPARE(changed, whole.rect());

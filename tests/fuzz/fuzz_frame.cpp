@@ -7,6 +7,7 @@
 
 #include "BmpDecoder.h"
 #include "FrameDecoder.h"
+#include "ImageDifference.h"
 #include "PictureBox.h"
 
 #include <algorithm>
@@ -20,25 +21,6 @@ namespace {
 
 constexpr std::string_view kSeparator = "ZvFrame!";
 constexpr int kMostPictures = 6;
-
-// The smallest rectangle holding every pixel in which the two pictures differ.
-QRect difference(const QImage &a, const QImage &b)
-{
-    QRect found;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        int left = 0;
-        int right = a.width();
-        while (left < right && p[left] == q[left])
-            ++left;
-        while (right > left && p[right - 1] == q[right - 1])
-            --right;
-        if (left < right)
-            found |= QRect(left, y, right - left, 1);
-    }
-    return found;
-}
 
 void check(bool condition)
 {
@@ -71,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         check(decoder.image() == whole);
         if (before.size() == whole.size())
-            check(changed.contains(difference(before, whole)) || difference(before, whole).isNull());
+            check(changed.contains(imageDifference(before, whole)) || imageDifference(before, whole).isNull());
         else
             check(changed == whole.rect());
         before = decoder.image().copy();
