@@ -211,6 +211,12 @@ class Program:
     def main_window(self, timeout=20):
         return wait_for(lambda: self.desktop.windows("Zavirel"), timeout, "the main window")[0]
 
+    def status_text(self):
+        """What panel 1 of the status bar shows now."""
+        status_bar = self.find(lambda a: a.get_role() == Atspi.Role.STATUS_BAR)
+        status_bar.clear_cache()
+        return text_of(status_bar.get_child_at_index(1))
+
 
 def _find(node, predicate, depth=0):
     if node is None or depth > 12:

@@ -13,11 +13,6 @@ class FeedbackTest(harness.DesktopTest):
         fps = program.named("Frame interval", role=Atspi.Role.SLIDER)
         deviation = program.named("The maximal deviation (degrees)", role=Atspi.Role.SLIDER)
         period = program.named("The period (seconds)", role=Atspi.Role.TEXT)
-        status_bar = program.find(lambda a: a.get_role() == Atspi.Role.STATUS_BAR)
-
-        def status():
-            status_bar.clear_cache()
-            return text_of(status_bar.get_child_at_index(1))
 
         self.assertEqual(description_of(deviation), "20°")
         self.assertEqual(description_of(fps), "Milliseconds between frames, 1 to 200; frames per second: 25")
@@ -26,10 +21,10 @@ class FeedbackTest(harness.DesktopTest):
         self.desktop.xdotool("windowfocus", "--sync", window)
         Atspi.Component.grab_focus(fps)
         self.desktop.xdotool("key", "Home")
-        wait_for(lambda: status() == "FPS: 1000 (rec. 25)", what="the status after Home")
+        wait_for(lambda: program.status_text() == "FPS: 1000 (rec. 25)", what="the status after Home")
         self.assertEqual(description_of(fps), "Milliseconds between frames, 1 to 200; frames per second: 1000 (rec. 25)")
         self.desktop.xdotool("key", "r")
-        wait_for(lambda: status() == "FPS: 25 (rec. 25)", what="the status after r")
+        wait_for(lambda: program.status_text() == "FPS: 25 (rec. 25)", what="the status after r")
         self.assertEqual(description_of(fps), "Milliseconds between frames, 1 to 200; frames per second: 25 (rec. 25)")
 
         self.desktop.xdotool("key", "space")

@@ -64,17 +64,13 @@ class SwingTest(harness.DesktopTest):
         window = program.main_window()
         readout = program.named("The true deviation (degrees)", role=Atspi.Role.TEXT)
         period = program.named("The period (seconds)", role=Atspi.Role.TEXT)
-        status_bar = program.find(lambda a: a.get_role() == Atspi.Role.STATUS_BAR)
-
-        def status():
-            status_bar.clear_cache()
-            return text_of(status_bar.get_child_at_index(1))
 
         def swings_on(what):
             seen = {text_of(readout)}
             wait_for(lambda: seen.add(text_of(readout)) or len(seen) >= 4, what=what)
-            delay = re.fullmatch(r"Delay of (\d+) steps!", status())
-            self.assertTrue(delay is None or int(delay.group(1)) < 1000, f"{what}: {status()}")
+            shown = program.status_text()
+            delay = re.fullmatch(r"Delay of (\d+) steps!", shown)
+            self.assertTrue(delay is None or int(delay.group(1)) < 1000, f"{what}: {shown}")
 
         self.desktop.xdotool("windowfocus", "--sync", window)
         self.desktop.xdotool("key", "alt+s")  # the search off: the interval stays 40 ms
