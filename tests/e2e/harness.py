@@ -23,6 +23,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from xserver import start_xvfb, wait_for  # noqa: E402,F401  (wait_for: for the tests)
+
 ARGS = None
 
 # What the program's reports on standard error begin and end with, and the
@@ -44,32 +46,11 @@ def parse_args():
     return [sys.argv[0]] + rest
 
 
-def wait_for(condition, timeout=15.0, what="condition"):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError("timed out waiting for " + what)
-        time.sleep(0.05)
-
-
 class Desktop:
     """An Xvfb display of its own, with openbox managing its windows if asked."""
 
     def __init__(self, width=1280, height=800, window_manager=False):
-        read_end, write_end = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        self.display = ":" + number
+        self.server, self.display = start_xvfb(width, height, "-noreset")
         # A desktop session has a private runtime directory; Qt asks for one.
         self.runtime_dir = tempfile.mkdtemp(prefix="zavirel-runtime-")
         self.window_manager = None
