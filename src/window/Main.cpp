@@ -151,8 +151,10 @@ void TfrmMain::showCentred()
     layout()->activate();
     // Centred by its frame, which the window manager tells before the window
     // is shown; without one there is no frame.
+    // The window's own rectangle, not move(): where the system has told Qt
+    // of a frame already (Windows), move() would count it in a second time.
     const QMargins frame = m_services.desktop->frameExtents(this);
-    move(WindowPlacement::centred(size(), frame, screen()->availableGeometry()));
+    setGeometry(QRect(WindowPlacement::centred(size(), frame, screen()->availableGeometry()), size()));
     show();
 }
 

@@ -17,31 +17,16 @@ import tempfile
 import time
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from xserver import start_xvfb, wait_for  # noqa: E402
+
 ARGS = None
 WINE = "/usr/lib/wine/wine64"
 
 
-def wait_for(condition, timeout, what):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError("timed out waiting for " + what)
-        time.sleep(0.1)
-
-
 class WineSwing(unittest.TestCase):
     def setUp(self):
-        read_end, write_end = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        self.assertTrue(number, "Xvfb did not start")
+        self.server, display = start_xvfb(1024, 768)
         self.addCleanup(self.server.wait)
         self.addCleanup(self.server.terminate)
 
@@ -56,7 +41,7 @@ class WineSwing(unittest.TestCase):
         self.before = sorted(os.listdir(self.folder))
 
         cache = os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache")
-        self.env = dict(os.environ, DISPLAY=":" + number, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
+        self.env = dict(os.environ, DISPLAY=display, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
                         WINEPREFIX=os.environ.get("ZAVIREL_WINEPREFIX") or os.path.join(cache, "zavirel/windows/wine"))
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("WAYLAND_DISPLAY", None)
@@ -130,6 +115,16 @@ class WineSwing(unittest.TestCase):
         try:
             # A cold Wine prefix takes half a minute to make.
             window = wait_for(self.main_window, 180, "the window")
+            # Centred by its frame: across, the frame is the same on both sides; down, the title
+            # bar makes the top of the frame the taller by far less than the window's height.
+            geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=self.env,
+                                      capture_output=True, text=True).stdout
+            values = {key: int(value) for key, value in (line.split("=", 1) for line in geometry.split())
+                      if key in ("X", "Y", "WIDTH", "HEIGHT")}
+            left, right = values["X"], 1024 - values["X"] - values["WIDTH"]
+            top, bottom = values["Y"], 768 - values["Y"] - values["HEIGHT"]
+            self.assertLessEqual(abs(left - right), 1, geometry)
+            self.assertTrue(0 < top - bottom < 40, geometry)
             self.assertTrue(os.path.isfile(os.path.join(self.folder, "Data.exe")))
             self.assertTrue(os.path.isdir(os.path.join(self.folder, "data")))
             # The pictures are shown: far more than a few flat colours.
@@ -151,6 +146,8 @@ class WineSwing(unittest.TestCase):
                                       capture_output=True, text=True)
                 os.remove(later)
                 return float(diff.stderr.split()[0] or 0) > 0
+            # The first change may be Start taking effect; the ones after it are the swing.
+            wait_for(swings, 30, "the window to answer Enter")
             wait_for(swings, 30, "the pendulum to swing")
             if not ARGS.screenshot:
                 os.remove(shot)
