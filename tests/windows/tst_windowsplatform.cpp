@@ -7,6 +7,7 @@
 #include "ProcessLauncher.h"
 #include "TerminationSignals.h"
 #include "UiWakeUp.h"
+#include "VisibleFrame.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void launcherStartsTheHeldFileAndStopsIt();
     void uiWakeUpFromAnotherThread();
     void sessionEndIsHandledBeforeItsMessageReturns();
+    void visibleFrame_data();
+    void visibleFrame();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -269,6 +272,42 @@ void TestWindowsPlatform::sessionEndIsHandledBeforeItsMessageReturns()
     QCOMPARE(received.count(), 1);
     SendMessageW(window, WM_ENDSESSION, TRUE, 0);
     QCOMPARE(received.count(), 1);
+}
+
+// The frame a window is centred by is the one a user sees: the desktop window
+// manager's bounds tell the invisible borders apart, and without them (Wine,
+// no composition, a frame not made yet) the style's whole frame counts.
+void TestWindowsPlatform::visibleFrame_data()
+{
+    QTest::addColumn<QMargins>("styleFrame");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<std::optional<QRect>>("drawn");
+    QTest::addColumn<QMargins>("expected");
+
+    const QMargins frame100(8, 31, 8, 8);
+    const QRect window(100, 50, 816, 639);
+    QTest::newRow("at 100 %: seven invisible pixels on three sides")
+        << frame100 << window << std::optional<QRect>(window - QMargins(7, 0, 7, 7)) << QMargins(1, 31, 1, 1);
+    QTest::newRow("at 150 %") << QMargins(11, 45, 11, 11) << QRect(-1000, 0, 1000, 800)
+                              << std::optional<QRect>(QRect(-990, 0, 980, 790)) << QMargins(1, 45, 1, 1);
+    QTest::newRow("bounds that are the window: nothing invisible")
+        << frame100 << window << std::optional<QRect>(window) << frame100;
+    QTest::newRow("no bounds") << frame100 << window << std::optional<QRect>() << frame100;
+    QTest::newRow("bounds beyond the window") << frame100 << window
+                                              << std::optional<QRect>(window + QMargins(0, 0, 1, 0)) << frame100;
+    QTest::newRow("bounds inside more than the frame") << frame100 << window
+                                                       << std::optional<QRect>(window - QMargins(9, 0, 7, 7))
+                                                       << frame100;
+    QTest::newRow("empty bounds") << frame100 << window << std::optional<QRect>(QRect(120, 60, 0, 0)) << frame100;
+}
+
+void TestWindowsPlatform::visibleFrame()
+{
+    QFETCH(QMargins, styleFrame);
+    QFETCH(QRect, window);
+    QFETCH(std::optional<QRect>, drawn);
+    QFETCH(QMargins, expected);
+    QCOMPARE(VisibleFrame::of(styleFrame, window, drawn), expected);
 }
 
 QTEST_GUILESS_MAIN(TestWindowsPlatform)

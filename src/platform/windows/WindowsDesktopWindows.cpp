@@ -1,12 +1,16 @@
 #include "DesktopWindows.h"
+#include "VisibleFrame.h"
 
 #include <QImage>
 #include <QWidget>
 #include <QWindow>
 
 #include <cmath>
+#include <optional>
 
 #include <windows.h>
+
+#include <dwmapi.h>
 
 namespace {
 
@@ -113,19 +117,30 @@ void WindowsDesktopWindows::setWindowClass(QWidget *widget, const QByteArray &, 
         SetPropW(m_standIn, kMainWindowProperty, main);
 }
 
-// The frame Windows draws around a window of this style, asked of the system
-// for the window's own screen before the window is shown.
+// The frame a user sees around the window: its style's frame for the
+// window's DPI, less the invisible borders the desktop window manager keeps
+// for resizing. Asked before the window is shown, for its own screen.
 QMargins WindowsDesktopWindows::frameExtents(QWidget *widget) const
 {
     const HWND window = reinterpret_cast<HWND>(widget->window()->winId());
     if (!window)
         return {};
-    RECT rect = {0, 0, 100, 100};
+    RECT styleRect = {0, 0, 100, 100};
     const DWORD style = DWORD(GetWindowLongPtrW(window, GWL_STYLE));
     const DWORD exStyle = DWORD(GetWindowLongPtrW(window, GWL_EXSTYLE));
-    if (!AdjustWindowRectEx(&rect, style, FALSE, exStyle))
+    if (!AdjustWindowRectExForDpi(&styleRect, style, FALSE, exStyle, GetDpiForWindow(window)))
         return {};
+    const QMargins styleFrame(-styleRect.left, -styleRect.top, styleRect.right - 100, styleRect.bottom - 100);
+    const auto toRect = [](const RECT &r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); };
+    RECT windowRect = {};
+    RECT drawnRect = {};
+    std::optional<QRect> drawn;
+    if (GetWindowRect(window, &windowRect)
+        && SUCCEEDED(DwmGetWindowAttribute(window, DWMWA_EXTENDED_FRAME_BOUNDS, &drawnRect, sizeof drawnRect)))
+        drawn = toRect(drawnRect);
+    const QMargins frame = VisibleFrame::of(styleFrame, toRect(windowRect), drawn);
+
     const double scale = widget->window()->devicePixelRatioF();
-    const auto scaled = [scale](long pixels) { return int(std::ceil(double(pixels) / scale)); };
-    return QMargins(scaled(-rect.left), scaled(-rect.top), scaled(rect.right - 100), scaled(rect.bottom - 100));
+    const auto scaled = [scale](int pixels) { return int(std::ceil(double(pixels) / scale)); };
+    return QMargins(scaled(frame.left()), scaled(frame.top()), scaled(frame.right()), scaled(frame.bottom()));
 }
