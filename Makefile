@@ -28,7 +28,7 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix dpkg-dev ninja-build perl xz-util
 # look at the window's pictures.
 WINDOWS_TEST_PACKAGES := xvfb xdotool imagemagick python3
 
-.PHONY: all run test build configure configure-clang build-clang test-sanitize test-tsan fuzz package deps test-deps \
+.PHONY: all run test test-linux build configure configure-clang build-clang test-sanitize test-tsan fuzz package deps test-deps \
 	package-deps clean windows windows-deps windows-test-deps windows-toolchain test-windows
 
 all: build
@@ -89,9 +89,13 @@ configure-clang: test-deps
 build-clang: configure-clang
 	cmake --build $(CLANG_BUILD_DIR) -j $(JOBS)
 
+# The whole suite: the Linux build's tests, then the Windows build's under Wine
+# (its first run builds the Windows toolchain: half an hour; see below).
+test: test-linux test-windows
+
 # The clang tree also holds the fuzz targets (tests/fuzz): the suite replays
 # each one's corpus there, under AddressSanitizer and UndefinedBehaviorSanitizer.
-test: test-deps build build-clang
+test-linux: test-deps build build-clang
 	cd $(BUILD_DIR) && ctest --output-on-failure
 	cd $(CLANG_BUILD_DIR) && ctest --output-on-failure -L fuzz
 
