@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 class FeedbackTest : public QObject
 {
     Q_OBJECT
@@ -260,19 +262,34 @@ void FeedbackTest::readoutShowsItsStart()
     QVERIFY2(caret < readout->width() / 2, qPrintable(QStringLiteral("the caret is drawn at x %1").arg(caret)));
 }
 
-// Records which widgets get a paint event.
+// Records which widgets get a paint event, and where, in the window's
+// coordinates.
 class PaintLog : public QObject
 {
 public:
-    PaintLog() { qApp->installEventFilter(this); }
+    explicit PaintLog(QWidget *window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
     ~PaintLog() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
-            painted.append(watched->objectName());
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && widget && (widget == m_window || m_window->isAncestorOf(widget)))
+            painted.append({widget->objectName(), static_cast<QPaintEvent *>(event)->region().translated(
+                                                      widget->mapTo(m_window, QPoint(0, 0)))});
         return false;
     }
-    QStringList painted;
+    struct Paint
+    {
+        QString widget;
+        QRegion region;
+    };
+    QList<Paint> painted;
+
+private:
+    QWidget *m_window;
 };
 
 void FeedbackTest::newValuePaintsTheReadoutAlone_data()
@@ -291,13 +308,22 @@ void FeedbackTest::newValuePaintsTheReadoutAlone()
     auto *box = m_window->findChild<ReadoutBox *>(readout);
     QVERIFY(box);
     QTest::qWait(50); // the first paint of the window is over
-    PaintLog log;
+    PaintLog log(m_window.get());
     box->setText(QStringLiteral("-7°"));
-    QTRY_VERIFY(log.painted.contains(readout));
+    const auto boxPainted = [&] {
+        return std::any_of(log.painted.cbegin(), log.painted.cend(),
+                           [&](const PaintLog::Paint &paint) { return paint.widget == readout; });
+    };
+    QTRY_VERIFY(boxPainted());
     QTest::qWait(20);
     // The box paints what lies behind its corners itself: nothing behind it
-    // is painted again.
-    QCOMPARE(log.painted, QStringList{readout});
+    // is painted again. (Elsewhere the style may animate, as Windows' does
+    // its default button.)
+    const QRect area(box->mapTo(m_window.get(), QPoint(0, 0)), box->size());
+    for (const PaintLog::Paint &paint : std::as_const(log.painted)) {
+        if (paint.widget != readout)
+            QVERIFY2(!paint.region.intersects(area), qPrintable(paint.widget));
+    }
 }
 
 void FeedbackTest::spaceDrivesTheCounterFromAnyControl_data()
