@@ -1,5 +1,6 @@
 /* The self-extracting stub of the Zavirel data package: the packed pictures
- * follow this program's own bytes, and "-y" unpacks them into ./data. */
+ * follow this program's own bytes, and "-y" unpacks them into ./data (.\data
+ * on Windows). */
 
 #include "system.h"
 #include "unpack.h"

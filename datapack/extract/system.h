@@ -1,9 +1,10 @@
 #pragma once
 
-/* What the stub asks of the system it runs on, where systems are asked
- * differently: system_linux.c, as the build chooses. Names are the package's
- * own (UTF-8, without a path) and lie in the current directory. A call that
- * fails leaves its reason for zv_system_error(). */
+/* What the stub asks of the system it runs on, where Linux and Windows are
+ * asked differently: system_linux.c or system_windows.c, as the build
+ * chooses. Names are the package's own (UTF-8, without a path) and lie in
+ * the current directory. A call that fails leaves its reason for
+ * zv_system_error(). */
 
 #include <stddef.h>
 #include <stdint.h>
