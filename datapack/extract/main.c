@@ -1,18 +1,15 @@
 /* The self-extracting stub of the Zavirel data package: the packed pictures
- * follow this program's own bytes, and "-y" unpacks them into ./data. */
+ * follow this program's own bytes, and "-y" unpacks them into ./data (.\data
+ * on Windows). */
 
+#include "system.h"
 #include "unpack.h"
 #include "sha256.h"
 #include "trailer.h"
 
-#include <errno.h>
-#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 static void print_usage(void)
 {
@@ -28,34 +25,27 @@ static void print_usage(void)
            zv_extract_program, zv_extract_program);
 }
 
+/* Everything is checked before the first byte is written. A failure ends the
+ * stub, which closes its own file. */
 static int unpack(void)
 {
-    const int fd = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
-    struct stat st;
-    if (fd < 0 || fstat(fd, &st) != 0)
-        return zv_extract_fail("cannot read own file: %s", strerror(errno));
-    const uint64_t file_size = (uint64_t)st.st_size;
+    uint64_t file_size;
+    if (zv_system_open_own_file(&file_size) != 0)
+        return zv_extract_fail("cannot read own file: %s", zv_system_error());
     if (file_size < ZV_TRAILER_SIZE)
         return zv_extract_fail("damaged package: file too short to hold a trailer");
 
-    /* Everything is checked before the first byte is written. */
     unsigned char trailer_bytes[ZV_TRAILER_SIZE];
-    const ssize_t got = pread(fd, trailer_bytes, sizeof trailer_bytes, (off_t)(file_size - ZV_TRAILER_SIZE));
-    if (got != ZV_TRAILER_SIZE)
-        return zv_extract_fail("cannot read own file: %s", got < 0 ? strerror(errno) : "it shrank while being read");
+    const char *unread = zv_system_read_own_file(file_size - ZV_TRAILER_SIZE, trailer_bytes, sizeof trailer_bytes);
+    if (unread)
+        return zv_extract_fail("cannot read own file: %s", unread);
     zv_trailer trailer;
     const char *why = zv_trailer_decode(trailer_bytes, file_size, &trailer);
     if (why)
         return zv_extract_fail("damaged package: %s", why);
-    /* Only the payload is mapped (and read in at once): the program before it
-     * is most of the file. */
-    const uint64_t map_start = trailer.payload_offset & ~(uint64_t)(sysconf(_SC_PAGESIZE) - 1);
-    const unsigned char *mapped = mmap(NULL, (size_t)(file_size - map_start), PROT_READ, MAP_PRIVATE | MAP_POPULATE,
-                                       fd, (off_t)map_start);
-    close(fd);
-    if (mapped == MAP_FAILED)
-        return zv_extract_fail("cannot map own file: %s", strerror(errno));
-    const unsigned char *payload = mapped + (trailer.payload_offset - map_start);
+    const unsigned char *payload = zv_system_map_own_file(trailer.payload_offset, file_size);
+    if (!payload)
+        return zv_extract_fail("cannot map own file: %s", zv_system_error());
     unsigned char digest[ZV_SHA256_DIGEST_SIZE];
     zv_sha256_digest(payload, trailer.payload_size, digest);
     if (memcmp(digest, trailer.payload_sha256, sizeof digest) != 0)
@@ -67,12 +57,15 @@ static int unpack(void)
 int main(int argc, char **argv)
 {
     if (argc > 0 && argv[0] && *argv[0]) {
-        const char *slash = strrchr(argv[0], '/');
-        zv_extract_program = slash ? slash + 1 : argv[0];
+        zv_extract_program = argv[0];
+        for (const char *p = argv[0]; *p; ++p) {
+            if (strchr(zv_system_path_separators, *p))
+                zv_extract_program = p + 1;
+        }
     }
 
     if (argc == 2 && strcmp(argv[1], "-y") == 0) {
-        zv_extract_watch_stop_signals();
+        zv_system_watch_stop_requests();
         return unpack() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 

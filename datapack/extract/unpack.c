@@ -1,26 +1,20 @@
 /* The data package's unpacker: reads the payload (a tar, compressed with
  * zstd) and writes the package's pictures into ./data. The stub's main.c
- * finds the payload in its own file; the fuzz target hands it bytes. */
+ * finds the payload in its own file; the fuzz target hands it bytes. What
+ * differs between Linux and Windows is asked of system.h. */
 
 #include "unpack.h"
 
 #include "PackageFiles.h"
+#include "system.h"
 
 #include <archive.h>
 #include <archive_entry.h>
 
-#include <dirent.h>
-#include <errno.h>
-#include <fcntl.h>
 #include <inttypes.h>
-#include <limits.h>
-#include <signal.h>
 #include <stdarg.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 const char *zv_extract_program = "zavirel_extract";
 
@@ -38,38 +32,20 @@ static const uint64_t kBudget = ZAVIREL_DATA_BUDGET;
 /* ...and the files they may be: no more entries than the package's table. */
 static const size_t kFileCount = sizeof kPackageFiles / sizeof kPackageFiles[0];
 
+/* What a name of ours may take, on either system. */
+enum { kNameMax = 255 };
+
 /* A request to end (the program's own end, a logout, Ctrl+C) is carried out
  * between two blocks, once the file being written is gone: what lies under a
  * picture's name is always the whole picture, and nothing is left under a
  * temporary name. */
-static volatile sig_atomic_t stop_signal = 0;
-
-static void on_stop_signal(int number)
-{
-    stop_signal = number;
-}
-
-void zv_extract_watch_stop_signals(void)
-{
-    struct sigaction action;
-    memset(&action, 0, sizeof action);
-    action.sa_handler = on_stop_signal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, NULL);
-    sigaction(SIGHUP, &action, NULL);
-    sigaction(SIGINT, &action, NULL);
-}
-
-/* Ends the process by the signal that asked, as its default action would. */
 static void stop_if_asked(const char *partial)
 {
-    if (!stop_signal)
+    if (!zv_system_stop_requested())
         return;
     if (partial)
-        unlink(partial);
-    signal(stop_signal, SIG_DFL);
-    raise(stop_signal);
+        zv_system_remove_file(partial);
+    zv_system_stop();
 }
 
 int zv_extract_fail(const char *format, ...)
@@ -114,7 +90,7 @@ static const char *refusal_reason(struct archive_entry *entry)
     const char *name = archive_entry_pathname(entry);
     if (!name || !*name)
         return "empty or unreadable name";
-    if (strchr(name, '/') || strcmp(name, ".") == 0 || strcmp(name, "..") == 0)
+    if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0 || !zv_system_plain_name(name))
         return "not a plain file name";
     if (archive_entry_hardlink(entry))
         return "hard links are not accepted";
@@ -148,36 +124,9 @@ static int copy_entry_data(struct archive *reader, struct archive *writer, const
 }
 
 /* The temporary name of a package file; false when it would be too long. */
-static int partial_name(char partial[NAME_MAX + 1], const char *name)
+static int partial_name(char partial[kNameMax + 1], const char *name)
 {
-    return (size_t)snprintf(partial, NAME_MAX + 1, ".%s%s", name, kPartialSuffix) < NAME_MAX + 1;
-}
-
-/* Removes what lies at name in the directory parent: a file, or a directory
- * with everything in it. A link is removed, never followed. */
-static int remove_tree(int parent, const char *name)
-{
-    if (unlinkat(parent, name, 0) == 0 || errno == ENOENT)
-        return 0;
-    if (errno != EISDIR && errno != EPERM)
-        return -1;
-    const int fd = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    DIR *dir = fd < 0 ? NULL : fdopendir(fd);
-    if (!dir) {
-        if (fd >= 0)
-            close(fd);
-        return -1;
-    }
-    int status = 0;
-    const struct dirent *entry;
-    while (status == 0 && (entry = readdir(dir)) != NULL) {
-        if (strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0)
-            status = remove_tree(dirfd(dir), entry->d_name);
-    }
-    closedir(dir);
-    if (status == 0 && unlinkat(parent, name, AT_REMOVEDIR) != 0 && errno != ENOENT)
-        status = -1;
-    return status;
+    return (size_t)snprintf(partial, kNameMax + 1, ".%s%s", name, kPartialSuffix) < kNameMax + 1;
 }
 
 /* What a killed run left under the temporary names of the package's files is
@@ -185,10 +134,10 @@ static int remove_tree(int parent, const char *name)
  * is not ours to remove. */
 static int sweep_leftovers(void)
 {
-    char partial[NAME_MAX + 1];
+    char partial[kNameMax + 1];
     for (size_t i = 0; i < kFileCount; ++i) {
-        if (partial_name(partial, kPackageFiles[i]) && remove_tree(AT_FDCWD, partial) != 0)
-            return zv_extract_fail("cannot remove %s: %s", printable(partial), strerror(errno));
+        if (partial_name(partial, kPackageFiles[i]) && zv_system_remove_tree(partial) != 0)
+            return zv_extract_fail("cannot remove %s: %s", printable(partial), zv_system_error());
     }
     return 0;
 }
@@ -202,7 +151,7 @@ static int unpack_entries(struct archive *reader)
     archive_write_disk_set_options(writer, ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT
                                                | ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS
                                                | ARCHIVE_EXTRACT_SAFE_WRITES);
-    char partial[NAME_MAX + 1];
+    char partial[kNameMax + 1];
     uint64_t declared = 0; /* sizes in the headers so far */
     uint64_t written = 0;  /* bytes handed to the disk writer so far */
     size_t entries = 0;
@@ -243,26 +192,23 @@ static int unpack_entries(struct archive *reader)
             break;
         }
         /* name points into the entry; keep a copy before renaming the entry. */
-        char final_name[NAME_MAX + 1];
+        char final_name[kNameMax + 1];
         snprintf(final_name, sizeof final_name, "%s", name);
         archive_entry_set_pathname(entry, partial);
         archive_entry_set_perm(entry, 0644);
 
         if (archive_write_header(writer, entry) != ARCHIVE_OK) {
             status = zv_extract_fail("cannot create %s: %s", printable(final_name), reason(writer));
-            unlink(partial);
-            break;
-        }
-        if ((status = copy_entry_data(reader, writer, final_name, partial, &written)) != 0) {
+        } else if ((status = copy_entry_data(reader, writer, final_name, partial, &written)) != 0) {
             /* Only closes the file now: it goes anyway. */
             archive_write_finish_entry(writer);
         } else if (archive_write_finish_entry(writer) != ARCHIVE_OK) {
             status = zv_extract_fail("cannot finish %s: %s", printable(final_name), reason(writer));
-        } else if (rename(partial, final_name) != 0) {
-            status = zv_extract_fail("cannot rename %s into place: %s", printable(final_name), strerror(errno));
+        } else if (zv_system_rename(partial, final_name) != 0) {
+            status = zv_extract_fail("cannot rename %s into place: %s", printable(final_name), zv_system_error());
         }
         if (status != 0) {
-            unlink(partial);
+            zv_system_remove_file(partial);
             break;
         }
     }
@@ -279,20 +225,23 @@ int zv_extract_payload(const unsigned char *payload, size_t size)
     int status;
     if (archive_read_open_memory(reader, payload, size) != ARCHIVE_OK) {
         status = zv_extract_fail("damaged payload: %s", archive_error_string(reader));
-    } else if (mkdir("data", 0755) != 0 && errno != EEXIST) {
-        status = zv_extract_fail("cannot create data: %s", strerror(errno));
     } else {
-        /* A "data" that is a symlink or a file is not ours to write through. */
-        const int dir = open("data", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        struct stat data;
-        if (dir < 0 && lstat("data", &data) == 0 && S_ISLNK(data.st_mode))
-            status = zv_extract_fail("data is a symbolic link");
-        else if (dir < 0 || fchdir(dir) != 0)
-            status = zv_extract_fail("cannot enter data: %s", strerror(errno));
-        else
+        switch (zv_system_enter_data()) {
+        case ZV_DATA_ENTERED:
             status = unpack_entries(reader);
-        if (dir >= 0)
-            close(dir);
+            zv_system_leave_data();
+            break;
+        case ZV_DATA_NOT_CREATED:
+            status = zv_extract_fail("cannot create data: %s", zv_system_error());
+            break;
+        case ZV_DATA_IS_LINK:
+            /* Not ours to write through. */
+            status = zv_extract_fail("data is a symbolic link");
+            break;
+        default:
+            status = zv_extract_fail("cannot enter data: %s", zv_system_error());
+            break;
+        }
     }
     archive_read_free(reader);
     return status;

@@ -1,5 +1,8 @@
 #pragma once
 
+/* The stub's portable core: the payload's checks and its unpacking, and the
+ * stub's messages. */
+
 #include <stddef.h>
 
 #ifdef __cplusplus
@@ -11,10 +14,6 @@ extern const char *zv_extract_program;
 
 /* Prints "program: " and the message on standard error; returns 1. */
 int zv_extract_fail(const char *format, ...);
-
-/* From here on SIGTERM, SIGHUP and SIGINT end the process between two
- * blocks, once the file being written is gone. */
-void zv_extract_watch_stop_signals(void);
 
 /* Unpacks the package's files from the payload into the folder "data" of the
  * current directory (created if missing), which becomes the current
