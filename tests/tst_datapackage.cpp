@@ -8,6 +8,7 @@
 #include "FatalReport.h"
 #include "FormControls.h"
 #include "Main.h"
+#include "SystemDoubles.h"
 #include "TestServices.h"
 #include "FileSystem.h"
 #include "ProcessLauncher.h"
@@ -15,10 +16,7 @@
 
 #include <QtTest>
 
-#include <csignal>
 #include <limits>
-#include <sys/stat.h>
-#include <sys/wait.h>
 
 namespace {
 
@@ -26,60 +24,11 @@ constexpr qint64 kRealFreeSpace = std::numeric_limits<qint64>::min();
 
 QByteArray readAll(const QString &path)
 {
-    struct stat st;
-    if (::stat(qPrintable(path), &st) != 0 || !S_ISREG(st.st_mode))
+    if (!SystemDoubles::isRegularFile(path))
         return {}; // a pipe would wait for good
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// No process of ours is left, running or ended and uncollected.
-bool noChildLeft()
-{
-    return ::waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD;
-}
-
-// Starts, in place of the archive, a script that has the archive unpack
-// aside, puts all but the completion mark into "data" and, still running,
-// sends the program the signal: the program is asked to end while it waits
-// for the unpacking, every time.
-class HeldUnpacking final : public ProcessLauncher
-{
-public:
-    HeldUnpacking(ProcessLauncher &real, int signalNumber)
-        : m_real(real)
-        , m_signal(signalNumber)
-    {
-    }
-
-    std::unique_ptr<ProgramImage> newImage(const QByteArray &name) override { return m_real.newImage(name); }
-    qint64 start(const ProgramImage *, const OpenFile &, const QByteArray &name,
-                 const QList<QByteArray> &arguments) override
-    {
-        const QByteArray script = "#!/bin/sh\n"
-                                  "mkdir aside && cd aside && ../Data.exe -y && cd .. || exit 1\n"
-                                  "mkdir -p data\n"
-                                  "for f in aside/data/*; do [ \"${f##*/}\" = ugol.ico ] || mv \"$f\" data/; done\n"
-                                  "rm -r aside\n"
-                                  "kill -" + QByteArray::number(m_signal) + " $PPID\n"
-                                  "exec sleep 30\n";
-        QFile file(QStringLiteral("held"));
-        if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
-            qFatal("cannot write the held unpacking");
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        file.close();
-        const std::unique_ptr<OpenFile> opened = FileSystem::system()->openForReading(QStringLiteral("held"));
-        file.remove(); // runs from the open file, and leaves the folder as the program had it
-        return opened ? m_real.start(nullptr, *opened, name, arguments) : -1;
-    }
-    bool hasEnded(qint64 pid) override { return m_real.hasEnded(pid); }
-    std::unique_ptr<ProcessEndWatch> watchEnd(qint64 pid) override { return m_real.watchEnd(pid); }
-    void stop(qint64 pid, int graceMs) override { m_real.stop(pid, graceMs); }
-
-private:
-    ProcessLauncher &m_real;
-    const int m_signal;
-};
 
 QStringList everyPicture()
 {
@@ -108,14 +57,18 @@ private slots:
 
 private:
     QByteArray prepareFolder(DataFolder &folder, const QStringList &setup);
+
+    QString m_unmade; // why a file the row asks for is not there: the system has no such thing
 };
 
 void DataPackageTest::init()
 {
+    m_unmade.clear();
 }
 
 // Builds the folder a row asks for; returns the bytes of the archive the
-// program should accept (empty: the build's own archive).
+// program should accept (empty: the build's own archive). A kind of file the
+// system cannot make is left out, and m_unmade says why.
 QByteArray DataPackageTest::prepareFolder(DataFolder &folder, const QStringList &setup)
 {
     QByteArray accepted;
@@ -135,18 +88,15 @@ QByteArray DataPackageTest::prepareFolder(DataFolder &folder, const QStringList 
             folder.installArchive(name);
         } else if (what == QLatin1String("not-runnable")) {
             folder.installArchive(name);
-            QFile::setPermissions(folder.filePath(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                             | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+            SystemDoubles::removeExecuteBit(folder.filePath(name), m_unmade);
         } else if (what == QLatin1String("pipe")) {
-            if (::mkfifo(qPrintable(folder.filePath(name)), 0644) != 0)
-                qFatal("cannot make a pipe");
+            SystemDoubles::makePipe(folder.filePath(name), m_unmade);
         } else if (what == QLatin1String("link")) {
             folder.installArchive(QStringLiteral("elsewhere"));
-            QFile::link(QStringLiteral("elsewhere"), folder.filePath(name));
+            SystemDoubles::makeLink(QStringLiteral("elsewhere"), folder.filePath(name), m_unmade);
         } else if (step.startsWith(QLatin1String("data-pipe:"))) {
             QDir(folder.path()).mkpath("data");
-            if (::mkfifo(qPrintable(folder.filePath("data/" + what)), 0644) != 0)
-                qFatal("cannot make a pipe");
+            SystemDoubles::makePipe(folder.filePath("data/" + what), m_unmade);
         } else if (what == QLatin1String("other")) {
             folder.writeFile(name, "not the archive");
         } else if (what == QLatin1String("longer")) {
@@ -159,12 +109,8 @@ QByteArray DataPackageTest::prepareFolder(DataFolder &folder, const QStringList 
             folder.writeFile(name, changed, true);
         } else if (what == QLatin1String("unpacks-nothing") || what == QLatin1String("hangs")
                    || what == QLatin1String("cannot-start")) {
-            QByteArray script = what == QLatin1String("hangs")          ? "#!/bin/sh\nexec sleep 1\n"
-                                : what == QLatin1String("cannot-start") ? "#!/nonexistent/interpreter\n"
-                                                                        : "#!/bin/sh\nmkdir -p data\nexit 0\n";
-            script.append(QByteArray(512 - script.size(), '#'));
-            folder.writeFile(name, script, true);
-            accepted = script;
+            accepted = SystemDoubles::craftedArchive(what);
+            folder.writeFile(name, accepted, true);
         } else {
             qFatal("unknown step %s", qPrintable(step));
         }
@@ -187,6 +133,7 @@ void DataPackageTest::startUp_data()
     const QStringList exe{"Data.exe"};
     const QStringList qlx{"Data.qlx"};
     const QStringList both{"Data.exe", "Data.qlx"};
+    const QByteArray cannotStart = "zavirel: cannot start Data.exe: " + SystemDoubles::cannotStartReason() + '\n';
 
     QTest::newRow("only Data.qlx: unpacked and renamed") << QStringList{"qlx"} << kRealFreeSpace << 20000
         << QString() << exe << true << QByteArray();
@@ -220,10 +167,10 @@ void DataPackageTest::startUp_data()
     // A refused start unpacked nothing: the archive is left as the start found it, for the next start.
     QTest::newRow("archive that cannot start: no waiting, its name given back") << QStringList{"qlx:cannot-start"}
         << kRealFreeSpace << 60000 << Messages::picturesMissing << qlx << false
-        << QByteArray("zavirel: cannot start Data.exe: No such file or directory\n");
+        << cannotStart;
     QTest::newRow("Data.exe that cannot start keeps its name") << QStringList{"exe:cannot-start"}
         << kRealFreeSpace << 60000 << Messages::picturesMissing << exe << false
-        << QByteArray("zavirel: cannot start Data.exe: No such file or directory\n");
+        << cannotStart;
     QTest::newRow("archive never finishes: the wait is bounded") << QStringList{"qlx:hangs"} << kRealFreeSpace
         << 300 << Messages::picturesMissing << exe << false << QByteArray();
     // Nothing that is no regular file is opened as one: a pipe would never answer.
@@ -253,12 +200,13 @@ void DataPackageTest::startUp()
 
     DataFolder folder;
     const QByteArray accepted = prepareFolder(folder, setup);
+    if (!m_unmade.isEmpty())
+        QSKIP(qPrintable(m_unmade));
     const QByteArray qlxBefore = readAll(folder.filePath("Data.qlx"));
     const auto archiveMode = [&folder] {
         for (const char *name : {"Data.exe", "Data.qlx"}) {
-            struct stat st;
-            if (::lstat(qPrintable(folder.filePath(name)), &st) == 0 && S_ISREG(st.st_mode))
-                return int(st.st_mode & 07777);
+            if (const int mode = SystemDoubles::fileMode(folder.filePath(name)); mode >= 0)
+                return mode;
         }
         return -1;
     };
@@ -305,29 +253,32 @@ void DataPackageTest::startUp()
     }
     // Running the archive does not need its mode changed, so it keeps it.
     QCOMPARE(archiveMode(), modeBefore);
-    QTRY_VERIFY(noChildLeft());
+    QTRY_VERIFY(SystemDoubles::noChildLeft());
 }
 
 void DataPackageTest::everyEndingCleansUp_data()
 {
-    QTest::addColumn<int>("signalNumber"); // 0: the Exit button
+    QTest::addColumn<int>("ending"); // 0: the Exit button, else one of the system's
+    QTest::addColumn<bool>("handledOnReturn");
     QTest::addColumn<bool>("swinging");
-    QTest::addColumn<bool>("duringStartUp"); // the signal comes while the program waits for the unpacking
+    QTest::addColumn<bool>("duringStartUp"); // the end is asked for while the program waits for the unpacking
 
-    QTest::newRow("Exit button") << 0 << false << false;
-    QTest::newRow("Exit button while swinging") << 0 << true << false;
-    QTest::newRow("SIGTERM while swinging") << SIGTERM << true << false;
-    QTest::newRow("SIGTERM while stopped") << SIGTERM << false << false;
-    QTest::newRow("SIGHUP while swinging") << SIGHUP << true << false;
-    QTest::newRow("SIGINT while stopped") << SIGINT << false << false;
-    QTest::newRow("SIGTERM while unpacking") << SIGTERM << false << true;
+    QTest::newRow("Exit button") << 0 << false << false << false;
+    QTest::newRow("Exit button while swinging") << 0 << false << true << false;
+    for (const SystemDoubles::Ending &ending : SystemDoubles::endings()) {
+        const QByteArray name = ending.name;
+        QTest::newRow(name + " while swinging") << ending.id << ending.handledOnReturn << true << false;
+        QTest::newRow(name + " while stopped") << ending.id << ending.handledOnReturn << false << false;
+        QTest::newRow(name + " while unpacking") << ending.id << ending.handledOnReturn << false << true;
+    }
 }
 
 // Whatever ends the program once it is up, only the archive under its
 // resting name is left, and nothing is reported.
 void DataPackageTest::everyEndingCleansUp()
 {
-    QFETCH(int, signalNumber);
+    QFETCH(int, ending);
+    QFETCH(bool, handledOnReturn);
     QFETCH(bool, swinging);
     QFETCH(bool, duringStartUp);
 
@@ -339,9 +290,9 @@ void DataPackageTest::everyEndingCleansUp()
     Services real = services.services();
     real.archive = kShippedArchive;
     real.termination = termination.get();
-    HeldUnpacking held(*services.launcher, signalNumber);
+    const std::unique_ptr<ProcessLauncher> held = SystemDoubles::heldUnpacking(*services.launcher, ending);
     if (duringStartUp)
-        real.launcher = &held;
+        real.launcher = held.get();
 
     TfrmMain window(real);
     const FormControls ui(window);
@@ -355,34 +306,44 @@ void DataPackageTest::everyEndingCleansUp()
             services.clock.set(0.6); // frames are due
             QTRY_VERIFY(ui.imgBackGround->fileName().startsWith(QStringLiteral("data\\Kadr")));
         }
-        if (signalNumber == 0)
+        if (ending == 0) {
             ui.btnExit->click();
-        else
-            std::raise(signalNumber);
+        } else {
+            SystemDoubles::raise(ending);
+            if (handledOnReturn)
+                QCOMPARE(folder.contents(), QStringList{"Data.qlx"});
+        }
     }
 
     QTRY_COMPARE(services.session.endings, QList<int>{0});
     QCOMPARE(window.animationState().Playing, std::uint8_t(0));
     QCOMPARE(services.session.errors, QStringList());
     QCOMPARE(folder.contents(), QStringList{"Data.qlx"});
-    QTRY_VERIFY(noChildLeft()); // the unpacker is stopped or has ended, and is collected
+    QTRY_VERIFY(SystemDoubles::noChildLeft()); // the unpacker is stopped or has ended, and is collected
 }
 
 void DataPackageTest::endingDuringAStartUpReport_data()
 {
+    QTest::addColumn<int>("ending");
     QTest::addColumn<QStringList>("setup");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("left");
 
-    QTest::newRow("before the unpacking") << QStringList{} << Messages::systemFilesMissing << QStringList{};
-    QTest::newRow("after the unpacking began") << QStringList{"qlx:unpacks-nothing"} << Messages::picturesMissing
-                                               << QStringList{"Data.exe", "data"};
+    for (const SystemDoubles::Ending &ending : SystemDoubles::endings()) {
+        const QByteArray name = ending.name;
+        QTest::newRow(name + " before the unpacking")
+            << ending.id << QStringList{} << Messages::systemFilesMissing << QStringList{};
+        QTest::newRow(name + " after the unpacking began") << ending.id << QStringList{"qlx:unpacks-nothing"}
+                                                           << Messages::picturesMissing
+                                                           << QStringList{"Data.exe", "data"};
+    }
 }
 
 // A start-up that reports its failure ends without clean-up, as its box would
 // once dismissed; an end asked for while the box is up ends it at once.
 void DataPackageTest::endingDuringAStartUpReport()
 {
+    QFETCH(int, ending);
     QFETCH(QStringList, setup);
     QFETCH(QString, message);
     QFETCH(QStringList, left);
@@ -398,8 +359,8 @@ void DataPackageTest::endingDuringAStartUpReport()
     real.archive = fake ? fake->facts() : kShippedArchive;
     real.termination = termination.get();
     bool endedWhileShown = false;
-    services.session.whileShown = [&services, &endedWhileShown] {
-        std::raise(SIGTERM);
+    services.session.whileShown = [&services, &endedWhileShown, ending] {
+        SystemDoubles::raise(ending);
         endedWhileShown = waitUntil([&services] { return !services.session.endings.isEmpty(); });
     };
 
@@ -408,7 +369,7 @@ void DataPackageTest::endingDuringAStartUpReport()
     QCOMPARE(services.session.errors, QStringList{FatalReportText(message)});
     QCOMPARE(window.animationState().Playing, std::uint8_t(0));
     QCOMPARE(folder.contents(), left);
-    QTRY_VERIFY(noChildLeft());
+    QTRY_VERIFY(SystemDoubles::noChildLeft());
 }
 
 void DataPackageTest::cleanUpOnItsOwn_data()

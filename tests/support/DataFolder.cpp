@@ -2,6 +2,8 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QDeadlineTimer>
+#include <QThread>
 
 #include "TestServices.h"
 
@@ -24,6 +26,11 @@ DataFolder::DataFolder()
 DataFolder::~DataFolder()
 {
     QDir::setCurrent(m_previous);
+    // On Windows the file of a program that has just ended can stay in use a
+    // moment longer, until the system has let go of the process.
+    const QDeadlineTimer deadline(5000);
+    while (!QDir(m_dir.path()).removeRecursively() && !deadline.hasExpired())
+        QThread::msleep(10);
 }
 
 void DataFolder::unpackPictures()

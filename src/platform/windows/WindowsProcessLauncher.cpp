@@ -65,7 +65,10 @@ std::wstring quoted(const std::wstring &argument)
     return text + L"\"";
 }
 
-std::wstring errorText(DWORD error)
+// The system's text for the error. Some name the file as "%1" ("%1 is not a
+// valid Win32 application"): the name given fills it in, where the user
+// would otherwise read "%1".
+std::wstring errorText(DWORD error, const std::wstring &name)
 {
     wchar_t *buffer = nullptr;
     const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
@@ -75,6 +78,8 @@ std::wstring errorText(DWORD error)
     LocalFree(buffer);
     while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.'))
         text.pop_back();
+    for (std::size_t at = text.find(L"%1"); at != std::wstring::npos; at = text.find(L"%1", at + name.size()))
+        text.replace(at, 2, name);
     return text;
 }
 
@@ -159,7 +164,8 @@ qint64 WindowsProcessLauncher::start(const ProgramImage *, const ReadableFile &f
         std::fprintf(stderr, "zavirel: cannot start %s: its file has no name the system can tell\n", name.constData());
         return -1;
     }
-    std::wstring commandLine = quoted(WideNames::wide(QString::fromLocal8Bit(name)));
+    const std::wstring wideName = WideNames::wide(QString::fromLocal8Bit(name));
+    std::wstring commandLine = quoted(wideName);
     for (const QByteArray &argument : arguments)
         commandLine += L' ' + quoted(WideNames::wide(QString::fromLocal8Bit(argument)));
 
@@ -217,7 +223,7 @@ qint64 WindowsProcessLauncher::start(const ProgramImage *, const ReadableFile &f
     if (failure != ERROR_SUCCESS) {
         if (started.stopEvent)
             CloseHandle(started.stopEvent);
-        std::fprintf(stderr, "zavirel: cannot start %s: %ls\n", name.constData(), errorText(failure).c_str());
+        std::fprintf(stderr, "zavirel: cannot start %s: %ls\n", name.constData(), errorText(failure, wideName).c_str());
         return -1;
     }
     CloseHandle(process.hThread);

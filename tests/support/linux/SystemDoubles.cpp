@@ -1,0 +1,127 @@
+#include "SystemDoubles.h"
+
+#include "FileSystem.h"
+#include "ProcessLauncher.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+namespace {
+
+// Starts, in place of the archive, a script that has the archive unpack
+// aside, puts all but the completion mark into "data" and, still running,
+// sends the program the signal.
+class HeldUnpacking final : public ProcessLauncher
+{
+public:
+    HeldUnpacking(ProcessLauncher &real, int signalNumber)
+        : m_real(real)
+        , m_signal(signalNumber)
+    {
+    }
+
+    std::unique_ptr<ProgramImage> newImage(const QByteArray &name) override { return m_real.newImage(name); }
+    qint64 start(const ProgramImage *, const OpenFile &, const QByteArray &name,
+                 const QList<QByteArray> &arguments) override
+    {
+        const QByteArray script = "#!/bin/sh\n"
+                                  "mkdir aside && cd aside && ../Data.exe -y && cd .. || exit 1\n"
+                                  "mkdir -p data\n"
+                                  "for f in aside/data/*; do [ \"${f##*/}\" = ugol.ico ] || mv \"$f\" data/; done\n"
+                                  "rm -r aside\n"
+                                  "kill -" + QByteArray::number(m_signal) + " $PPID\n"
+                                  "exec sleep 30\n";
+        QFile file(QStringLiteral("held"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
+            qFatal("cannot write the held unpacking");
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        file.close();
+        const std::unique_ptr<OpenFile> opened = FileSystem::system()->openForReading(QStringLiteral("held"));
+        file.remove(); // runs from the open file, and leaves the folder as the program had it
+        return opened ? m_real.start(nullptr, *opened, name, arguments) : -1;
+    }
+    bool hasEnded(qint64 pid) override { return m_real.hasEnded(pid); }
+    std::unique_ptr<ProcessEndWatch> watchEnd(qint64 pid) override { return m_real.watchEnd(pid); }
+    void stop(qint64 pid, int graceMs) override { m_real.stop(pid, graceMs); }
+
+private:
+    ProcessLauncher &m_real;
+    const int m_signal;
+};
+
+} // namespace
+
+namespace SystemDoubles {
+
+QList<Ending> endings()
+{
+    return {{"SIGTERM", SIGTERM, false}, {"SIGHUP", SIGHUP, false}, {"SIGINT", SIGINT, false}};
+}
+
+void raise(int ending)
+{
+    std::raise(ending);
+}
+
+std::unique_ptr<ProcessLauncher> heldUnpacking(ProcessLauncher &real, int ending)
+{
+    return std::make_unique<HeldUnpacking>(real, ending);
+}
+
+QByteArray craftedArchive(const QString &what)
+{
+    QByteArray script = what == QLatin1String("hangs")          ? "#!/bin/sh\nexec sleep 1\n"
+                        : what == QLatin1String("cannot-start") ? "#!/nonexistent/interpreter\n"
+                                                                : "#!/bin/sh\nmkdir -p data\nexit 0\n";
+    script.append(QByteArray(512 - script.size(), '#'));
+    return script;
+}
+
+QByteArray cannotStartReason()
+{
+    return QByteArrayLiteral("No such file or directory"); // the interpreter's
+}
+
+bool makePipe(const QString &path, QString &)
+{
+    if (::mkfifo(qPrintable(path), 0644) != 0)
+        qFatal("cannot make a pipe");
+    return true;
+}
+
+bool makeLink(const QString &target, const QString &path, QString &)
+{
+    return QFile::link(target, path);
+}
+
+bool removeExecuteBit(const QString &path, QString &)
+{
+    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                           | QFileDevice::ReadOther);
+}
+
+bool isRegularFile(const QString &path)
+{
+    struct stat st;
+    return ::stat(qPrintable(path), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int fileMode(const QString &path)
+{
+    struct stat st;
+    if (::lstat(qPrintable(path), &st) == 0 && S_ISREG(st.st_mode))
+        return int(st.st_mode & 07777);
+    return -1;
+}
+
+// Nor ended and uncollected.
+bool noChildLeft()
+{
+    return ::waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD;
+}
+
+} // namespace SystemDoubles

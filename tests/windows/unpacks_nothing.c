@@ -1,0 +1,9 @@
+/* A data archive that unpacks nothing: it makes the folder "data" and ends
+ * as if all went well. */
+#include <windows.h>
+
+int main(void)
+{
+    CreateDirectoryW(L"data", NULL);
+    return 0;
+}
