@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -99,6 +100,7 @@ private slots:
     void startingTheCheckedBytes_data();
     void startingTheCheckedBytes();
     void stoppingAndCollecting();
+    void startedProgramsGetTheDefaultBrokenPipe();
     void oneLockPerFolder();
     void whereTheLockLies_data();
     void whereTheLockLies();
@@ -394,6 +396,27 @@ void PlatformTest::stoppingAndCollecting()
     QVERIFY(collected(willing));
     launcher->stop(stubborn, 200); // then ended outright
     QVERIFY(collected(stubborn));
+}
+
+// The program ignores SIGPIPE for its display's sake; what it starts gets the
+// default back, as from a shell.
+void PlatformTest::startedProgramsGetTheDefaultBrokenPipe()
+{
+    DataFolder folder;
+    folder.writeFile("Data.exe", "#!/bin/sh\nsed -n 's/^SigIgn:[[:space:]]*//p' /proc/self/status > said\n", true);
+    const auto files = FileSystem::system();
+    const auto launcher = ProcessLauncher::system();
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    const qint64 pid = launcher->start(nullptr, *files->openForReading("Data.exe"), "Data.exe", {});
+    std::signal(SIGPIPE, previous);
+    QVERIFY(pid > 0);
+    QVERIFY(waitUntil([&] { return launcher->hasEnded(pid); }));
+    QFile said("said");
+    QVERIFY(said.open(QIODevice::ReadOnly));
+    bool ok = false;
+    const qulonglong ignored = said.readAll().trimmed().toULongLong(&ok, 16);
+    QVERIFY(ok);
+    QCOMPARE(ignored & (1ULL << (SIGPIPE - 1)), 0ULL);
 }
 
 void PlatformTest::oneLockPerFolder()

@@ -142,10 +142,11 @@ __attribute__((no_sanitize_address)) int childMain(void *argument)
     ChildStart &start = *static_cast<ChildStart *>(argument);
     // Our handlers (the termination signals' pipe) must not run in here: the
     // program to come gets the default actions, then the signals we blocked.
+    // A broken pipe, which we ignore for the display's sake, ends it as usual.
     for (int number = 1; number < NSIG; ++number) {
         struct sigaction action;
-        if (::sigaction(number, nullptr, &action) == 0 && action.sa_handler != SIG_IGN
-            && action.sa_handler != SIG_DFL) {
+        if (::sigaction(number, nullptr, &action) == 0 && action.sa_handler != SIG_DFL
+            && (action.sa_handler != SIG_IGN || number == SIGPIPE)) {
             action.sa_handler = SIG_DFL;
             ::sigaction(number, &action, nullptr);
         }

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <X11/Xlib.h>
@@ -38,6 +39,10 @@ bool ensureAvailable()
     if (!platform.isEmpty() && !platform.startsWith("xcb"))
         return true; // someone chose another platform on purpose (tests use "offscreen")
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // A write to a display that has gone must fail, so that the loss is
+    // noticed and told, rather than end the program by SIGPIPE on the spot.
+    // (What the program starts gets the default back.)
+    std::signal(SIGPIPE, SIG_IGN);
 
     const bool ok = reachable();
     if (!ok) {
