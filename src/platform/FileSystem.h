@@ -54,7 +54,8 @@ public:
     // deleted; names are mapped inside it as everywhere else. Missing files
     // are skipped. Returns how many were deleted.
     virtual int removeFilesIn(const QString &directory, const QStringList &names) const = 0;
-    // Fails, changing nothing, when the target already exists.
+    // Fails, changing nothing, when the target already exists; errno then
+    // says why.
     virtual bool rename(const QString &from, const QString &to) const = 0;
     // Succeeds only when the directory is empty.
     virtual bool removeDirectory(const QString &name) const = 0;

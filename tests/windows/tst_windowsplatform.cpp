@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <thread>
 
 #include <windows.h>
@@ -109,8 +110,12 @@ void TestWindowsPlatform::renameNeverReplaces()
 {
     write(QStringLiteral("Data.qlx"), "archive");
     write(QStringLiteral("Data.exe"), "other");
+    errno = 0;
     QVERIFY(!m_files->rename(QStringLiteral("Data.qlx"), QStringLiteral("Data.exe")));
+    QCOMPARE(errno, EEXIST); // the reason the program says
     QCOMPARE(contents(QStringLiteral("Data.exe")), QByteArray("other"));
+    QVERIFY(!m_files->rename(QStringLiteral("Missing.qlx"), QStringLiteral("Data.bak")));
+    QCOMPARE(errno, ENOENT);
     QVERIFY(m_files->remove(QStringLiteral("Data.exe")));
     QVERIFY(m_files->rename(QStringLiteral("Data.qlx"), QStringLiteral("Data.exe")));
     QCOMPARE(contents(QStringLiteral("Data.exe")), QByteArray("archive"));

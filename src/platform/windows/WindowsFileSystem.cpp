@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include <cerrno>
 #include <mutex>
 #include <vector>
 
@@ -91,6 +92,9 @@ public:
     std::unique_ptr<ReadableFile> openForReading(const QString &name) const override;
     std::unique_ptr<ReadableFile> openNotLinked(const QString &name) const override;
     qint64 freeSpace() const override;
+
+private:
+    bool renameNoReplace(const QString &from, const QString &to) const;
 };
 
 } // namespace
@@ -148,7 +152,44 @@ int WindowsFileSystem::removeFilesIn(const QString &directory, const QStringList
     return removed;
 }
 
+namespace {
+
+// The system's reason, told the C way: callers say why with strerror().
+int errnoFor(DWORD error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+        return ENOENT;
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+        return EEXIST;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_WRITE_PROTECT:
+        return EROFS;
+    default:
+        return EIO;
+    }
+}
+
+} // namespace
+
 bool WindowsFileSystem::rename(const QString &from, const QString &to) const
+{
+    const bool renamed = renameNoReplace(from, to);
+    if (!renamed)
+        errno = errnoFor(GetLastError());
+    return renamed;
+}
+
+bool WindowsFileSystem::renameNoReplace(const QString &from, const QString &to) const
 {
     const std::wstring source = WideNames::wide(from);
     const std::wstring target = WideNames::wide(to);
