@@ -1,7 +1,7 @@
 #include "SystemDoubles.h"
 
 #include "FileSystem.h"
-#include "ProcessLauncher.h"
+#include "ForwardingLauncher.h"
 
 #include <QFile>
 
@@ -15,16 +15,15 @@ namespace {
 // Starts, in place of the archive, a script that has the archive unpack
 // aside, puts all but the completion mark into "data" and, still running,
 // sends the program the signal.
-class HeldUnpacking final : public ProcessLauncher
+class HeldUnpacking final : public ForwardingLauncher
 {
 public:
     HeldUnpacking(ProcessLauncher &real, int signalNumber)
-        : m_real(real)
+        : ForwardingLauncher(real)
         , m_signal(signalNumber)
     {
     }
 
-    std::unique_ptr<ProgramImage> newImage(const QByteArray &name) override { return m_real.newImage(name); }
     qint64 start(const ProgramImage *, const OpenFile &, const QByteArray &name,
                  const QList<QByteArray> &arguments) override
     {
@@ -44,12 +43,8 @@ public:
         file.remove(); // runs from the open file, and leaves the folder as the program had it
         return opened ? m_real.start(nullptr, *opened, name, arguments) : -1;
     }
-    bool hasEnded(qint64 pid) override { return m_real.hasEnded(pid); }
-    std::unique_ptr<ProcessEndWatch> watchEnd(qint64 pid) override { return m_real.watchEnd(pid); }
-    void stop(qint64 pid, int graceMs) override { m_real.stop(pid, graceMs); }
 
 private:
-    ProcessLauncher &m_real;
     const int m_signal;
 };
 

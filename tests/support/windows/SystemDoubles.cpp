@@ -1,7 +1,7 @@
 #include "SystemDoubles.h"
 
 #include "FileSystem.h"
-#include "ProcessLauncher.h"
+#include "ForwardingLauncher.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,11 +67,11 @@ HWND sessionWatchWindow()
 // archive, and asks the program to end once it says the pictures are out. The
 // end is asked for on the UI thread, in the loop that waits for the
 // unpacking, as the system's messages come.
-class HeldUnpacking final : public ProcessLauncher
+class HeldUnpacking final : public ForwardingLauncher
 {
 public:
     HeldUnpacking(ProcessLauncher &real, int ending)
-        : m_real(real)
+        : ForwardingLauncher(real)
         , m_ending(ending)
     {
         static std::atomic<int> made{0};
@@ -93,7 +93,6 @@ public:
     HeldUnpacking(const HeldUnpacking &) = delete;
     HeldUnpacking &operator=(const HeldUnpacking &) = delete;
 
-    std::unique_ptr<ProgramImage> newImage(const QByteArray &name) override { return m_real.newImage(name); }
     qint64 start(const ProgramImage *, const ReadableFile &, const QByteArray &name,
                  const QList<QByteArray> &arguments) override
     {
@@ -106,12 +105,8 @@ public:
         SetEnvironmentVariableW(L"ZAVIREL_HELD_EVENT", nullptr);
         return pid;
     }
-    bool hasEnded(qint64 pid) override { return m_real.hasEnded(pid); }
-    std::unique_ptr<ProcessEndWatch> watchEnd(qint64 pid) override { return m_real.watchEnd(pid); }
-    void stop(qint64 pid, int graceMs) override { m_real.stop(pid, graceMs); }
 
 private:
-    ProcessLauncher &m_real;
     const int m_ending;
     QString m_eventName;
     HANDLE m_event = nullptr;
