@@ -210,7 +210,7 @@ for part in ${PARTS:-zstd libarchive qt}; do
         ;;
     qt)
         [ -n "$QT_DIR" ] || {
-            log "building Qt for Windows: about 35 minutes on two idle cores, more on a busy machine"
+            log "building Qt for Windows: 15 to 20 minutes on two idle cores, up to an hour on a busy machine"
             QT_DIR=$(build_part qt qt6-base "$QT_OPTIONS" -DQT_HOST_PATH=/usr \
                 -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
         }
