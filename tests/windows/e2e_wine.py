@@ -22,11 +22,12 @@ from xserver import start_xvfb, wait_for  # noqa: E402
 
 ARGS = None
 WINE = "/usr/lib/wine/wine64"
+SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
 
 
 class WineSwing(unittest.TestCase):
     def setUp(self):
-        self.server, display = start_xvfb(1024, 768)
+        self.server, display = start_xvfb(SCREEN_WIDTH, SCREEN_HEIGHT)
         self.addCleanup(self.server.wait)
         self.addCleanup(self.server.terminate)
 
@@ -59,16 +60,26 @@ class WineSwing(unittest.TestCase):
         colours = subprocess.run(["identify", "-format", "%k", path], capture_output=True, text=True)
         return int(colours.stdout.strip() or 0)
 
+    def geometry(self, window):
+        """The window's X, Y, WIDTH and HEIGHT on the screen; none when it has gone."""
+        shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=self.env,
+                               capture_output=True, text=True).stdout
+        return {key: int(value) for key, value in (line.split("=", 1) for line in shell.split() if "=" in line)
+                if key in ("X", "Y", "WIDTH", "HEIGHT")}
+
     def main_window(self):
         """The window titled Zavirel that shows the pendulum: the splash goes by that title too."""
         for window in self.xdotool("search", "--onlyvisible", "--name", "^Zavirel$"):
-            geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=self.env,
-                                      capture_output=True, text=True).stdout
-            values = dict(line.split("=", 1) for line in geometry.split() if "=" in line)
             # The main window is wider than the splash.
-            if int(values.get("WIDTH", 0)) >= 600:
+            if self.geometry(window).get("WIDTH", 0) >= 600:
                 return window
         return None
+
+    def escape(self, window, program):
+        """Escape ends the program, with status 0."""
+        self.xdotool("windowfocus", "--sync", window)
+        self.xdotool("key", "Escape")
+        self.assertEqual(program.wait(60), 0)
 
     def start(self, folder):
         return subprocess.Popen([WINE, "zavirel.exe"], cwd=folder, env=self.env,
@@ -100,9 +111,7 @@ class WineSwing(unittest.TestCase):
                     second.stderr.close()
                 if folder != self.folder:
                     self.assertFalse(os.path.exists(os.path.join(folder, "data")))
-            self.xdotool("windowfocus", "--sync", window)
-            self.xdotool("key", "Escape")
-            self.assertEqual(first.wait(60), 0)
+            self.escape(window, first)
         finally:
             if first.poll() is None:
                 first.kill()
@@ -117,14 +126,11 @@ class WineSwing(unittest.TestCase):
             window = wait_for(self.main_window, 180, "the window")
             # Centred by its frame: across, the frame is the same on both sides; down, the title
             # bar makes the top of the frame the taller by far less than the window's height.
-            geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=self.env,
-                                      capture_output=True, text=True).stdout
-            values = {key: int(value) for key, value in (line.split("=", 1) for line in geometry.split())
-                      if key in ("X", "Y", "WIDTH", "HEIGHT")}
-            left, right = values["X"], 1024 - values["X"] - values["WIDTH"]
-            top, bottom = values["Y"], 768 - values["Y"] - values["HEIGHT"]
-            self.assertLessEqual(abs(left - right), 1, geometry)
-            self.assertTrue(0 < top - bottom < 40, geometry)
+            values = self.geometry(window)
+            left, right = values["X"], SCREEN_WIDTH - values["X"] - values["WIDTH"]
+            top, bottom = values["Y"], SCREEN_HEIGHT - values["Y"] - values["HEIGHT"]
+            self.assertLessEqual(abs(left - right), 1, values)
+            self.assertTrue(0 < top - bottom < 40, values)
             self.assertTrue(os.path.isfile(os.path.join(self.folder, "Data.exe")))
             self.assertTrue(os.path.isdir(os.path.join(self.folder, "data")))
             # The pictures are shown: far more than a few flat colours.
@@ -152,9 +158,7 @@ class WineSwing(unittest.TestCase):
             if not ARGS.screenshot:
                 os.remove(shot)
 
-            self.xdotool("windowfocus", "--sync", window)
-            self.xdotool("key", "Escape")
-            self.assertEqual(program.wait(60), 0)
+            self.escape(window, program)
         finally:
             if program.poll() is None:
                 program.kill()
