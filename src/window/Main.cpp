@@ -150,9 +150,9 @@ void TfrmMain::showCentred()
     ensurePolished();
     layout()->activate();
     // Centred by its frame, which the window manager tells before the window
-    // is shown; without one there is no frame.
-    // The window's own rectangle, not move(): where the system has told Qt
-    // of a frame already (Windows), move() would count it in a second time.
+    // is shown; without one there is no frame. Placed by its own rectangle,
+    // not move(): where the system has told Qt of a frame already (Windows),
+    // move() would count it in a second time.
     const QMargins frame = m_services.desktop->frameExtents(this);
     setGeometry(QRect(WindowPlacement::centred(size(), frame, screen()->availableGeometry()), size()));
     show();
