@@ -231,10 +231,26 @@ int fileMode(const QString &path)
 }
 
 // Running ones only: an ended process is not listed, its handle closed or
-// not. The console of the test's own has a host process, which is no child
-// of the program's.
+// not. What the system starts for the process runs from the system's folder,
+// where no unpacker does: the host of the test's own console, and under Wine
+// the desktop and the session's set-up, whichever process needs them first.
 bool noChildLeft()
 {
+    wchar_t system[MAX_PATH];
+    const UINT systemLength = GetSystemDirectoryW(system, MAX_PATH);
+    if (systemLength == 0 || systemLength >= MAX_PATH)
+        return false;
+    const auto fromSystemFolder = [&](DWORD id) {
+        const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+        if (!process)
+            return false;
+        wchar_t image[MAX_PATH];
+        DWORD length = MAX_PATH;
+        const bool named = QueryFullProcessImageNameW(process, 0, image, &length);
+        CloseHandle(process);
+        return named && length > systemLength && _wcsnicmp(image, system, systemLength) == 0
+            && image[systemLength] == L'\\' && !wcschr(image + systemLength + 1, L'\\');
+    };
     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE)
         return false;
@@ -242,7 +258,7 @@ bool noChildLeft()
     entry.dwSize = sizeof entry;
     bool none = true;
     for (bool more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
-        if (entry.th32ParentProcessID == GetCurrentProcessId() && _wcsicmp(entry.szExeFile, L"conhost.exe") != 0)
+        if (entry.th32ParentProcessID == GetCurrentProcessId() && !fromSystemFolder(entry.th32ProcessID))
             none = false;
     }
     CloseHandle(snapshot);
