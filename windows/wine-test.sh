@@ -37,6 +37,12 @@ if [ -z "${DISPLAY:-}" ]; then
     export DISPLAY=":$number"
 fi
 
+# Each test has a session of its own. Debian's Wine ends a session with its
+# last program, and a program started meanwhile joins the ending one, whose
+# desktop is on the X server of the test before, gone by now.
+/usr/lib/wine/wineserver -k 2>/dev/null
+/usr/lib/wine/wineserver -w
+
 results=$(mktemp --suffix=.txt)
 /usr/lib/wine/wine64 "$program" "$@" -o "Z:$(echo "$results" | tr / '\\'),txt"
 status=$?

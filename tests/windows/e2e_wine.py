@@ -19,9 +19,9 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from xserver import start_xvfb, wait_for  # noqa: E402
+from winesession import WINE, environment, fresh_session  # noqa: E402
 
 ARGS = None
-WINE = "/usr/lib/wine/wine64"
 SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
 
 
@@ -41,11 +41,8 @@ class WineSwing(unittest.TestCase):
                 shutil.copy2(source, self.folder)
         self.before = sorted(os.listdir(self.folder))
 
-        cache = os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache")
-        self.env = dict(os.environ, DISPLAY=display, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
-                        WINEPREFIX=os.environ.get("ZAVIREL_WINEPREFIX") or os.path.join(cache, "zavirel/windows/wine"))
-        self.env.pop("QT_QPA_PLATFORM", None)
-        self.env.pop("WAYLAND_DISPLAY", None)
+        self.env = environment(DISPLAY=display, QT_QPA_PLATFORM=None, WAYLAND_DISPLAY=None)
+        fresh_session(self.env)
 
     def xdotool(self, *arguments):
         result = subprocess.run(["xdotool", *arguments], env=self.env, capture_output=True, text=True)
@@ -83,7 +80,7 @@ class WineSwing(unittest.TestCase):
 
     def start(self, folder):
         return subprocess.Popen([WINE, "zavirel.exe"], cwd=folder, env=self.env,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 
     def copy_of_run_dir(self):
         folder = tempfile.mkdtemp(prefix="zavirel-wine-other-")

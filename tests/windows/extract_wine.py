@@ -17,8 +17,9 @@ import tarfile
 import tempfile
 import unittest
 
+from winesession import WINE, environment, fresh_session
+
 ARGS = None
-WINE = "/usr/lib/wine/wine64"
 MAGIC = b"ZavirelDataPack1"
 
 
@@ -45,16 +46,15 @@ class WindowsStub(unittest.TestCase):
             self.stub = file.read()
         self.folder = tempfile.mkdtemp(prefix="zavirel-wine-extract-")
         self.addCleanup(shutil.rmtree, self.folder, True)
-        cache = os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache")
-        self.env = dict(os.environ, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
-                        WINEPREFIX=os.environ.get("ZAVIREL_WINEPREFIX") or os.path.join(cache, "zavirel/windows/wine"))
-        self.env.pop("DISPLAY", None)
+        self.env = environment(DISPLAY=None)
 
     def unpack(self, entries):
         with open(os.path.join(self.folder, "Data.exe"), "wb") as file:
             file.write(package(self.stub, entries))
-        return subprocess.run([WINE, "Data.exe", "-y"], cwd=self.folder, env=self.env, capture_output=True,
-                              timeout=120)
+        # Each run starts a session of its own (Debian's Wine ends one with its last program).
+        fresh_session(self.env)
+        return subprocess.run([WINE, "Data.exe", "-y"], cwd=self.folder, env=self.env, stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=120)
 
     @staticmethod
     def stub_said(run):
@@ -89,7 +89,7 @@ class WindowsStub(unittest.TestCase):
                 shutil.rmtree(os.path.join(self.folder, "data"), True)
                 run = self.unpack(entries)
                 self.assertEqual(run.returncode, 1, run.stderr)
-                self.assertEqual(self.stub_said(run), "Data.exe: " + message + "\n")
+                self.assertEqual(self.stub_said(run), "Data.exe: " + message + "\n", run.stderr)
                 self.assertEqual(self.unpacked(), left)
 
     def test_unpacks_a_sound_payload(self):
