@@ -2,9 +2,10 @@
 # Runs a Windows test program under Wine and passes its exit status on:
 #   windows/wine-test.sh PROGRAM [ARGUMENTS...]
 # Under Wine, QtTest's redirected standard output is lost, so the results go
-# to a file, shown afterwards. The DLLs come from the folders in
-# ZAVIREL_WINE_DLL_DIRS (colon-separated, as on Linux). Wine's prefix lives in
-# the cache beside the toolchain; its first start takes half a minute.
+# to a file, shown as they come (so what a test that hangs said is seen). The
+# DLLs come from the folders in ZAVIREL_WINE_DLL_DIRS (colon-separated, as on
+# Linux). Wine's prefix lives in the cache beside the toolchain; its first
+# start takes half a minute.
 set -u
 program=$1
 shift
@@ -44,9 +45,13 @@ fi
 /usr/lib/wine/wineserver -w
 
 results=$(mktemp --suffix=.txt)
-/usr/lib/wine/wine64 "$program" "$@" -o "Z:$(echo "$results" | tr / '\\'),txt"
+/usr/lib/wine/wine64 "$program" "$@" -o "Z:$(echo "$results" | tr / '\\'),txt" &
+test=$!
+tail -n +1 -s 0.2 -f --pid=$test "$results" &
+shown=$!
+wait $test
 status=$?
-cat "$results"
+wait $shown
 rm -f "$results"
 [ -n "$server" ] && kill "$server"
 exit $status
