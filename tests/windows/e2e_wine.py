@@ -41,7 +41,7 @@ class WineSwing(unittest.TestCase):
                 shutil.copy2(source, self.folder)
         self.before = sorted(os.listdir(self.folder))
 
-        self.env = environment(DISPLAY=display, QT_QPA_PLATFORM=None, WAYLAND_DISPLAY=None)
+        self.env = environment(display)
         fresh_session(self.env)
 
     def xdotool(self, *arguments):
@@ -80,7 +80,7 @@ class WineSwing(unittest.TestCase):
 
     def start(self, folder):
         return subprocess.Popen([WINE, "zavirel.exe"], cwd=folder, env=self.env,
-                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 
     def copy_of_run_dir(self):
         folder = tempfile.mkdtemp(prefix="zavirel-wine-other-")

@@ -46,15 +46,15 @@ class WindowsStub(unittest.TestCase):
             self.stub = file.read()
         self.folder = tempfile.mkdtemp(prefix="zavirel-wine-extract-")
         self.addCleanup(shutil.rmtree, self.folder, True)
-        self.env = environment(DISPLAY=None)
+        self.env = environment(None)
 
     def unpack(self, entries):
         with open(os.path.join(self.folder, "Data.exe"), "wb") as file:
             file.write(package(self.stub, entries))
         # Each run starts a session of its own (Debian's Wine ends one with its last program).
         fresh_session(self.env)
-        return subprocess.run([WINE, "Data.exe", "-y"], cwd=self.folder, env=self.env, stdin=subprocess.DEVNULL,
-                              capture_output=True, timeout=120)
+        return subprocess.run([WINE, "Data.exe", "-y"], cwd=self.folder, env=self.env, capture_output=True,
+                              timeout=120)
 
     @staticmethod
     def stub_said(run):

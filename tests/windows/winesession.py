@@ -8,17 +8,17 @@ WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
 
 
-def environment(**changes):
-    """The caller's environment for Wine: its prefix beside the toolchain (or ZAVIREL_WINEPREFIX),
-    no debug output, no offer to install Mono or Gecko; changes set or (as None) remove variables."""
+def environment(display):
+    """The caller's environment for Wine, its windows on display (None: no X display at all): the
+    prefix beside the toolchain (or ZAVIREL_WINEPREFIX), no debug output, no offer to install Mono
+    or Gecko, and Qt left to choose Windows' own platform."""
     cache = os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache")
     env = dict(os.environ, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
                WINEPREFIX=os.environ.get("ZAVIREL_WINEPREFIX") or os.path.join(cache, "zavirel/windows/wine"))
-    for name, value in changes.items():
-        if value is None:
-            env.pop(name, None)
-        else:
-            env[name] = value
+    for name in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"):
+        env.pop(name, None)
+    if display:
+        env["DISPLAY"] = display
     return env
 
 
