@@ -7,6 +7,7 @@
 #include "FormControls.h"
 #include "Main.h"
 #include "Move.h"
+#include "StartUp.h"
 #include "TestServices.h"
 #include "WindowPlacement.h"
 
@@ -59,7 +60,7 @@ void WindowTest::cleanup()
 
 bool WindowTest::createWindow()
 {
-    m_window = std::make_unique<TfrmMain>(m_services->services());
+    m_window = StartUp::run(m_services->services());
     if (!m_services->session.errors.isEmpty()) {
         qWarning() << "the window did not come up:" << m_services->session.errors;
         return false;
@@ -217,7 +218,8 @@ void WindowTest::secondCopyInTheSameFolder()
 {
     QVERIFY(createWindow());
     TestServices second;
-    TfrmMain refused(second.services());
+    const std::unique_ptr<TfrmMain> refused = StartUp::run(second.services());
+    QVERIFY(!refused);
     QCOMPARE(second.session.errors, QStringList{FatalReportText(Messages::alreadyRunning)});
     QCOMPARE(second.session.endings, QList<int>{0});
     QVERIFY(m_services->session.errors.isEmpty());
@@ -235,7 +237,8 @@ void WindowTest::noPlaceForTheLock()
     };
     const QStringList before = m_folder->contents();
     m_services->folderLock = std::make_unique<NoPlace>();
-    TfrmMain refused(m_services->services());
+    const std::unique_ptr<TfrmMain> refused = StartUp::run(m_services->services());
+    QVERIFY(!refused);
     QCOMPARE(m_services->session.errors, QStringList{FatalReportText(Messages::folderUnlockable)});
     QCOMPARE(m_services->session.endings, QList<int>{0});
     QCOMPARE(m_folder->contents(), before);
