@@ -30,6 +30,7 @@ private slots:
     void minimizingEndsNothing();
     void secondCopyInTheSameFolder();
     void noPlaceForTheLock();
+    void constructorOnlyBuilds();
     void placement_data();
     void placement();
 
@@ -242,6 +243,24 @@ void WindowTest::noPlaceForTheLock()
     QCOMPARE(m_services->session.errors, QStringList{FatalReportText(Messages::folderUnlockable)});
     QCOMPARE(m_services->session.endings, QList<int>{0});
     QCOMPARE(m_folder->contents(), before);
+}
+
+// The start-up makes the window and then gives it its name, its pictures and
+// its worker: made on its own, the window is the layout's, and nothing of the
+// start-up has run (no lock, no check, no report).
+void WindowTest::constructorOnlyBuilds()
+{
+    const QStringList before = m_folder->contents();
+    TfrmMain window(m_services->services());
+    const FormControls ui(window);
+    QCOMPARE(window.windowTitle(), QStringLiteral("zvr"));
+    QCOMPARE(ui.imgBackGround->fileName(), QString());
+    QVERIFY(!window.animationState().MoveThread);
+    QCOMPARE(m_services->session.errors, QStringList());
+    QVERIFY(m_services->session.endings.isEmpty());
+    QCOMPARE(m_folder->contents(), before);
+    // Nor is the folder's lock taken: the program still starts here.
+    QVERIFY(createWindow());
 }
 
 void WindowTest::placement_data()
