@@ -8,6 +8,7 @@
 #include "FatalReport.h"
 #include "FormControls.h"
 #include "Main.h"
+#include "StartUp.h"
 #include "SystemDoubles.h"
 #include "TestServices.h"
 #include "FileSystem.h"
@@ -223,23 +224,23 @@ void DataPackageTest::startUp()
     real.archive = fake ? fake->facts() : kShippedArchive;
 
     std::optional<CapturedStandardError> captured(std::in_place);
-    TfrmMain window(real);
+    const std::unique_ptr<TfrmMain> window = StartUp::run(real);
     const QByteArray standardError = captured->text();
     captured.reset();
     if (!said.isEmpty())
         QVERIFY2(standardError.contains(said), standardError.constData());
 
-    const FormControls ui(window);
-
     if (message.isEmpty()) {
         QCOMPARE(services.session.errors, QStringList());
-        QVERIFY(window.animationState().MoveThread);
+        QVERIFY(window);
+        const FormControls ui(*window);
+        QVERIFY(window->animationState().MoveThread);
         QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
         QVERIFY(!ui.imgTormKoeff->image().isNull());
     } else {
         QCOMPARE(services.session.errors, QStringList{FatalReportText(message)});
         QCOMPARE(services.session.endings, QList<int>{0}); // at once, nothing cleaned up
-        QVERIFY(!window.animationState().MoveThread);
+        QVERIFY(!window); // and no worker made
     }
 
     QStringList besideData = QDir(folder.path()).entryList(QDir::Files);
@@ -294,15 +295,16 @@ void DataPackageTest::everyEndingCleansUp()
     if (duringStartUp)
         real.launcher = held.get();
 
-    TfrmMain window(real);
-    const FormControls ui(window);
+    const std::unique_ptr<TfrmMain> window = StartUp::run(real);
     QCOMPARE(services.session.errors, QStringList());
+    QCOMPARE(bool(window), !duringStartUp); // an end during the start-up leaves no window
     if (!duringStartUp) {
+        const FormControls ui(*window);
         QVERIFY(folder.contents().contains("data/Kadr20.bmp"));
         QVERIFY(folder.contents().contains("data/Kadr20@2x.bmp"));
-        window.show();
+        window->show();
         if (swinging) {
-            window.btnPlayStopClick();
+            window->btnPlayStopClick();
             services.clock.set(0.6); // frames are due
             QTRY_VERIFY(ui.imgBackGround->fileName().startsWith(QStringLiteral("data\\Kadr")));
         }
@@ -316,7 +318,8 @@ void DataPackageTest::everyEndingCleansUp()
     }
 
     QTRY_COMPARE(services.session.endings, QList<int>{0});
-    QCOMPARE(window.animationState().Playing, std::uint8_t(0));
+    if (window)
+        QCOMPARE(window->animationState().Playing, std::uint8_t(0));
     QCOMPARE(services.session.errors, QStringList());
     QCOMPARE(folder.contents(), QStringList{"Data.qlx"});
     QTRY_VERIFY(SystemDoubles::noChildLeft()); // the unpacker is stopped or has ended, and is collected
@@ -364,10 +367,10 @@ void DataPackageTest::endingDuringAStartUpReport()
         endedWhileShown = waitUntil([&services] { return !services.session.endings.isEmpty(); });
     };
 
-    TfrmMain window(real);
+    const std::unique_ptr<TfrmMain> window = StartUp::run(real);
     QVERIFY(endedWhileShown);
     QCOMPARE(services.session.errors, QStringList{FatalReportText(message)});
-    QCOMPARE(window.animationState().Playing, std::uint8_t(0));
+    QVERIFY(!window); // no worker was made to play
     QCOMPARE(folder.contents(), left);
     QTRY_VERIFY(SystemDoubles::noChildLeft());
 }

@@ -12,7 +12,7 @@ class UnpackingWait;
 // The start-up up to the pictures in place: one copy per folder and per
 // display, the archive checked and unpacking, the wait for it, and the check
 // of what it left. Each step returns the message to report, or an empty
-// string; the window reports it.
+// string; the program's start-up (app/StartUp) reports it.
 class DataStartUp
 {
 public:

@@ -5,7 +5,6 @@
 #include "Clock.h"
 #include "DataCleanUp.h"
 #include "DataPaths.h"
-#include "DataStartUp.h"
 #include "DesktopWindows.h"
 #include "FatalReport.h"
 #include "FileSystem.h"
@@ -25,17 +24,24 @@
 #include <QLayout>
 #include <QScreen>
 
-void TfrmMain::FormCreate()
+void TfrmMain::takeName()
 {
-    if (!m_checksPassed)
-        return;
-
     setWindowTitle(kCaption);
     m_services.desktop->setWindowClass(this, kInstance, kWindowClass);
+}
 
-    if (!prepareDataPackage())
-        return;
+bool TfrmMain::loadPictures()
+{
+    for (const DataFiles::WindowPicture &picture : DataFiles::windowPictures) {
+        // A file that is there but is no picture is as good as missing.
+        if (!pictureBox(picture.control)->load(*m_services.files, DataPaths::dataFile(picture.file)))
+            return false;
+    }
+    return true;
+}
 
+void TfrmMain::finishForm()
+{
     // The icon decoded for the application at the start, not decoded again.
     setWindowIcon(QGuiApplication::windowIcon());
 
@@ -43,49 +49,12 @@ void TfrmMain::FormCreate()
 
     m_moveThread = std::make_unique<TMove>(*this, m_animation);
     m_animation.MoveThread = m_moveThread.get();
-
-    m_startedUp = true;
-}
-
-void TfrmMain::endOnRequest()
-{
-    if (m_startedUp) {
-        btnExitClick();
-    } else if (m_reportingStartUp) {
-        m_services.session->end(m_exitStatus);
-    } else if (!m_endRequested) {
-        // Nothing may be writing into "data" while it is cleaned away.
-        m_endRequested = true;
-        m_startUp->stopUnpacking();
-        btnExitClick();
-    }
 }
 
 void TfrmMain::endOnDisplayLoss()
 {
     m_exitStatus = 1;
-    endOnRequest();
-}
-
-bool TfrmMain::prepareDataPackage()
-{
-    const QString problem = m_startUp->waitForData();
-    if (m_endRequested)
-        return false; // Exit has run
-    if (!problem.isEmpty()) {
-        m_animation.Playing = 0;
-        FatalReport(problem);
-        return false;
-    }
-    for (const DataFiles::WindowPicture &picture : DataFiles::windowPictures) {
-        // A file that is there but is no picture is as good as missing.
-        if (!pictureBox(picture.control)->load(*m_services.files, DataPaths::dataFile(picture.file))) {
-            m_animation.Playing = 0;
-            FatalReport(Messages::picturesMissing);
-            return false;
-        }
-    }
-    return true;
+    btnExitClick();
 }
 
 void TfrmMain::setInitialHints()
@@ -322,7 +291,6 @@ void TfrmMain::btnExitClick()
 void TfrmMain::FatalReport(const QString &message)
 {
     const bool shown = isVisible();
-    m_reportingStartUp = !shown;
     m_services.session->showError(shown ? this : nullptr, FatalReportText(message));
     // Once the window is up, ending the program goes through Exit.
     if (shown)
