@@ -130,7 +130,7 @@ class FaultTest(harness.DesktopTest):
         data = os.path.join(self.workdir, "data")
         os.mkdir(data)
         # The working folder has room to spare; "data" itself is full long before the end.
-        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=600k", "tmpfs", data], check=True)
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=600k,mode=0755", "tmpfs", data], check=True)
         self.addCleanup(subprocess.run, ["umount", data], check=True)
 
         program = self.start()
