@@ -218,6 +218,22 @@ class LauncherTest(unittest.TestCase):
                 self.assertEqual(listing(folder), ["Data.exe", "data", "data/bg.bmp"])
                 self.assertEqual(read_bytes(os.path.join(folder, "data", "bg.bmp")), b"the user's own")
 
+    def test_folders_above_that_only_the_user_may_change(self):
+        """A sticky folder of root's (as /tmp) and a group of the user's alone change nothing."""
+        if os.geteuid() != 0:
+            self.skipTest("a folder of root's, and root's own group, need root")
+        above = os.path.join(self.home, "above")
+        # root's own group, gid 0, lists no one else.
+        for name, mode in [("a sticky folder of root's", 0o1777), ("writable by the user's own group", 0o770)]:
+            with self.subTest(name):
+                shutil.rmtree(above, True)
+                os.makedirs(above)
+                os.chown(above, 0, 0)
+                os.chmod(above, mode)
+                result = self.launch(data_home=os.path.join(above, "share"))
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                self.assertEqual(self.started()[0], os.path.join(above, "share", "zavirel"))
+
     def test_without_home(self):
         result = self.launch(data_home=False, home=False)
         self.assertEqual(result.returncode, 1)
