@@ -55,9 +55,14 @@ private slots:
     void endingDuringAStartUpReport();
     void cleanUpOnItsOwn_data();
     void cleanUpOnItsOwn();
+    void anotherUsersFiles_data();
+    void anotherUsersFiles();
+    void cleanUpLeavesOthersFiles_data();
+    void cleanUpLeavesOthersFiles();
 
 private:
     QByteArray prepareFolder(DataFolder &folder, const QStringList &setup);
+    void shareFolder(DataFolder &folder, const QStringList &shares);
 
     QString m_unmade; // why a file the row asks for is not there: the system has no such thing
 };
@@ -402,6 +407,125 @@ void DataPackageTest::cleanUpOnItsOwn()
         folder.writeFile(name, "not unpacked");
 
     cleanUpData(*FileSystem::system());
+    QCOMPARE(folder.contents(), left);
+}
+
+// Each "how:path" of the row shares that file or folder (SystemDoubles::share).
+void DataPackageTest::shareFolder(DataFolder &folder, const QStringList &shares)
+{
+    for (const QString &share : shares) {
+        const QString path = share.section(':', 1);
+        if (!SystemDoubles::share(path == QLatin1String(".") ? folder.path() : folder.filePath(path),
+                                  share.section(':', 0, 0), m_unmade))
+            return;
+    }
+}
+
+void DataPackageTest::anotherUsersFiles_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QStringList>("shares");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("said"); // a line standard error has
+
+    const QStringList prepared{"qlx", "pictures", "marker"};
+    const QByteArray othersMayWrite = " may be written to by other users; Zavirel runs, shows and deletes only";
+    const QByteArray anotherUsers = " is another user's; Zavirel runs, shows and deletes only what is the user's own\n";
+
+    // Another user plants "data" with the marker, or an archive, in a folder anyone may write to.
+    QTest::newRow("a sticky folder with another user's data") << prepared << QStringList{"another-user:data", "sticky:."}
+        << Messages::systemFilesMissing << othersMayWrite;
+    QTest::newRow("a sticky folder with another user's Data.exe") << QStringList{"qlx", "exe:other"}
+        << QStringList{"another-user:Data.exe", "sticky:."} << Messages::systemFilesMissing << othersMayWrite;
+    QTest::newRow("a folder a group of others may write to") << QStringList{"qlx"} << QStringList{"group:."}
+        << Messages::systemFilesMissing << othersMayWrite;
+    QTest::newRow("a folder everyone may write to") << prepared << QStringList{"everyone:."}
+        << Messages::systemFilesMissing << othersMayWrite;
+    QTest::newRow("another user's working folder") << QStringList{"qlx"} << QStringList{"another-user:."}
+        << Messages::systemFilesMissing << anotherUsers;
+    // In the user's own folder, what was left there by others before.
+    QTest::newRow("another user's Data.exe") << QStringList{"qlx", "exe:other"} << QStringList{"another-user:Data.exe"}
+        << QStringLiteral("The file Data.exe is not original.") << QByteArray("zavirel: Data.exe") + anotherUsers;
+    QTest::newRow("another user's Data.qlx") << QStringList{"qlx"} << QStringList{"another-user:Data.qlx"}
+        << QStringLiteral("The file Data.qlx is not original.") << QByteArray("zavirel: Data.qlx") + anotherUsers;
+    QTest::newRow("another user's data") << prepared << QStringList{"another-user:data"}
+        << Messages::picturesMissing << QByteArray("zavirel: data") + anotherUsers;
+    QTest::newRow("another user's help picture") << prepared << QStringList{"another-user:data/bg.bmp"}
+        << Messages::picturesMissing << QByteArray("zavirel: data/bg.bmp") + anotherUsers;
+    QTest::newRow("another user's frame") << prepared << QStringList{"another-user:data/Kadr7.bmp"}
+        << Messages::picturesMissing << QByteArray("zavirel: data/Kadr7.bmp") + anotherUsers;
+    QTest::newRow("data everyone may write to") << prepared << QStringList{"everyone:data"}
+        << Messages::picturesMissing << QByteArray("zavirel: data") + othersMayWrite;
+    QTest::newRow("a help picture everyone may write to") << prepared << QStringList{"everyone:data/bg.bmp"}
+        << Messages::picturesMissing << QByteArray("zavirel: data/bg.bmp") + othersMayWrite;
+}
+
+// What another user may have put there at most keeps the start from going
+// on: no picture of theirs is shown, nothing is run, renamed or deleted.
+void DataPackageTest::anotherUsersFiles()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QStringList, shares);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, said);
+
+    DataFolder folder;
+    prepareFolder(folder, setup);
+    shareFolder(folder, shares);
+    if (!m_unmade.isEmpty())
+        QSKIP(qPrintable(m_unmade));
+    const QStringList before = folder.contents();
+
+    TestServices services;
+    Services real = services.services();
+    real.archive = kShippedArchive;
+    std::optional<CapturedStandardError> captured(std::in_place);
+    const std::unique_ptr<TfrmMain> window = StartUp::run(real);
+    const QByteArray standardError = captured->text();
+    captured.reset();
+
+    QCOMPARE(services.session.errors, QStringList{FatalReportText(message)});
+    QCOMPARE(services.session.endings, QList<int>{0});
+    QVERIFY(!window); // nothing of theirs shown
+    QVERIFY2(standardError.contains(said), standardError.constData());
+    QCOMPARE(folder.contents(), before);
+    QTRY_VERIFY(SystemDoubles::noChildLeft());
+}
+
+void DataPackageTest::cleanUpLeavesOthersFiles_data()
+{
+    QTest::addColumn<QStringList>("shares");
+    QTest::addColumn<QStringList>("left"); // besides the pictures: empty, every picture is deleted
+
+    const QStringList untouched = QStringList{"Data.exe", "data"} + everyPicture();
+    QTest::newRow("another user's frame stays") << QStringList{"another-user:data/Kadr0.bmp"}
+        << QStringList{"Data.qlx", "data", "data/Kadr0.bmp"};
+    QTest::newRow("another user's Data.exe keeps its name") << QStringList{"another-user:Data.exe"}
+        << QStringList{"Data.exe"};
+    QTest::newRow("another user's data: nothing in it deleted") << QStringList{"another-user:data"}
+        << QStringList{"Data.qlx", "data"} + everyPicture();
+    QTest::newRow("data everyone may write to: nothing in it deleted") << QStringList{"everyone:data"}
+        << QStringList{"Data.qlx", "data"} + everyPicture();
+    QTest::newRow("a folder everyone may write to: nothing touched") << QStringList{"everyone:."} << untouched;
+    QTest::newRow("a sticky folder: nothing touched") << QStringList{"sticky:."} << untouched;
+}
+
+void DataPackageTest::cleanUpLeavesOthersFiles()
+{
+    QFETCH(QStringList, shares);
+    QFETCH(QStringList, left);
+
+    DataFolder folder;
+    QDir(folder.path()).mkpath("data");
+    for (const QString &picture : everyPicture())
+        QVERIFY(QFile::copy(QDir(picturesDirectory()).filePath(picture.mid(5)), folder.filePath(picture)));
+    folder.writeFile("Data.exe", "the archive");
+    shareFolder(folder, shares);
+    if (!m_unmade.isEmpty())
+        QSKIP(qPrintable(m_unmade));
+
+    cleanUpData(*FileSystem::system());
+    left.sort();
     QCOMPARE(folder.contents(), left);
 }
 

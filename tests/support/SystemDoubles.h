@@ -50,6 +50,13 @@ bool makePipe(const QString &path, QString &whyNot);
 bool makeLink(const QString &target, const QString &path, QString &whyNot);
 bool removeExecuteBit(const QString &path, QString &whyNot);
 
+// Has the file or folder (and everything below it) shared as `how` says:
+// "another-user" gives it to another user, "group" lets a group of other
+// users write to it, "everyone" lets everyone write to it, "sticky" lets
+// everyone make files in it but not move or delete others' (as /tmp).
+// False where the system or this process cannot (the reason in whyNot).
+bool share(const QString &path, const QString &how, QString &whyNot);
+
 // True for a regular file, following links: reading anything else may wait
 // for good.
 bool isRegularFile(const QString &path);

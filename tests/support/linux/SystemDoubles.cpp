@@ -3,10 +3,13 @@
 #include "FileSystem.h"
 #include "ForwardingLauncher.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <unistd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -97,6 +100,50 @@ bool removeExecuteBit(const QString &path, QString &)
 {
     return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                            | QFileDevice::ReadOther);
+}
+
+namespace {
+
+constexpr uid_t kAnotherUser = 65534; // nobody
+constexpr gid_t kAnotherGroup = 65534; // nogroup
+
+bool giveAway(const QByteArray &path)
+{
+    if (::lchown(path.constData(), kAnotherUser, kAnotherGroup) != 0)
+        return false;
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return true;
+    const QStringList entries = QDir(QFile::decodeName(path)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                                        | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        if (!giveAway(path + '/' + QFile::encodeName(entry)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool share(const QString &path, const QString &how, QString &whyNot)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if ((how == QLatin1String("another-user") || how == QLatin1String("group")) && ::geteuid() != 0) {
+        whyNot = QStringLiteral("giving a file to another user or group needs root");
+        return false;
+    }
+    bool done = false;
+    if (how == QLatin1String("another-user"))
+        done = giveAway(name);
+    else if (how == QLatin1String("group"))
+        done = ::chown(name.constData(), uid_t(-1), kAnotherGroup) == 0 && ::chmod(name.constData(), 0770) == 0;
+    else if (how == QLatin1String("everyone"))
+        done = ::chmod(name.constData(), 0777) == 0;
+    else if (how == QLatin1String("sticky"))
+        done = ::chmod(name.constData(), 01777) == 0;
+    if (!done)
+        whyNot = QStringLiteral("cannot share %1 as %2: %3").arg(path, how, QString::fromLocal8Bit(std::strerror(errno)));
+    return done;
 }
 
 bool isRegularFile(const QString &path)

@@ -189,6 +189,14 @@ QByteArray cannotStartReason()
     return text.replace(QLatin1String("%1"), QLatin1String("Data.exe")).toLocal8Bit();
 }
 
+// The program answers every file in the user's folders as the user's own
+// there.
+bool share(const QString &, const QString &, QString &whyNot)
+{
+    whyNot = QStringLiteral("Zavirel asks no owner of a file on Windows");
+    return false;
+}
+
 // Named pipes live in a namespace of their own, never in a folder.
 bool makePipe(const QString &, QString &whyNot)
 {
