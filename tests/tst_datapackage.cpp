@@ -52,6 +52,8 @@ private slots:
     void everyEndingCleansUp();
     void endingDuringAStartUpReport_data();
     void endingDuringAStartUpReport();
+    void stoppedUnpacker_data();
+    void stoppedUnpacker();
     void cleanUpOnItsOwn_data();
     void cleanUpOnItsOwn();
 
@@ -372,6 +374,59 @@ void DataPackageTest::endingDuringAStartUpReport()
     QTRY_VERIFY(SystemDoubles::noChildLeft());
 }
 
+void DataPackageTest::stoppedUnpacker_data()
+{
+    QTest::addColumn<int>("ending"); // 0: none; the wait for the unpacking runs out
+    QTest::addColumn<bool>("heedsRequests");
+    QTest::addColumn<QStringList>("left");
+
+    // A report during start-up leaves the folder prepared; the next start sweeps a partial copy.
+    QTest::newRow("time-out: the unpacker is ended, and puts its work away") << 0 << true
+        << QStringList{"Data.exe", "data"};
+    QTest::newRow("time-out: a deaf unpacker is killed") << 0 << false
+        << QStringList{"Data.exe", "data", SystemDoubles::stoppedPartialCopy};
+    for (const SystemDoubles::Ending &ending : SystemDoubles::endings()) {
+        const QByteArray name = ending.name;
+        QTest::newRow(name + " while the unpacker is stopped") << ending.id << true << QStringList{"Data.qlx"};
+        QTest::newRow(name + " while a deaf unpacker is stopped") << ending.id << false << QStringList{"Data.qlx"};
+    }
+}
+
+// An unpacker that stops halfway (SIGSTOP) never outlives the wait for it,
+// and an ending that cleans up leaves nothing of what it was writing.
+void DataPackageTest::stoppedUnpacker()
+{
+    QFETCH(int, ending);
+    QFETCH(bool, heedsRequests);
+    QFETCH(QStringList, left);
+
+    DataFolder folder;
+    folder.installArchive();
+    TestServices services;
+    services.unpackTimeoutMs = ending == 0 ? 300 : 60000;
+    const std::unique_ptr<TerminationSignals> termination = TerminationSignals::watch();
+    Services real = services.services();
+    real.archive = kShippedArchive;
+    real.termination = termination.get();
+    QString whyNot;
+    const std::unique_ptr<ProcessLauncher> stopped =
+        SystemDoubles::stoppedUnpacking(*services.launcher, heedsRequests, ending, whyNot);
+    if (!stopped)
+        QSKIP(qPrintable(whyNot));
+    real.launcher = stopped.get();
+
+    TfrmMain window(real);
+    QTRY_VERIFY(!services.session.endings.isEmpty());
+    if (ending == 0) {
+        QCOMPARE(services.session.errors, QStringList{FatalReportText(Messages::picturesMissing)});
+    } else {
+        QCOMPARE(services.session.errors, QStringList());
+    }
+    QCOMPARE(services.session.endings, QList<int>{0});
+    QVERIFY(SystemDoubles::noChildLeft()); // ended and collected before the program goes on
+    QCOMPARE(folder.contents(), left);
+}
+
 void DataPackageTest::cleanUpOnItsOwn_data()
 {
     QTest::addColumn<QStringList>("besides"); // beside the unpacked pictures and Data.exe
@@ -382,6 +437,11 @@ void DataPackageTest::cleanUpOnItsOwn_data()
     QTest::newRow("a file not ours keeps data")
         << QStringList{"data/notes.txt"} << QStringList{"Data.qlx", "data", "data/notes.txt"};
     QTest::newRow("both names: Data.exe keeps its name") << QStringList{"Data.qlx"} << QStringList{"Data.exe", "Data.qlx"};
+    QTest::newRow("what a stopped unpacking was writing")
+        << QStringList{"data/.Kadr15.bmp.unpacking", "data/.ugol.ico.unpacking", "data/.Kadr3@2x.bmp.unpacking"}
+        << QStringList{"Data.qlx"};
+    QTest::newRow("a partial name of no file of the package keeps data")
+        << QStringList{"data/.notes.txt.unpacking"} << QStringList{"Data.qlx", "data", "data/.notes.txt.unpacking"};
 }
 
 // Exit's clean-up needs no archive and no window: only the folder.

@@ -2,6 +2,7 @@
 
 class FileSystem;
 
-// Deletes the unpacked files, removes "data" when that leaves it empty, and
-// gives the archive its resting name again. Checks nothing.
+// Deletes the unpacked files and what an unpacking cut short left of them,
+// removes "data" when that leaves it empty, and gives the archive its
+// resting name again. Checks nothing. The unpacker must be gone by then.
 void cleanUpData(const FileSystem &files);

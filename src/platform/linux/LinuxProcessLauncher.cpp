@@ -281,12 +281,15 @@ std::unique_ptr<ProcessEndWatch> LinuxProcessLauncher::watchEnd(qint64 pid)
 }
 
 // Until collected, the process keeps its id: the signals cannot reach
-// another process that came to have it.
+// another process that came to have it. A stopped process hears nothing
+// until it is continued: it is asked to end, then continued, so that it can
+// put away what it was writing.
 void LinuxProcessLauncher::stop(qint64 pid, int graceMs)
 {
     if (hasEnded(pid))
         return;
     ::kill(pid_t(pid), SIGTERM);
+    ::kill(pid_t(pid), SIGCONT);
     const int pidfd = pidfdOpen(pid);
     if (pidfd >= 0) {
         pollfd ended{pidfd, POLLIN, 0};
