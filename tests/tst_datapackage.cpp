@@ -11,6 +11,7 @@
 #include "SystemDoubles.h"
 #include "TestServices.h"
 #include "FileSystem.h"
+#include "ForwardingLauncher.h"
 #include "ProcessLauncher.h"
 #include "TerminationSignals.h"
 
@@ -29,6 +30,41 @@ QByteArray readAll(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Rewrites the archive just before it is started, after the program has
+// checked it: in place (the file the program holds open changes under it)
+// or by a new file put under its name.
+class RewrittenBeforeStart final : public ForwardingLauncher
+{
+public:
+    RewrittenBeforeStart(ProcessLauncher &real, bool inPlace)
+        : ForwardingLauncher(real)
+        , m_inPlace(inPlace)
+    {
+    }
+
+    // Run, it leaves its mark in the working folder and unpacks nothing.
+    static QByteArray crafted() { return QByteArrayLiteral("#!/bin/sh\n: > crafted-ran\nexit 0\n"); }
+
+    qint64 start(const ProgramImage *image, const OpenFile &file, const QByteArray &name,
+                 const QList<QByteArray> &arguments) override
+    {
+        const QString path = m_inPlace ? QStringLiteral("Data.exe") : QStringLiteral("Data.new");
+        QFile rewritten(path);
+        // Where the system keeps an open program from being written (Windows), nothing changes.
+        if (rewritten.open(QIODevice::WriteOnly)) {
+            rewritten.write(crafted());
+            rewritten.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            rewritten.close();
+            if (!m_inPlace)
+                QFile::rename(path, QStringLiteral("Data.exe")) || QFile::remove(path);
+        }
+        return m_real.start(image, file, name, arguments);
+    }
+
+private:
+    const bool m_inPlace;
+};
 
 QStringList everyPicture()
 {
@@ -54,6 +90,8 @@ private slots:
     void endingDuringAStartUpReport();
     void stoppedUnpacker_data();
     void stoppedUnpacker();
+    void whatRunsIsWhatWasChecked_data();
+    void whatRunsIsWhatWasChecked();
     void cleanUpOnItsOwn_data();
     void cleanUpOnItsOwn();
 
@@ -425,6 +463,50 @@ void DataPackageTest::stoppedUnpacker()
     QCOMPARE(services.session.endings, QList<int>{0});
     QVERIFY(SystemDoubles::noChildLeft()); // ended and collected before the program goes on
     QCOMPARE(folder.contents(), left);
+}
+
+void DataPackageTest::whatRunsIsWhatWasChecked_data()
+{
+    QTest::addColumn<bool>("inPlace");
+
+    QTest::newRow("Data.exe rewritten in place") << true;
+    QTest::newRow("another file put under its name") << false;
+}
+
+// Whatever becomes of the archive's file between its check and its start,
+// the bytes checked are what runs: from memory, or where the system runs no
+// program from memory (vm.memfd_noexec = 2), from a private copy of them.
+void DataPackageTest::whatRunsIsWhatWasChecked()
+{
+    QFETCH(bool, inPlace);
+
+    const QByteArray expected = qgetenv("ZAVIREL_EXPECT_MEMFD_NOEXEC");
+    if (!expected.isEmpty()) {
+        QFile knob(QStringLiteral("/proc/sys/vm/memfd_noexec"));
+        QVERIFY(knob.open(QIODevice::ReadOnly));
+        QCOMPARE(knob.readAll().trimmed(), expected);
+    }
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const auto privateCopies = [&runtime] {
+        return runtime.isEmpty() ? QStringList()
+                                 : QDir(runtime).entryList({QStringLiteral("zavirel-unpacker-*")}, QDir::AllEntries | QDir::Hidden);
+    };
+    const QStringList copiesBefore = privateCopies();
+    DataFolder folder;
+    folder.installArchive();
+    TestServices services;
+    Services real = services.services();
+    real.archive = kShippedArchive;
+    RewrittenBeforeStart rewriting(*services.launcher, inPlace);
+    real.launcher = &rewriting;
+
+    TfrmMain window(real);
+    QCOMPARE(services.session.errors, QStringList());
+    const QStringList contents = folder.contents();
+    QVERIFY(!contents.contains(QStringLiteral("crafted-ran")));
+    QVERIFY(contents.contains(QStringLiteral("data/Kadr20.bmp")));
+    QTRY_VERIFY(SystemDoubles::noChildLeft());
+    QCOMPARE(privateCopies(), copiesBefore); // a private copy is gone once started
 }
 
 void DataPackageTest::cleanUpOnItsOwn_data()
