@@ -12,6 +12,7 @@
 #include "SystemDoubles.h"
 #include "TestServices.h"
 #include "FileSystem.h"
+#include "ForwardingLauncher.h"
 #include "ProcessLauncher.h"
 #include "TerminationSignals.h"
 
@@ -30,6 +31,41 @@ QByteArray readAll(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Rewrites the archive just before it is started, after the program has
+// checked it: in place (the file the program holds open changes under it)
+// or by a new file put under its name.
+class RewrittenBeforeStart final : public ForwardingLauncher
+{
+public:
+    RewrittenBeforeStart(ProcessLauncher &real, bool inPlace)
+        : ForwardingLauncher(real)
+        , m_inPlace(inPlace)
+    {
+    }
+
+    // Run, it leaves its mark in the working folder and unpacks nothing.
+    static QByteArray crafted() { return QByteArrayLiteral("#!/bin/sh\n: > crafted-ran\nexit 0\n"); }
+
+    qint64 start(const ProgramImage *image, const OpenFile &file, const QByteArray &name,
+                 const QList<QByteArray> &arguments) override
+    {
+        const QString path = m_inPlace ? QStringLiteral("Data.exe") : QStringLiteral("Data.new");
+        QFile rewritten(path);
+        // Where the system keeps an open program from being written (Windows), nothing changes.
+        if (rewritten.open(QIODevice::WriteOnly)) {
+            rewritten.write(crafted());
+            rewritten.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            rewritten.close();
+            if (!m_inPlace)
+                QFile::rename(path, QStringLiteral("Data.exe")) || QFile::remove(path);
+        }
+        return m_real.start(image, file, name, arguments);
+    }
+
+private:
+    const bool m_inPlace;
+};
 
 QStringList everyPicture()
 {
@@ -53,6 +89,10 @@ private slots:
     void everyEndingCleansUp();
     void endingDuringAStartUpReport_data();
     void endingDuringAStartUpReport();
+    void stoppedUnpacker_data();
+    void stoppedUnpacker();
+    void whatRunsIsWhatWasChecked_data();
+    void whatRunsIsWhatWasChecked();
     void cleanUpOnItsOwn_data();
     void cleanUpOnItsOwn();
     void anotherUsersFiles_data();
@@ -380,6 +420,103 @@ void DataPackageTest::endingDuringAStartUpReport()
     QTRY_VERIFY(SystemDoubles::noChildLeft());
 }
 
+void DataPackageTest::stoppedUnpacker_data()
+{
+    QTest::addColumn<int>("ending"); // 0: none; the wait for the unpacking runs out
+    QTest::addColumn<bool>("heedsRequests");
+    QTest::addColumn<QStringList>("left");
+
+    // A report during start-up leaves the folder prepared; the next start sweeps a partial copy.
+    QTest::newRow("time-out: the unpacker is ended, and puts its work away") << 0 << true
+        << QStringList{"Data.exe", "data"};
+    QTest::newRow("time-out: a deaf unpacker is killed") << 0 << false
+        << QStringList{"Data.exe", "data", SystemDoubles::stoppedPartialCopy};
+    for (const SystemDoubles::Ending &ending : SystemDoubles::endings()) {
+        const QByteArray name = ending.name;
+        QTest::newRow(name + " while the unpacker is stopped") << ending.id << true << QStringList{"Data.qlx"};
+        QTest::newRow(name + " while a deaf unpacker is stopped") << ending.id << false << QStringList{"Data.qlx"};
+    }
+}
+
+// An unpacker that stops halfway (SIGSTOP) never outlives the wait for it,
+// and an ending that cleans up leaves nothing of what it was writing.
+void DataPackageTest::stoppedUnpacker()
+{
+    QFETCH(int, ending);
+    QFETCH(bool, heedsRequests);
+    QFETCH(QStringList, left);
+
+    DataFolder folder;
+    folder.installArchive();
+    TestServices services;
+    services.unpackTimeoutMs = ending == 0 ? 300 : 60000;
+    const std::unique_ptr<TerminationSignals> termination = TerminationSignals::watch();
+    Services real = services.services();
+    real.archive = kShippedArchive;
+    real.termination = termination.get();
+    QString whyNot;
+    const std::unique_ptr<ProcessLauncher> stopped =
+        SystemDoubles::stoppedUnpacking(*services.launcher, heedsRequests, ending, whyNot);
+    if (!stopped)
+        QSKIP(qPrintable(whyNot));
+    real.launcher = stopped.get();
+
+    TfrmMain window(real);
+    QTRY_VERIFY(!services.session.endings.isEmpty());
+    if (ending == 0) {
+        QCOMPARE(services.session.errors, QStringList{FatalReportText(Messages::picturesMissing)});
+    } else {
+        QCOMPARE(services.session.errors, QStringList());
+    }
+    QCOMPARE(services.session.endings, QList<int>{0});
+    QVERIFY(SystemDoubles::noChildLeft()); // ended and collected before the program goes on
+    QCOMPARE(folder.contents(), left);
+}
+
+void DataPackageTest::whatRunsIsWhatWasChecked_data()
+{
+    QTest::addColumn<bool>("inPlace");
+
+    QTest::newRow("Data.exe rewritten in place") << true;
+    QTest::newRow("another file put under its name") << false;
+}
+
+// Whatever becomes of the archive's file between its check and its start,
+// the bytes checked are what runs: from memory, or where the system runs no
+// program from memory (vm.memfd_noexec = 2), from a private copy of them.
+void DataPackageTest::whatRunsIsWhatWasChecked()
+{
+    QFETCH(bool, inPlace);
+
+    const QByteArray expected = qgetenv("ZAVIREL_EXPECT_MEMFD_NOEXEC");
+    if (!expected.isEmpty()) {
+        QFile knob(QStringLiteral("/proc/sys/vm/memfd_noexec"));
+        QVERIFY(knob.open(QIODevice::ReadOnly));
+        QCOMPARE(knob.readAll().trimmed(), expected);
+    }
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const auto privateCopies = [&runtime] {
+        return runtime.isEmpty() ? QStringList()
+                                 : QDir(runtime).entryList({QStringLiteral("zavirel-unpacker-*")}, QDir::AllEntries | QDir::Hidden);
+    };
+    const QStringList copiesBefore = privateCopies();
+    DataFolder folder;
+    folder.installArchive();
+    TestServices services;
+    Services real = services.services();
+    real.archive = kShippedArchive;
+    RewrittenBeforeStart rewriting(*services.launcher, inPlace);
+    real.launcher = &rewriting;
+
+    TfrmMain window(real);
+    QCOMPARE(services.session.errors, QStringList());
+    const QStringList contents = folder.contents();
+    QVERIFY(!contents.contains(QStringLiteral("crafted-ran")));
+    QVERIFY(contents.contains(QStringLiteral("data/Kadr20.bmp")));
+    QTRY_VERIFY(SystemDoubles::noChildLeft());
+    QCOMPARE(privateCopies(), copiesBefore); // a private copy is gone once started
+}
+
 void DataPackageTest::cleanUpOnItsOwn_data()
 {
     QTest::addColumn<QStringList>("besides"); // beside the unpacked pictures and Data.exe
@@ -390,6 +527,11 @@ void DataPackageTest::cleanUpOnItsOwn_data()
     QTest::newRow("a file not ours keeps data")
         << QStringList{"data/notes.txt"} << QStringList{"Data.qlx", "data", "data/notes.txt"};
     QTest::newRow("both names: Data.exe keeps its name") << QStringList{"Data.qlx"} << QStringList{"Data.exe", "Data.qlx"};
+    QTest::newRow("what a stopped unpacking was writing")
+        << QStringList{"data/.Kadr15.bmp.unpacking", "data/.ugol.ico.unpacking", "data/.Kadr3@2x.bmp.unpacking"}
+        << QStringList{"Data.qlx"};
+    QTest::newRow("a partial name of no file of the package keeps data")
+        << QStringList{"data/.notes.txt.unpacking"} << QStringList{"Data.qlx", "data", "data/.notes.txt.unpacking"};
 }
 
 // Exit's clean-up needs no archive and no window: only the folder.

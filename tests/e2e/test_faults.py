@@ -84,6 +84,43 @@ class FaultTest(harness.DesktopTest):
                     program.process.send_signal(number)
                     self.assert_ended_cleanly(program)
 
+    def test_ending_while_the_unpacker_is_stopped(self):
+        """The unpacker stopped (SIGSTOP) as it starts, or halfway through a picture, holds up the
+        start-up: SIGTERM to the program ends the unpacker, which puts away what it was writing,
+        and Exit's clean-up leaves the folder at rest, with no unpacker left behind."""
+        halfway = 0
+        for round_ in range(8):
+            with self.subTest(round=round_):
+                self.install()
+                program = self.start()
+                unpacker, deadline = None, time.monotonic() + 20
+                while unpacker is None and time.monotonic() < deadline:
+                    found = [child for child in children_of(program.process.pid)
+                             if "Data.exe" in executable_of(child)]
+                    if found:
+                        unpacker = found[0]
+                        os.kill(unpacker, signal.SIGSTOP)
+                    else:
+                        time.sleep(0.0002)
+                self.assertIsNotNone(unpacker, "the unpacker was never seen")
+                data = os.path.join(self.workdir, "data")
+                # Odd rounds let it run on in short steps until it is caught writing a picture.
+                for _ in range(2000 if round_ % 2 else 0):
+                    if os.path.isdir(data) and any(n.endswith(".unpacking") for n in os.listdir(data)):
+                        halfway += 1
+                        break
+                    if os.path.exists(os.path.join(data, "ugol.ico")):
+                        break
+                    os.kill(unpacker, signal.SIGCONT)
+                    time.sleep(0.0003)
+                    os.kill(unpacker, signal.SIGSTOP)
+                program.process.send_signal(signal.SIGTERM)
+                self.assertEqual(program.wait_exit(), 0)
+                self.assertEqual(self.folder(), AT_REST)
+                with self.assertRaises(ProcessLookupError):
+                    os.kill(unpacker, 0)
+        print(f"\nunpacker stopped: 8 rounds, {halfway} of them halfway through a picture")
+
     def test_losing_the_display_while_swinging_runs_exit(self):
         self.install()
         program = self.start()

@@ -36,6 +36,18 @@ void raise(int ending);
 // asked to end while it waits for the unpacking, every time.
 std::unique_ptr<ProcessLauncher> heldUnpacking(ProcessLauncher &real, int ending);
 
+// A launcher that starts, in place of the archive, a program that leaves in
+// "data" the partial copy the archive writes a picture under
+// ("data/.Kadr15.bmp.unpacking") and stops itself, as a SIGSTOP halfway
+// through the unpacking would. One that heeds a request to end removes its
+// partial copy first; a deaf one ends only when killed. With an ending, the
+// program is asked to end in that way once the unpacker is stopped. Null
+// where the system stops no process (whyNot then says why).
+std::unique_ptr<ProcessLauncher> stoppedUnpacking(ProcessLauncher &real, bool heedsRequests, int ending,
+                                                  QString &whyNot);
+// The name the stopped unpacking leaves its partial copy under.
+inline const QString stoppedPartialCopy = QStringLiteral("data/.Kadr15.bmp.unpacking");
+
 // An archive of whole records that, run, unpacks nothing ("unpacks-nothing":
 // it makes "data" and ends), never finishes in time ("hangs": it ends a
 // second later) or cannot be started at all ("cannot-start").

@@ -51,6 +51,53 @@ private:
     const int m_signal;
 };
 
+// A script run from its open file, unlinked at once: the folder is as the
+// program had it.
+qint64 startScript(ProcessLauncher &real, const QByteArray &script, const QByteArray &name,
+                   const QList<QByteArray> &arguments)
+{
+    const QString path = QStringLiteral("script");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
+        qFatal("cannot write the script");
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    file.close();
+    const std::unique_ptr<OpenFile> opened = FileSystem::system()->openForReading(path);
+    file.remove();
+    return opened ? real.start(nullptr, *opened, name, arguments) : -1;
+}
+
+class StoppedUnpacking final : public ForwardingLauncher
+{
+public:
+    StoppedUnpacking(ProcessLauncher &real, bool heedsRequests, int signalNumber)
+        : ForwardingLauncher(real)
+        , m_heeds(heedsRequests)
+        , m_signal(signalNumber)
+    {
+    }
+
+    qint64 start(const ProgramImage *, const OpenFile &, const QByteArray &name,
+                 const QList<QByteArray> &arguments) override
+    {
+        const QByteArray partial = SystemDoubles::stoppedPartialCopy.toLatin1();
+        QByteArray script = "#!/bin/sh\n"
+                            "mkdir -p data && : > " + partial + " || exit 1\n";
+        // Ignored, TERM stays ignored in the sleep the script becomes.
+        script += m_heeds ? "trap 'rm -f " + partial + "; exit 1' TERM\n" : QByteArray("trap '' TERM\n");
+        if (m_signal != 0)
+            script += "(until grep -q '^State:.*T' /proc/$$/status; do sleep 0.01; done; kill -"
+                      + QByteArray::number(m_signal) + " $PPID) &\n";
+        script += "kill -STOP $$\n"
+                  "exec sleep 30\n";
+        return startScript(m_real, script, name, arguments);
+    }
+
+private:
+    const bool m_heeds;
+    const int m_signal;
+};
+
 } // namespace
 
 namespace SystemDoubles {
@@ -68,6 +115,11 @@ void raise(int ending)
 std::unique_ptr<ProcessLauncher> heldUnpacking(ProcessLauncher &real, int ending)
 {
     return std::make_unique<HeldUnpacking>(real, ending);
+}
+
+std::unique_ptr<ProcessLauncher> stoppedUnpacking(ProcessLauncher &real, bool heedsRequests, int ending, QString &)
+{
+    return std::make_unique<StoppedUnpacking>(real, heedsRequests, ending);
 }
 
 QByteArray craftedArchive(const QString &what)

@@ -160,6 +160,12 @@ std::unique_ptr<ProcessLauncher> heldUnpacking(ProcessLauncher &real, int ending
     return std::make_unique<HeldUnpacking>(real, ending);
 }
 
+std::unique_ptr<ProcessLauncher> stoppedUnpacking(ProcessLauncher &, bool, int, QString &whyNot)
+{
+    whyNot = QStringLiteral("Windows stops no process as SIGSTOP does");
+    return nullptr;
+}
+
 // Small programs of the tests' own (tests/windows), and a file that is no
 // program at all.
 QByteArray craftedArchive(const QString &what)
