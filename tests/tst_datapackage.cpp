@@ -461,7 +461,7 @@ void DataPackageTest::stoppedUnpacker()
         QSKIP(qPrintable(whyNot));
     real.launcher = stopped.get();
 
-    TfrmMain window(real);
+    const std::unique_ptr<TfrmMain> window = StartUp::run(real);
     QTRY_VERIFY(!services.session.endings.isEmpty());
     if (ending == 0) {
         QCOMPARE(services.session.errors, QStringList{FatalReportText(Messages::picturesMissing)});
@@ -508,7 +508,7 @@ void DataPackageTest::whatRunsIsWhatWasChecked()
     RewrittenBeforeStart rewriting(*services.launcher, inPlace);
     real.launcher = &rewriting;
 
-    TfrmMain window(real);
+    const std::unique_ptr<TfrmMain> window = StartUp::run(real);
     QCOMPARE(services.session.errors, QStringList());
     const QStringList contents = folder.contents();
     QVERIFY(!contents.contains(QStringLiteral("crafted-ran")));
