@@ -11,6 +11,7 @@
 #include "FileSystem.h"
 #include "Move.h"
 #include "NumberText.h"
+#include "PeriodReadout.h"
 #include "ReportThrottle.h"
 #include "Session.h"
 #include "SliderTable.h"
@@ -131,9 +132,11 @@ void TfrmMain::itmStartCounterClick()
         m_ui->itmStartCounter->setText(QStringLiteral("To start the counter"));
         CounterStart = 0;
         const QString spoken = NumberText::spoken(period);
+        const QString mean = m_periods->counted(period);
         m_announcer->say(Announcer::Counter, QStringLiteral("Period ") + spoken
                                                  + (spoken == QLatin1String("1") ? QStringLiteral(" second")
-                                                                                 : QStringLiteral(" seconds")));
+                                                                                 : QStringLiteral(" seconds"))
+                                                 + mean);
     } else {
         m_ui->edtPeriod->setText(QStringLiteral("Calc."));
         CounterStart = m_services.clock->now() * Clock::kSecondsPerDay;

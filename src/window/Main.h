@@ -13,6 +13,9 @@
 
 class Announcer;
 class DataStartUp;
+class HelpWindow;
+class PeriodReadout;
+class PeriodRecord;
 class PictureBox;
 class QLabel;
 class QSlider;
@@ -42,6 +45,13 @@ public:
     void trbUgolChange();
     void trbUgolKeyPress(QChar key);
     void itmStartCounterClick();
+    void itmClearRecordClick();
+    void itmHelpClick();
+    void itmAboutClick();
+    // What About says: the version, the licence and Qt's version.
+    static QString aboutText();
+    // The periods counted in this run.
+    const PeriodRecord &periodRecord() const;
     void FatalReport(const QString &message);
 
     // Ending asked for from outside (a termination signal, the display gone):
@@ -109,6 +119,7 @@ private:
     void describeSlider(const Slider &slider);
     void tellStatus(const QString &text);
     void mirrorControls();
+    void wireClassroom();
 
     std::unique_ptr<Ui::TfrmMain> m_ui; // the form's controls, by the names the layout gives them
     Services m_services;
@@ -123,6 +134,8 @@ private:
     QLabel *m_statusText = nullptr;
     Announcer *m_announcer = nullptr;       // what a screen reader says
     ReportThrottle *m_lagReports = nullptr; // lag, said while it goes on
+    PeriodReadout *m_periods = nullptr;     // the record of periods, told by the period box
+    HelpWindow *m_help = nullptr;           // made when first asked for
     bool m_searchReportDue = false;         // the search has ended and reports next
     bool m_movingFpsQuietly = false; // the search moves the slider: no feedback
     bool m_checksPassed = false;    // start-up's checks before the form is built
