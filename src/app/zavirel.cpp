@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "DisplayLoss.h"
 #include "Main.h"
+#include "ScreenFit.h"
 #include "Session.h"
 #include "Clock.h"
 #include "DesktopWindows.h"
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
         return *status;
     if (!DesktopDisplay::ensureAvailable())
         return 1;
+    ScreenFit::decide(CommandLine::projector(argc, argv));
 
     // Other arguments are ignored, Qt's own (-reverse, -style, -platform...) included.
     int qtArgc = argc > 0 ? 1 : 0;
