@@ -114,6 +114,12 @@ void SpeechTest::whatActionsSay_data()
     QTest::newRow("the record cleared") << Action([](TfrmMain &w, FormControls &, FakeClock &) {
         w.itmClearRecordClick();
     }) << "counterNews" << "Record of periods cleared";
+    QTest::newRow("the search unchecks the focused Set FPS") << Action([](TfrmMain &w, FormControls &ui, FakeClock &) {
+        ui.chbAutoFPS->setFocus();
+        MoveView &view = w;
+        view.uncheckAutoFps();
+        QVERIFY(!ui.chbAutoFPS->isChecked());
+    }) << "optionNews" << "Set FPS not checked";
     QTest::newRow("frames on time again after lag") << Action([](TfrmMain &w, FormControls &, FakeClock &) {
         MoveView &view = w;
         view.reportDelay(2);

@@ -279,7 +279,17 @@ bool TfrmMain::autoFpsChecked() const
 
 void TfrmMain::uncheckAutoFps()
 {
-    m_ui->chbAutoFPS->setChecked(false);
+    if (m_ui->chbAutoFPS->hasFocus()) {
+        // Under the focus the bare state change is heard without the box's
+        // name (and more than once): the program says it whole, once.
+        {
+            const Accessibility::Quiet quiet(m_ui->chbAutoFPS);
+            m_ui->chbAutoFPS->setChecked(false);
+        }
+        m_announcer->say(Announcer::Option, tr("Set FPS not checked"));
+    } else {
+        m_ui->chbAutoFPS->setChecked(false);
+    }
     m_searchReportDue = true; // the search has ended; its result comes next
 }
 

@@ -187,6 +187,16 @@ class SpeechTest(harness.DesktopTest):
         self.desktop.xdotool("key", "Return")
         self.assertEqual(program.wait_exit(), 0)
 
+    def test_set_fps_unchecked_by_the_search_is_heard_once_by_its_name(self):
+        program, since = self.open_window()
+        self.reader.wait_for("The maximal deviation (degrees) slider", since)
+        self.heard_in("Tab to Set FPS", ["Tab", "Tab", "Tab"], ["Set FPS check box checked"])
+        heard = self.heard_in("Enter: the search runs and ends", ["Return"],
+                              [STARTED, SEARCH_RESULT, "Set FPS not checked"])
+        self.assertEqual(sum("not checked" in u for u in heard), 1, heard)
+        self.desktop.xdotool("key", "Return", "Escape")
+        self.assertEqual(program.wait_exit(), 0)
+
     def test_a_record_of_three_periods_is_heard_with_its_mean(self):
         program, opened = self.open_window()
         self.reader.wait_for("The maximal deviation (degrees) slider", opened)
@@ -201,8 +211,15 @@ class SpeechTest(harness.DesktopTest):
                 said = period_spoken(program)
                 periods.append(period_value(program))
                 if count >= 2:
-                    said += f", mean of {count}: {spoken_number(sum(periods) / count)} seconds"
-                self.assert_heard("Space", self.heard_in("Space", [], [said], since), [said])
+                    said += f", mean of {count}: "
+                heard = self.heard_in("Space", [], [said], since)
+                self.assert_heard("Space", heard, [said])
+                if count >= 2:
+                    # The mean of the box's values, to the thousandth (the last digit
+                    # may round either way from the 15 digits the box shows).
+                    mean = [u for u in heard if said in u][0].split(said)[1]
+                    self.assertRegex(mean, r"^[\d.]+ seconds\.?$")
+                    self.assertLessEqual(abs(float(mean.split()[0]) - sum(periods) / count), 0.0011, heard)
         # Through the menu, which Orca reads on the way.
         self.heard_in("Period, Clear the record of periods", ["alt+p", "Down", "Return"],
                       ["Record of periods cleared"])
