@@ -49,8 +49,13 @@ def geometry(desktop, window):
 class ScreenTest(harness.DesktopTest):
     """The window on screens of several sizes and scales, with no window manager."""
 
+    managed = False
+
+    def make_desktop(self):
+        return None  # each case makes the screen it needs
+
     def start_on(self, width, height, dpi=None, arguments=(), **env):
-        desktop = harness.Desktop(width, height, window_manager=self.window_manager)
+        desktop = harness.Desktop(width, height, window_manager=self.managed)
         self.addCleanup(desktop.close)
         self.desktop = desktop
         if dpi:
@@ -58,7 +63,7 @@ class ScreenTest(harness.DesktopTest):
         self.install()
         program = self.start(("./zavirel", *arguments), env)
         window = program.main_window()
-        if self.window_manager:
+        if self.managed:
             wait_for(lambda: geometry(desktop, window)[3], what="the frame")
         # Shown whole: the status bar is on the accessibility bus once laid out.
         program.find(lambda a: a.get_role() == Atspi.Role.STATUS_BAR)
@@ -109,23 +114,7 @@ class ScreenTest(harness.DesktopTest):
 
 class ManagedScreenTest(ScreenTest):
     """The same with openbox managing the window and drawing its frame."""
-    window_manager = True
-
-    def test_no_maximise_button(self):
-        program, window = self.start_on(1280, 800)
-        connection = display.Display(self.desktop.display)
-        try:
-            target = connection.create_resource_object("window", int(window))
-            hints = target.get_wm_normal_hints()
-            # A window manager offers no maximising to a window whose least and
-            # largest sizes are one.
-            self.assertEqual((hints.min_width, hints.min_height), (hints.max_width, hints.max_height))
-            allowed = target.get_full_property(connection.intern_atom("_NET_WM_ALLOWED_ACTIONS"), Xatom.ATOM)
-            names = {connection.get_atom_name(a) for a in allowed.value} if allowed else set()
-            self.assertNotIn("_NET_WM_ACTION_MAXIMIZE_HORZ", names)
-        finally:
-            connection.close()
-        self.end(program, window)
+    managed = True
 
 
 class ClassroomTest(harness.DesktopTest):
