@@ -13,6 +13,7 @@
 #include "TerminationSignals.h"
 
 #include <cstdlib>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -20,12 +21,15 @@ int main(int argc, char *argv[])
         return *status;
     if (!DesktopDisplay::ensureAvailable())
         return 1;
-    ScreenFit::decide(CommandLine::projector(argc, argv));
 
     // Other arguments are ignored, Qt's own (-reverse, -style, -platform...) included.
     int qtArgc = argc > 0 ? 1 : 0;
     DisplayLoss::watchStartUp();
-    Application app(qtArgc, argv);
+    std::optional<Application> app(std::in_place, qtArgc, argv);
+    if (ScreenFit::rescaled(CommandLine::projector(argc, argv))) {
+        app.reset(); // Qt takes its scale as the application object is made
+        app.emplace(qtArgc, argv);
+    }
     DisplayLoss::watchRunning();
     Application::setApplicationName(QStringLiteral("Zavirel"));
 
@@ -51,5 +55,5 @@ int main(int argc, char *argv[])
     std::atexit(DisplayLoss::endIfRunning);
     TfrmMain window(services);
     window.showCentred();
-    return app.exec();
+    return app->exec();
 }

@@ -28,28 +28,21 @@ double ScreenFit::scale(double desktopScale, const QSize &area, double enlarge)
     return std::min(wanted, 1.0);
 }
 
-void ScreenFit::decide(bool projector)
+bool ScreenFit::rescaled(bool projector)
 {
-    double desktopScale = 1;
-    QSize area;
-    {
-        int argc = 1;
-        char name[] = "zavirel";
-        char *argv[] = {name, nullptr};
-        const QGuiApplication probe(argc, argv);
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        if (!screen)
-            return;
-        desktopScale = screen->devicePixelRatio();
-        area = (QSizeF(screen->availableGeometry().size()) * desktopScale).toSize();
-    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    const double desktopScale = screen->devicePixelRatio();
+    const QSize area = (QSizeF(screen->availableGeometry().size()) * desktopScale).toSize();
     const double chosen = scale(desktopScale, area, projector ? 2 : 1);
     if (std::abs(chosen - desktopScale) < 1e-9)
-        return;
+        return false;
     // Qt multiplies the screen's own factor by this one.
     const double asked = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                              ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                              : 1.0;
     const double factor = (asked > 0 ? asked : 1.0) * chosen / desktopScale;
     qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 6));
+    return true;
 }

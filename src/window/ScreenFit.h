@@ -3,12 +3,13 @@
 #include <QSize>
 #include <QSizeF>
 
-// The scale the program draws itself at, decided before the application
-// object exists (Qt fixes its scale as that object is made): the desktop's
-// own scale, or for a projector twice that, unless the window with its
-// frame would not fit the screen's work area at it; then the largest half
-// step down (1.5, 1) that does. At 1.5 and above the pictures come from their
-// copies at twice the resolution, so every step is drawn crisp.
+// The scale the program draws itself at: the desktop's own scale, or for a
+// projector twice that, unless the window with its frame would not fit the
+// screen's work area at it; then the largest half step down (1.5, 1) that
+// does. At 1.5 and above the pictures come from their copies at twice the
+// resolution, so every step is drawn crisp. Qt takes its scale as the
+// application object is made: where another is due, that object is made
+// again.
 class ScreenFit
 {
 public:
@@ -23,10 +24,10 @@ public:
     // wanted (1, or 2 for a projector).
     static double scale(double desktopScale, const QSize &area, double enlarge);
 
-    // Asks the screen the window opens on (through an application object
-    // made and gone again) and, where the scale Qt would draw at is not the
-    // one that fits, sets QT_SCALE_FACTOR for the application made next.
-    static void decide(bool projector);
+    // Asks the application object's screen (the one the window opens on)
+    // whether the scale Qt draws at is the one due; where it is not, sets
+    // QT_SCALE_FACTOR for the application object made next and returns true.
+    static bool rescaled(bool projector);
 
 private:
     static bool fits(double scale, double desktopScale, const QSize &area);

@@ -187,7 +187,7 @@ class SpeechTest(harness.DesktopTest):
         self.desktop.xdotool("key", "Return")
         self.assertEqual(program.wait_exit(), 0)
 
-    def test_set_fps_unchecked_by_the_search_is_heard_once_by_its_name(self):
+    def test_an_ended_search_unchecks_set_fps_heard_once_by_its_name(self):
         program, since = self.open_window()
         self.reader.wait_for("The maximal deviation (degrees) slider", since)
         self.heard_in("Tab to Set FPS", ["Tab", "Tab", "Tab"], ["Set FPS check box checked"])
