@@ -104,6 +104,22 @@ void SpeechTest::whatActionsSay_data()
         clock.set(0.5 + 2610.4 / 86400000);
         w.itmStartCounterClick();
     }) << "counterNews" << "Period 2.61 seconds";
+    QTest::newRow("the second period brings the mean") << Action([](TfrmMain &w, FormControls &, FakeClock &clock) {
+        for (double period : {1.8, 1.79}) {
+            w.itmStartCounterClick();
+            clock.set(clock.now() + period / 86400);
+            w.itmStartCounterClick();
+        }
+    }) << "counterNews" << "Period 1.79 seconds, mean of 2: 1.795 seconds";
+    QTest::newRow("the record cleared") << Action([](TfrmMain &w, FormControls &, FakeClock &) {
+        w.itmClearRecordClick();
+    }) << "counterNews" << "Record of periods cleared";
+    QTest::newRow("the search unchecks the focused Set FPS") << Action([](TfrmMain &w, FormControls &ui, FakeClock &) {
+        ui.chbAutoFPS->setFocus();
+        MoveView &view = w;
+        view.uncheckAutoFps();
+        QVERIFY(!ui.chbAutoFPS->isChecked());
+    }) << "optionNews" << "Set FPS not checked";
     QTest::newRow("frames on time again after lag") << Action([](TfrmMain &w, FormControls &, FakeClock &) {
         MoveView &view = w;
         view.reportDelay(2);

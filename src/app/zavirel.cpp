@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "DisplayLoss.h"
 #include "Main.h"
+#include "ScreenFit.h"
 #include "Session.h"
 #include "StartUp.h"
 #include "Clock.h"
@@ -13,6 +14,7 @@
 #include "TerminationSignals.h"
 
 #include <cstdlib>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -24,7 +26,11 @@ int main(int argc, char *argv[])
     // Other arguments are ignored, Qt's own (-reverse, -style, -platform...) included.
     int qtArgc = argc > 0 ? 1 : 0;
     DisplayLoss::watchStartUp();
-    Application app(qtArgc, argv);
+    std::optional<Application> app(std::in_place, qtArgc, argv);
+    if (ScreenFit::rescaled(CommandLine::projector(argc, argv))) {
+        app.reset(); // Qt takes its scale as the application object is made
+        app.emplace(qtArgc, argv);
+    }
     DisplayLoss::watchRunning();
     Application::setApplicationName(QStringLiteral("Zavirel"));
 
@@ -52,5 +58,5 @@ int main(int argc, char *argv[])
     if (!window)
         return 0; // not reached: a start-up that ends the program ends the process
     window->showCentred();
-    return app.exec();
+    return app->exec();
 }

@@ -10,6 +10,7 @@
 #include "FileSystem.h"
 #include "Move.h"
 #include "NumberText.h"
+#include "PeriodReadout.h"
 #include "ReportThrottle.h"
 #include "Session.h"
 #include "SliderTable.h"
@@ -100,9 +101,11 @@ void TfrmMain::itmStartCounterClick()
         m_ui->itmStartCounter->setText(QStringLiteral("To start the counter"));
         CounterStart = 0;
         const QString spoken = NumberText::spoken(period);
+        const QString mean = m_periods->counted(period);
         m_announcer->say(Announcer::Counter, QStringLiteral("Period ") + spoken
                                                  + (spoken == QLatin1String("1") ? QStringLiteral(" second")
-                                                                                 : QStringLiteral(" seconds")));
+                                                                                 : QStringLiteral(" seconds"))
+                                                 + mean);
     } else {
         m_ui->edtPeriod->setText(QStringLiteral("Calc."));
         CounterStart = m_services.clock->now() * Clock::kSecondsPerDay;
@@ -245,7 +248,17 @@ bool TfrmMain::autoFpsChecked() const
 
 void TfrmMain::uncheckAutoFps()
 {
-    m_ui->chbAutoFPS->setChecked(false);
+    if (m_ui->chbAutoFPS->hasFocus()) {
+        // Under the focus the bare state change is heard without the box's
+        // name (and more than once): the program says it whole, once.
+        {
+            const Accessibility::Quiet quiet(m_ui->chbAutoFPS);
+            m_ui->chbAutoFPS->setChecked(false);
+        }
+        m_announcer->say(Announcer::Option, tr("Set FPS not checked"));
+    } else {
+        m_ui->chbAutoFPS->setChecked(false);
+    }
     m_searchReportDue = true; // the search has ended; its result comes next
 }
 

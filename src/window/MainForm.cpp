@@ -6,6 +6,7 @@
 #include "DesktopWindows.h"
 #include "FocusFrameStyle.h"
 #include "Move.h"
+#include "PeriodReadout.h"
 #include "PictureBox.h"
 #include "ReportThrottle.h"
 #include "SliderTable.h"
@@ -114,6 +115,7 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     for (const Slider &slider : m_sliders)
         connect(slider.control, &QSlider::valueChanged, this, &TfrmMain::trbUgolChange);
     mirrorControls();
+    wireClassroom();
     m_events = std::make_unique<WindowEvents>(*this);
 }
 
@@ -189,8 +191,12 @@ void TfrmMain::describeForScreenReaders()
 // slider's name says it.
 void TfrmMain::describeSlider(const Slider &slider)
 {
-    if (slider.row->meaning)
-        slider.control->setAccessibleDescription(QLatin1String(slider.row->meaning) + slider.control->toolTip());
+    if (!slider.row->meaning)
+        return;
+    QString description = QLatin1String(slider.row->meaning) + slider.control->toolTip();
+    if (slider.control == m_ui->trbSpeed)
+        description += QStringLiteral(". ") + PeriodReadout::ownPeriodSentence(slider.control->value());
+    slider.control->setAccessibleDescription(description);
 }
 
 // In the order Stop shows them and Start hides them.
