@@ -1,6 +1,7 @@
 #include "UnpackerStart.h"
 
 #include "DataPaths.h"
+#include "FailureReason.h"
 #include "FatalReport.h"
 #include "ShippedArchive.h"
 #include "FileSystem.h"
@@ -48,8 +49,8 @@ QString UnpackerStart::run()
         if (archive != inUse) {
             renamed = files.rename(archive, inUse);
             if (!renamed)
-                std::fprintf(stderr, "zavirel: cannot rename %s to %s: %s\n", qPrintable(archive),
-                             qPrintable(inUse), std::strerror(errno));
+                FailureReason::tell("cannot rename %s to %s: %s", qPrintable(archive), qPrintable(inUse),
+                                   std::strerror(errno));
         }
         // Run as a program of its own, never through a shell, under the name
         // its messages go by.

@@ -7,6 +7,7 @@
 #include "DataPaths.h"
 #include "DataStartUp.h"
 #include "DesktopWindows.h"
+#include "FailureReason.h"
 #include "FatalReport.h"
 #include "FileSystem.h"
 #include "Move.h"
@@ -43,6 +44,10 @@ void TfrmMain::FormCreate()
 
     m_moveThread = std::make_unique<TMove>(*this, m_animation);
     m_animation.MoveThread = m_moveThread.get();
+
+    // What start-up told and got past (a refused rename, say) is no reason
+    // for a report that comes later.
+    FailureReason::take();
 
     m_startedUp = true;
 }
@@ -323,7 +328,7 @@ void TfrmMain::FatalReport(const QString &message)
 {
     const bool shown = isVisible();
     m_reportingStartUp = !shown;
-    m_services.session->showError(shown ? this : nullptr, FatalReportText(message));
+    m_services.session->showError(shown ? this : nullptr, FatalReportText(message), FailureReason::take());
     // Once the window is up, ending the program goes through Exit.
     if (shown)
         btnExitClick();

@@ -1,4 +1,5 @@
 #include "ProcessLauncher.h"
+#include "FailureReason.h"
 #include "FileSystem.h"
 
 #include <QSocketNotifier>
@@ -238,10 +239,10 @@ qint64 LinuxProcessLauncher::start(const ProgramImage *image, const OpenFile &fi
     if (!ran) {
         const int reason = pid < 0 ? error : start.setupError ? start.setupError : start.fileError;
         if (pid > 0 && !start.setupError && start.image >= 0 && start.imageError != start.fileError)
-            std::fprintf(stderr, "zavirel: cannot start %s from memory (%s) nor from its file (%s)\n",
-                         name.constData(), std::strerror(start.imageError), std::strerror(start.fileError));
+            FailureReason::tell("cannot start %s from memory (%s) nor from its file (%s)", name.constData(),
+                                std::strerror(start.imageError), std::strerror(start.fileError));
         else
-            std::fprintf(stderr, "zavirel: cannot start %s: %s\n", name.constData(), std::strerror(reason));
+            FailureReason::tell("cannot start %s: %s", name.constData(), std::strerror(reason));
         return -1;
     }
     collectWhenEnded(pid);
