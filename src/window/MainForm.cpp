@@ -98,7 +98,8 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     m_ui->sbrMain->addWidget(m_statusMessages);
     m_ui->sbrMain->addWidget(m_statusText, 1);
     m_announcer = new Announcer(m_ui->sbrMain);
-    m_lagReports = new ReportThrottle([this](const QString &report) { m_announcer->say(Announcer::Lag, report); },
+    m_lagReports = new ReportThrottle(*m_services.clock,
+                                      [this](const QString &report) { m_announcer->say(Announcer::Lag, report); },
                                       kFramesOnTime, kLagReportInterval, kLagEndsAfter, this);
 
     pinLayoutFont();
