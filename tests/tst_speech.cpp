@@ -8,17 +8,17 @@
 #include "DataFolder.h"
 #include "FormControls.h"
 #include "Main.h"
-#include "ShownWindow.h"
 #include "NumberText.h"
 #include "TestServices.h"
 #include "ReportThrottle.h"
+#include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QtTest>
 
 #include <functional>
 
-class SpeechTest : public QObject
+class SpeechTest : public QObject, protected WindowFixture
 {
     Q_OBJECT
 
@@ -42,32 +42,22 @@ private:
     // What a topic said last: its notification's name.
     QString said(const QString &topic) const;
     MoveView &view() { return *m_window; }
-
-    std::unique_ptr<DataFolder> m_folder;
-    std::unique_ptr<TestServices> m_services;
-    std::unique_ptr<TfrmMain> m_window;
-    std::unique_ptr<FormControls> m_ui;
 };
 
 void SpeechTest::initTestCase()
 {
-    m_folder = std::make_unique<DataFolder>();
-    m_folder->unpackPictures();
+    makeFolder();
 }
 
 void SpeechTest::init()
 {
-    m_services = std::make_unique<TestServices>();
-    showWindow(*m_services, m_window, m_ui);
+    makeServices();
+    showWindow();
 }
 
 void SpeechTest::cleanup()
 {
-    if (m_window->animationState().Playing == 1)
-        m_window->btnPlayStopClick();
-    m_ui.reset();
-    m_window.reset();
-    m_services.reset();
+    closeWindow();
 }
 
 QString SpeechTest::said(const QString &topic) const

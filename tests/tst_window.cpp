@@ -8,11 +8,12 @@
 #include "Main.h"
 #include "Move.h"
 #include "TestServices.h"
+#include "WindowFixture.h"
 #include "WindowPlacement.h"
 
 #include <QtTest>
 
-class WindowTest : public QObject
+class WindowTest : public QObject, protected WindowFixture
 {
     Q_OBJECT
 
@@ -35,25 +36,18 @@ private slots:
 private:
     bool createWindow();
     bool waitForFrames(quint64 count);
-
-    std::unique_ptr<DataFolder> m_folder;
-    std::unique_ptr<TestServices> m_services;
-    std::unique_ptr<TfrmMain> m_window;
-    std::unique_ptr<FormControls> m_ui;
 };
 
+// A folder of its own for every test: some change it.
 void WindowTest::init()
 {
-    m_folder = std::make_unique<DataFolder>();
-    m_folder->unpackPictures();
-    m_services = std::make_unique<TestServices>();
+    makeFolder();
+    makeServices();
 }
 
 void WindowTest::cleanup()
 {
-    m_ui.reset();
-    m_window.reset();
-    m_services.reset();
+    closeWindow();
     m_folder.reset();
 }
 
