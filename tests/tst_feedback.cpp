@@ -299,7 +299,7 @@ void FeedbackTest::newValuePaintsTheReadoutAlone()
 
     auto *box = m_window->findChild<ReadoutBox *>(readout);
     QVERIFY(box);
-    QTest::qWait(50); // the first paint of the window is over
+    QTRY_VERIFY(!m_window->testAttribute(Qt::WA_PendingUpdate)); // the first paint of the window is over
     PaintLog log(m_window.get());
     box->setText(QStringLiteral("-7°"));
     const auto boxPainted = [&] {

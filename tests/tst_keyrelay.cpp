@@ -111,9 +111,9 @@ void KeyRelayTest::quickMnemonicThenEnter()
     type(Qt::Key_D, Qt::AltModifier);
     type(Qt::Key_Return);
     // The Alt press waits for its answer, and every key behind it, the
-    // mnemonic and the hot key included. (A mnemonic clicks its box after a
-    // short animation.)
-    QTest::qWait(200);
+    // mnemonic and the hot key included. (A mnemonic that got through would
+    // hold its box down at once, and click it after a short animation.)
+    QVERIFY(!m_ui->chbTormoza->isDown());
     QVERIFY(m_ui->chbTormoza->isChecked());
     QCOMPARE(m_window->animationState().Playing, 0);
     QVERIFY(!listener->asked.empty());

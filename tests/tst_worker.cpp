@@ -647,9 +647,11 @@ void WorkerTest::pauseRightAfterAHandOverWaitsForTheHold()
 
     HandingOverThread thread(here.processor());
     thread.resume();
-    QThread::msleep(20); // the thread gets the processor, hands its first step over and waits
+    // Asleep until the thread, which runs only while this one sleeps, has
+    // handed its first step over and woken the event loop; then the step runs
+    // and this thread keeps the processor.
     while (thread.stepsRun == 0)
-        QCoreApplication::processEvents(); // runs the step, and keeps the processor
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     thread.pause();
     const int passes = thread.passesDone;
     QThread::msleep(50); // the thread gets the processor now, if it was still going
