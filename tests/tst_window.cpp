@@ -199,12 +199,19 @@ void WindowTest::closingWhileSwingingStopsFirst()
     QCOMPARE(m_services->session.endings, QList<int>{0});
 }
 
+// The window refuses full screen and maximised, not minimised; a minimised
+// window is no hidden one, so nothing ends, and it comes back as it was.
 void WindowTest::minimizingEndsNothing()
 {
     QVERIFY(createWindow());
     m_window->showMinimized();
-    QTest::qWait(20);
-    QVERIFY(m_services->session.endings.isEmpty());
+    QVERIFY(m_window->isMinimized());
+    QVERIFY(m_window->isVisible());
+    m_window->showNormal();
+    QVERIFY(!m_window->isMinimized());
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QCOMPARE(m_services->session.endings, QList<int>());
+    QCOMPARE(m_services->session.errors, QStringList());
 }
 
 void WindowTest::secondCopyInTheSameFolder()
