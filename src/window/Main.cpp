@@ -118,11 +118,10 @@ void TfrmMain::trbUgolKeyPress(QChar key)
 {
     if (key != QLatin1Char('r'))
         return;
-    for (int turn = 0; turn < int(m_sliders.size()); ++turn) {
-        for (const Slider &slider : m_sliders) {
-            if (slider.row->resetTurn == turn && slider.control->hasFocus())
-                slider.control->setValue(slider.row->recommended);
-        }
+    // One slider at most has the focus.
+    for (const Slider &slider : m_sliders) {
+        if (slider.control->hasFocus())
+            slider.control->setValue(slider.row->recommended);
     }
 }
 

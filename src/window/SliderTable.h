@@ -26,7 +26,6 @@ struct SliderRow
     bool hintsRecommended; // its tooltip, once changed, adds " (rec. N)"
     const char *caption;   // the status text: the caption, then the tooltip
     const char *meaning;   // what a screen reader hears before the tooltip; null: its name says it
-    int resetTurn;         // its turn as "r" looks for the focused slider
     std::atomic<int> MoveView::Controls::*mirror; // where the worker reads the position
 
     // The position as a number text; exact, a quotient keeps its fraction.
