@@ -28,6 +28,7 @@ private slots:
     void hotKeysBeatTheFocusedControl();
     void closingWhileSwingingStopsFirst();
     void minimizingEndsNothing();
+    void theWorkerReadsNoIntervalOfNought();
     void secondCopyInTheSameFolder();
     void noPlaceForTheLock();
     void placement_data();
@@ -212,6 +213,19 @@ void WindowTest::minimizingEndsNothing()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QCOMPARE(m_services->session.endings, QList<int>());
     QCOMPARE(m_services->session.errors, QStringList());
+}
+
+// The worker divides by the frame interval: whatever range the form gives
+// the slider, it reads a position of 1 at least.
+void WindowTest::theWorkerReadsNoIntervalOfNought()
+{
+    QVERIFY(createWindow());
+    const MoveView &worker = *m_window; // what the worker sees of the window
+    m_ui->trbFPS->setMinimum(0);
+    m_ui->trbFPS->setValue(0);
+    QCOMPARE(worker.controls().fps.load(), 1);
+    m_ui->trbFPS->setValue(7);
+    QCOMPARE(worker.controls().fps.load(), 7);
 }
 
 void WindowTest::secondCopyInTheSameFolder()

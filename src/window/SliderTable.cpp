@@ -16,7 +16,7 @@ constexpr SliderRow kRows[] = {
      .mirror = &MoveView::Controls::speed},
     {.control = "trbFPS", .reading = Reading::PerSecond, .recommended = 40, .hintsRecommended = true,
      .caption = "FPS: ", .meaning = "Milliseconds between frames, 1 to 200; frames per second: ",
-     .mirror = &MoveView::Controls::fps},
+     .mirror = &MoveView::Controls::fps, .least = 1},
     {.control = "trbTormKoeff", .reading = Reading::Whole, .recommended = 20, .hintsRecommended = true,
      .caption = "Factor of attenuation: ", .meaning = "Damping, 0 to 2000: ",
      .mirror = &MoveView::Controls::tormKoeff},
