@@ -6,6 +6,7 @@
 #include "DataFolder.h"
 #include "FormControls.h"
 #include "Main.h"
+#include "StartUp.h"
 #include "TestServices.h"
 #include "WindowFixture.h"
 
@@ -212,7 +213,9 @@ void LayoutTest::cleanup()
 
 std::unique_ptr<TfrmMain> LayoutTest::createWindow()
 {
-    auto window = std::make_unique<TfrmMain>(m_services->services());
+    auto window = StartUp::run(m_services->services());
+    if (!window)
+        return nullptr;
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;

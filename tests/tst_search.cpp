@@ -6,6 +6,7 @@
 #include "FormControls.h"
 #include "Main.h"
 #include "Move.h"
+#include "StartUp.h"
 #include "TestServices.h"
 #include "Clock.h"
 
@@ -84,7 +85,9 @@ void SearchTest::step()
     QFETCH(QString, status);
 
     TestServices services;
-    TfrmMain window(services.services());
+    const std::unique_ptr<TfrmMain> started = StartUp::run(services.services());
+    QVERIFY(started);
+    TfrmMain &window = *started;
     const FormControls ui(window);
     QCOMPARE(services.session.errors, QStringList());
     window.show();
@@ -116,7 +119,9 @@ void SearchTest::wholeSearchOnTheRealClock()
     const std::unique_ptr<Clock> clock = Clock::system();
     Services real = services.services();
     real.clock = clock.get();
-    TfrmMain window(real);
+    const std::unique_ptr<TfrmMain> started = StartUp::run(real);
+    QVERIFY(started);
+    TfrmMain &window = *started;
     const FormControls ui(window);
     QCOMPARE(services.session.errors, QStringList());
     window.show();

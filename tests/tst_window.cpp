@@ -7,6 +7,7 @@
 #include "FormControls.h"
 #include "Main.h"
 #include "Move.h"
+#include "StartUp.h"
 #include "TestServices.h"
 #include "WindowFixture.h"
 #include "WindowPlacement.h"
@@ -31,6 +32,7 @@ private slots:
     void theWorkerReadsNoIntervalOfNought();
     void secondCopyInTheSameFolder();
     void noPlaceForTheLock();
+    void constructorOnlyBuilds();
     void placement_data();
     void placement();
 
@@ -54,7 +56,7 @@ void WindowTest::cleanup()
 
 bool WindowTest::createWindow()
 {
-    m_window = std::make_unique<TfrmMain>(m_services->services());
+    m_window = StartUp::run(m_services->services());
     if (!m_services->session.errors.isEmpty()) {
         qWarning() << "the window did not come up:" << m_services->session.errors;
         return false;
@@ -232,7 +234,8 @@ void WindowTest::secondCopyInTheSameFolder()
 {
     QVERIFY(createWindow());
     TestServices second;
-    TfrmMain refused(second.services());
+    const std::unique_ptr<TfrmMain> refused = StartUp::run(second.services());
+    QVERIFY(!refused);
     QCOMPARE(second.session.errors, QStringList{FatalReportText(Messages::alreadyRunning)});
     QCOMPARE(second.session.endings, QList<int>{0});
     QVERIFY(m_services->session.errors.isEmpty());
@@ -250,10 +253,29 @@ void WindowTest::noPlaceForTheLock()
     };
     const QStringList before = m_folder->contents();
     m_services->folderLock = std::make_unique<NoPlace>();
-    TfrmMain refused(m_services->services());
+    const std::unique_ptr<TfrmMain> refused = StartUp::run(m_services->services());
+    QVERIFY(!refused);
     QCOMPARE(m_services->session.errors, QStringList{FatalReportText(Messages::folderUnlockable)});
     QCOMPARE(m_services->session.endings, QList<int>{0});
     QCOMPARE(m_folder->contents(), before);
+}
+
+// The start-up makes the window and then gives it its name, its pictures and
+// its worker: made on its own, the window is the layout's, and nothing of the
+// start-up has run (no lock, no check, no report).
+void WindowTest::constructorOnlyBuilds()
+{
+    const QStringList before = m_folder->contents();
+    TfrmMain window(m_services->services());
+    const FormControls ui(window);
+    QCOMPARE(window.windowTitle(), QStringLiteral("zvr"));
+    QCOMPARE(ui.imgBackGround->fileName(), QString());
+    QVERIFY(!window.animationState().MoveThread);
+    QCOMPARE(m_services->session.errors, QStringList());
+    QVERIFY(m_services->session.endings.isEmpty());
+    QCOMPARE(m_folder->contents(), before);
+    // Nor is the folder's lock taken: the program still starts here.
+    QVERIFY(createWindow());
 }
 
 void WindowTest::placement_data()

@@ -7,6 +7,7 @@
 #include "Main.h"
 #include "Move.h"
 #include "PausableThread.h"
+#include "StartUp.h"
 #include "TestServices.h"
 #include "ThreadControl.h"
 
@@ -227,13 +228,15 @@ struct PacedWindow : ClockSet
 {
     explicit PacedWindow(double start)
         : ClockSet(start)
-        , window(services.services())
+        , started(StartUp::run(services.services()))
+        , window(*started)
         , ui(window)
     {
         window.show();
         ui.chbAutoFPS->setChecked(false);
     }
-    TfrmMain window;
+    const std::unique_ptr<TfrmMain> started;
+    TfrmMain &window;
     const FormControls ui;
 };
 
@@ -550,7 +553,9 @@ void WorkerTest::sleepsUntilTheNextFrameIsDue()
     TestServices services;
     Services withClock = services.services();
     withClock.clock = &clock;
-    TfrmMain window(withClock);
+    const std::unique_ptr<TfrmMain> started = StartUp::run(withClock);
+    QVERIFY(started);
+    TfrmMain &window = *started;
     const FormControls ui(window);
     QCOMPARE(services.session.errors, QStringList());
     window.show();
@@ -588,7 +593,9 @@ void WorkerTest::wakesForWhatChangesTheNextPass()
     TestServices services;
     Services withClock = services.services();
     withClock.clock = &clock;
-    TfrmMain window(withClock);
+    const std::unique_ptr<TfrmMain> started = StartUp::run(withClock);
+    QVERIFY(started);
+    TfrmMain &window = *started;
     const FormControls ui(window);
     QCOMPARE(services.session.errors, QStringList());
     window.show();

@@ -23,6 +23,7 @@
 #include "Main.h"
 #include "Move.h"
 #include "Session.h"
+#include "StartUp.h"
 #include "Clock.h"
 #include "DesktopWindows.h"
 #include "FileSystem.h"
@@ -180,7 +181,7 @@ public:
     {
         QDir::setCurrent(m_folder.path());
         QFile::copy(QStringLiteral(ZAVIREL_ARCHIVE), QStringLiteral("Data.qlx"));
-        window = std::make_unique<TfrmMain>(Services{.clock = m_clock.get(),
+        window = StartUp::run(Services{.clock = m_clock.get(),
                                                      .files = m_files.get(),
                                                      .session = &m_session,
                                                      .launcher = m_launcher.get(),

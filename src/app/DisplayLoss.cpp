@@ -1,6 +1,7 @@
 #include "DisplayLoss.h"
 
 #include "Main.h"
+#include "StartUp.h"
 #include "Display.h"
 
 #include <QApplication>
@@ -130,7 +131,9 @@ void end()
     }
     say(kLine, sizeof kLine - 1);
     if (uiThread) {
-        if (TfrmMain *window = programWindow())
+        if (StartUp *startUp = StartUp::underWay())
+            startUp->endOnDisplayLoss();
+        else if (TfrmMain *window = programWindow())
             window->endOnDisplayLoss();
     }
     std::_Exit(1);
@@ -138,7 +141,7 @@ void end()
 
 void endIfRunning()
 {
-    if (std::this_thread::get_id() == g_uiThread && programWindow())
+    if (std::this_thread::get_id() == g_uiThread && (StartUp::underWay() || programWindow()))
         end();
 }
 

@@ -4,7 +4,8 @@
 // set-up included: Qt then says so through its messages, or ends the process
 // from inside (a fatal message, exit()). Whenever it happens the program ends
 // with status 1 and one line on standard error, never by a signal, after the
-// clean-up Exit does where that is safe (see TfrmMain::endOnDisplayLoss).
+// clean-up Exit does where that is safe (see StartUp and
+// TfrmMain::endOnDisplayLoss).
 namespace DisplayLoss {
 
 // Before the application object is made: Qt's messages are held back until
@@ -18,8 +19,8 @@ void watchRunning();
 // Ends the program for a lost display; never returns.
 [[noreturn]] void end();
 
-// The same once the program's window is there, called from the UI thread;
-// otherwise nothing.
+// The same once the program's start-up runs or its window is there, called
+// from the UI thread; otherwise nothing.
 void endIfRunning();
 
 } // namespace DisplayLoss

@@ -3,6 +3,7 @@
 #include "DisplayLoss.h"
 #include "Main.h"
 #include "Session.h"
+#include "StartUp.h"
 #include "Clock.h"
 #include "DesktopWindows.h"
 #include "Display.h"
@@ -47,7 +48,9 @@ int main(int argc, char *argv[])
     // end is the same. Registered after Qt's own set-up, so it runs before Qt
     // tears that down.
     std::atexit(DisplayLoss::endIfRunning);
-    TfrmMain window(services);
-    window.showCentred();
+    const std::unique_ptr<TfrmMain> window = StartUp::run(services);
+    if (!window)
+        return 0; // not reached: a start-up that ends the program ends the process
+    window->showCentred();
     return app.exec();
 }

@@ -5,7 +5,6 @@
 #include "Clock.h"
 #include "DataCleanUp.h"
 #include "DataPaths.h"
-#include "DataStartUp.h"
 #include "DesktopWindows.h"
 #include "FailureReason.h"
 #include "FatalReport.h"
@@ -26,17 +25,24 @@
 #include <QLayout>
 #include <QScreen>
 
-void TfrmMain::FormCreate()
+void TfrmMain::takeName()
 {
-    if (!m_checksPassed)
-        return;
-
     setWindowTitle(kCaption);
     m_services.desktop->setWindowClass(this, kInstance, kWindowClass);
+}
 
-    if (!prepareDataPackage())
-        return;
+bool TfrmMain::loadPictures()
+{
+    for (const DataFiles::WindowPicture &picture : DataFiles::windowPictures) {
+        // A file that is there but is no picture is as good as missing.
+        if (!pictureBox(picture.control)->load(*m_services.files, DataPaths::dataFile(picture.file)))
+            return false;
+    }
+    return true;
+}
 
+void TfrmMain::finishForm()
+{
     // The icon decoded for the application at the start, not decoded again.
     setWindowIcon(QGuiApplication::windowIcon());
 
@@ -48,49 +54,12 @@ void TfrmMain::FormCreate()
     // What start-up told and got past (a refused rename, say) is no reason
     // for a report that comes later.
     FailureReason::take();
-
-    m_startedUp = true;
-}
-
-void TfrmMain::endOnRequest()
-{
-    if (m_startedUp) {
-        btnExitClick();
-    } else if (m_reportingStartUp) {
-        m_services.session->end(m_exitStatus);
-    } else if (!m_endRequested) {
-        // Nothing may be writing into "data" while it is cleaned away.
-        m_endRequested = true;
-        m_startUp->stopUnpacking();
-        btnExitClick();
-    }
 }
 
 void TfrmMain::endOnDisplayLoss()
 {
     m_exitStatus = 1;
-    endOnRequest();
-}
-
-bool TfrmMain::prepareDataPackage()
-{
-    const QString problem = m_startUp->waitForData();
-    if (m_endRequested)
-        return false; // Exit has run
-    if (!problem.isEmpty()) {
-        m_animation.Playing = 0;
-        FatalReport(problem);
-        return false;
-    }
-    for (const DataFiles::WindowPicture &picture : DataFiles::windowPictures) {
-        // A file that is there but is no picture is as good as missing.
-        if (!pictureBox(picture.control)->load(*m_services.files, DataPaths::dataFile(picture.file))) {
-            m_animation.Playing = 0;
-            FatalReport(Messages::picturesMissing);
-            return false;
-        }
-    }
-    return true;
+    btnExitClick();
 }
 
 void TfrmMain::setInitialHints()
@@ -326,7 +295,6 @@ void TfrmMain::btnExitClick()
 void TfrmMain::FatalReport(const QString &message)
 {
     const bool shown = isVisible();
-    m_reportingStartUp = !shown;
     m_services.session->showError(shown ? this : nullptr, FatalReportText(message), FailureReason::take());
     // Once the window is up, ending the program goes through Exit.
     if (shown)

@@ -12,7 +12,7 @@
 #include <vector>
 
 class Announcer;
-class DataStartUp;
+class DesktopWindows;
 class PictureBox;
 class QLabel;
 class QSlider;
@@ -26,16 +26,35 @@ class TfrmMain;
 }
 
 // The main window: the pendulum's picture area, the options, the readouts,
-// and the commands behind the buttons, menus and hot keys.
+// and the commands behind the buttons, menus and hot keys. Made by the
+// program's start-up (app/StartUp), which gives it its name, its pictures
+// and its worker in turn.
 class TfrmMain : public QMainWindow, public MoveView
 {
     Q_OBJECT
 
 public:
+    // Who the window is to the desktop and to a second copy.
+    inline static const QString kCaption = QStringLiteral("Zavirel");
+    inline static const QByteArray kInstance = QByteArrayLiteral("zavirel");
+    inline static const QByteArray kWindowClass = QByteArrayLiteral("TfrmMain");
+
+    // Builds the window; its caption is the layout's until takeName().
     explicit TfrmMain(const Services &services, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
-    void FormCreate();
+    // Every window of the program carries its icon and class, an error box
+    // as much as this one: before any is made.
+    static void presentProgram(DesktopWindows &desktop);
+    // The caption "Zavirel" and the window class: from now on a second copy
+    // finds this one.
+    void takeName();
+    // The icons and the help picture from "data"; false when one is missing
+    // or no picture.
+    bool loadPictures();
+    // The window's icon, the sliders' first tooltips and the worker, held.
+    void finishForm();
+
     void FormClose();
     void btnPlayStopClick() override;
     void btnExitClick();
@@ -44,12 +63,7 @@ public:
     void itmStartCounterClick();
     void FatalReport(const QString &message);
 
-    // Ending asked for from outside (a termination signal, the display gone):
-    // runs Exit. During start-up the unpacking is stopped first; a start-up
-    // that is reporting its failure ends without clean-up, as such a report
-    // does.
-    void endOnRequest();
-    // The same, for the display gone: the program then ends with status 1.
+    // The display gone: Exit, and then the program ends with status 1.
     void endOnDisplayLoss();
 
     // The sliders' tooltips as they read at start-up.
@@ -72,11 +86,6 @@ protected:
 private:
     friend class WindowEvents;
 
-    // Who the window is to the desktop and to a second copy.
-    inline static const QString kCaption = QStringLiteral("Zavirel");
-    inline static const QByteArray kInstance = QByteArrayLiteral("zavirel");
-    inline static const QByteArray kWindowClass = QByteArrayLiteral("TfrmMain");
-
     // The worker's view of the window.
     const Controls &controls() const override { return m_controls; }
     const Clock &clock() const override { return *m_services.clock; }
@@ -91,7 +100,6 @@ private:
 
     // The worker's texts: lag, and the search's result.
     void setStatusText(const QString &text);
-    bool prepareDataPackage();
     std::array<QLabel *, 5> helpLabels() const;
     void setHelpVisible(bool visible);
     void pinLayoutFont();
@@ -115,7 +123,6 @@ private:
     Controls m_controls;
     std::vector<Slider> m_sliders; // in the order of the slider table
     AnimationState m_animation;
-    std::unique_ptr<DataStartUp> m_startUp;
     std::unique_ptr<WindowEvents> m_events;
     std::unique_ptr<TMove> m_moveThread;
     QFont m_layoutFace;
@@ -125,10 +132,6 @@ private:
     ReportThrottle *m_lagReports = nullptr; // lag, said while it goes on
     bool m_searchReportDue = false;         // the search has ended and reports next
     bool m_movingFpsQuietly = false; // the search moves the slider: no feedback
-    bool m_checksPassed = false;    // start-up's checks before the form is built
     int m_exitStatus = 0;           // 1 once the display is gone
-    bool m_startedUp = false;       // start-up complete: Exit may clean up
-    bool m_endRequested = false;    // an end asked for while starting up
-    bool m_reportingStartUp = false; // a start-up failure's box is up
     double CounterStart = 0; // the clock in seconds when the period counter started; 0 while idle
 };

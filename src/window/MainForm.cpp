@@ -3,14 +3,12 @@
 #include "Accessibility.h"
 #include "Announcer.h"
 #include "DataPaths.h"
-#include "DataStartUp.h"
 #include "DesktopWindows.h"
 #include "FocusFrameStyle.h"
 #include "Move.h"
 #include "PictureBox.h"
 #include "ReportThrottle.h"
 #include "SliderTable.h"
-#include "TerminationSignals.h"
 #include "TickMarkStyle.h"
 #include "Version.h"
 #include "WindowEvents.h"
@@ -57,21 +55,7 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::TfrmMain>())
     , m_services(services)
-    , m_startUp(std::make_unique<DataStartUp>(m_services, kWindowClass, kCaption))
 {
-    // Every window of the program carries its icon and class, a box as much as this one.
-    QGuiApplication::setWindowIcon(programIcon());
-    m_services.desktop->setProgramWindowClass(kInstance, kWindowClass);
-    if (m_services.termination)
-        connect(m_services.termination, &TerminationSignals::received, this, &TfrmMain::endOnRequest);
-    // The checks up to the unpacker's start need none of the form: they come
-    // first, and the form is built while the archive unpacks.
-    if (const QString problem = m_startUp->checkAndStartUnpacking(); !problem.isEmpty()) {
-        m_animation.Playing = 0;
-        FatalReport(problem);
-    } else {
-        m_checksPassed = true;
-    }
     Accessibility::install();
     m_ui->setupUi(this);
     for (PictureBox *picture : findChildren<PictureBox *>())
@@ -133,8 +117,12 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
         connect(slider.control, &QSlider::valueChanged, this, &TfrmMain::trbUgolChange);
     mirrorControls();
     m_events = std::make_unique<WindowEvents>(*this);
+}
 
-    FormCreate();
+void TfrmMain::presentProgram(DesktopWindows &desktop)
+{
+    QGuiApplication::setWindowIcon(programIcon());
+    desktop.setProgramWindowClass(kInstance, kWindowClass);
 }
 
 TfrmMain::~TfrmMain()

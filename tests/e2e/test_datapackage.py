@@ -63,7 +63,8 @@ class DataPackageTest(harness.DesktopTest):
             self.skipTest("mounting a small file system needs root")
         mount_point = tempfile.mkdtemp(prefix="zavirel-small-")
         self.addCleanup(os.rmdir, mount_point)
-        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=4m", "tmpfs", mount_point], check=True)
+        # A folder of the user's own, as every working folder must be (tmpfs is sticky and open to all).
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=4m,mode=0700", "tmpfs", mount_point], check=True)
         self.addCleanup(subprocess.run, ["umount", mount_point], check=True)
         self.workdir = mount_point
         self.install(program=False)  # the program itself may lie anywhere

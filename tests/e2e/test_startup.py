@@ -319,14 +319,14 @@ class StartUpTest(harness.DesktopTest):
         self.assertEqual(self.folder(), AT_REST)
 
     def test_a_system_that_runs_no_program_from_memory(self):
-        """vm.memfd_noexec = 2, in a process namespace of the test's own: the checked file runs
-        itself, when its mode lets it."""
+        """vm.memfd_noexec = 2, in a process namespace of the test's own: a private copy of the
+        checked archive runs, whatever the file's mode, and is gone once it has started."""
         if os.geteuid() != 0:
             self.skipTest("a process namespace of our own needs root")
         refusing = ["unshare", "--pid", "--fork", "--mount-proc", "sh", "-c", "echo 2 > /proc/sys/vm/memfd_noexec"]
         if subprocess.run(refusing, stderr=subprocess.DEVNULL).returncode != 0:
             self.skipTest("no process namespace of our own here, or a kernel without vm.memfd_noexec")
-        for mode, runs in ((0o755, True), (0o644, False)):
+        for mode in (0o755, 0o644):
             with self.subTest(mode=oct(mode)):
                 for name in ("Data.exe", "Data.qlx"):
                     if os.path.exists(os.path.join(self.workdir, name)):
@@ -334,22 +334,15 @@ class StartUpTest(harness.DesktopTest):
                 self.install()
                 os.chmod(os.path.join(self.workdir, "Data.qlx"), mode)
                 program = self.start(refusing[:-1] + [refusing[-1] + " && exec ./zavirel"])
-                if runs:
-                    window = program.main_window()
-                    self.assertIn("data/Kadr40.bmp", self.folder())
-                    self.desktop.press(window, "Escape")
-                    self.assert_ended_cleanly(program)
-                else:
-                    box = wait_for(lambda: self.desktop.windows("Error"), what="the error box")[0]
-                    self.desktop.press(box, "Return")
-                    self.assertEqual(program.wait_exit(), 0)
-                    self.assertEqual(program.stderr.decode(),
-                                     "zavirel: cannot start Data.exe: Permission denied\n" + PICTURES_MISSING)
-                # Run or refused, the archive is at rest again, its mode as it was; a refused start
-                # leaves nothing for the next start to take up.
+                window = program.main_window()
+                self.assertIn("data/Kadr40.bmp", self.folder())
+                self.assertEqual([name for name in os.listdir(self.desktop.runtime_dir)
+                                  if name.startswith("zavirel-unpacker-")], [])
+                self.desktop.press(window, "Escape")
+                self.assert_ended_cleanly(program)
+                # The archive is at rest again, its mode as it was.
                 self.assertEqual(self.folder(), AT_REST)
                 self.assertEqual(stat.S_IMODE(os.stat(os.path.join(self.workdir, "Data.qlx")).st_mode), mode)
-
 
 if __name__ == "__main__":
     harness.main()

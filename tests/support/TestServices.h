@@ -58,6 +58,7 @@ public:
     {
         return m_system->openNotLinked(name);
     }
+    Ownership ownership(const QString &name) const override { return m_system->ownership(name); }
     qint64 freeSpace() const override { return m_freeSpace ? *m_freeSpace : m_system->freeSpace(); }
 
     void setFreeSpace(std::optional<qint64> bytes) { m_freeSpace = bytes; }

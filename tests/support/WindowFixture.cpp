@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "AnimationState.h"
+#include "StartUp.h"
 
 #include <QtTest>
 
@@ -17,7 +18,8 @@ void WindowFixture::makeServices()
 
 void WindowFixture::showWindow()
 {
-    m_window = std::make_unique<TfrmMain>(m_services->services());
+    m_window = StartUp::run(m_services->services());
+    QVERIFY(m_window);
     QCOMPARE(m_services->session.errors, QStringList());
     m_ui = std::make_unique<FormControls>(*m_window);
     m_window->show();
