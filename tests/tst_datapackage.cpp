@@ -284,6 +284,11 @@ void DataPackageTest::startUp()
         QVERIFY(!ui.imgTormKoeff->image().isNull());
     } else {
         QCOMPARE(services.session.errors, QStringList{FatalReportText(message)});
+        // The reason said goes where the user looks as well: the box's details.
+        const QString reason = QString::fromUtf8(said).trimmed().mid(int(qstrlen("zavirel: ")));
+        if (!said.isEmpty())
+            QVERIFY2(services.session.details.value(0).split('\n').contains(reason),
+                     qPrintable(services.session.details.value(0)));
         QCOMPARE(services.session.endings, QList<int>{0}); // at once, nothing cleaned up
         QVERIFY(!window); // and no worker made
     }

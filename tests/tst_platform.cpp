@@ -645,7 +645,9 @@ void PlatformTest::settingTheWallClockMovesNothing()
 
     QProcess probe;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LD_PRELOAD"), faketime);
+    // A sanitized build's runtime, where it is a library of its own, must come first.
+    const QString runtime = qEnvironmentVariable("ZAVIREL_SANITIZER_RUNTIME");
+    environment.insert(QStringLiteral("LD_PRELOAD"), runtime.isEmpty() ? faketime : runtime + u' ' + faketime);
     environment.insert(QStringLiteral("FAKETIME_TIMESTAMP_FILE"), offset);
     environment.insert(QStringLiteral("FAKETIME_NO_CACHE"), QStringLiteral("1"));
     environment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));

@@ -8,17 +8,17 @@
 #include "DataFolder.h"
 #include "FormControls.h"
 #include "Main.h"
-#include "ShownWindow.h"
 #include "NumberText.h"
 #include "TestServices.h"
 #include "ReportThrottle.h"
+#include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QtTest>
 
 #include <functional>
 
-class SpeechTest : public QObject
+class SpeechTest : public QObject, protected WindowFixture
 {
     Q_OBJECT
 
@@ -29,6 +29,8 @@ private slots:
     void whatActionsSay_data();
     void whatActionsSay();
     void searchResultAndLagSpeakApart();
+    void lagIsSaidAtMostEvery30Seconds_data();
+    void lagIsSaidAtMostEvery30Seconds();
     void readoutReadsWhole_data();
     void readoutReadsWhole();
     void throttledReports_data();
@@ -40,32 +42,22 @@ private:
     // What a topic said last: its notification's name.
     QString said(const QString &topic) const;
     MoveView &view() { return *m_window; }
-
-    std::unique_ptr<DataFolder> m_folder;
-    std::unique_ptr<TestServices> m_services;
-    std::unique_ptr<TfrmMain> m_window;
-    std::unique_ptr<FormControls> m_ui;
 };
 
 void SpeechTest::initTestCase()
 {
-    m_folder = std::make_unique<DataFolder>();
-    m_folder->unpackPictures();
+    makeFolder();
 }
 
 void SpeechTest::init()
 {
-    m_services = std::make_unique<TestServices>();
-    showWindow(*m_services, m_window, m_ui);
+    makeServices();
+    showWindow();
 }
 
 void SpeechTest::cleanup()
 {
-    if (m_window->animationState().Playing == 1)
-        m_window->btnPlayStopClick();
-    m_ui.reset();
-    m_window.reset();
-    m_services.reset();
+    closeWindow();
 }
 
 QString SpeechTest::said(const QString &topic) const
@@ -158,6 +150,31 @@ void SpeechTest::searchResultAndLagSpeakApart()
     QCOMPARE(m_window->statusText(), QStringLiteral("Delay of 3 steps!"));
 }
 
+void SpeechTest::lagIsSaidAtMostEvery30Seconds_data()
+{
+    QTest::addColumn<double>("seconds"); // after the first report, by the window's clock
+    QTest::addColumn<bool>("saidAtOnce");
+
+    QTest::newRow("a second later: held back") << 1.0 << false;
+    QTest::newRow("29 seconds later: held back") << 29.0 << false;
+    QTest::newRow("31 seconds later: said at once") << 31.0 << true;
+}
+
+void SpeechTest::lagIsSaidAtMostEvery30Seconds()
+{
+    QFETCH(double, seconds);
+    QFETCH(bool, saidAtOnce);
+
+    FakeClock &clock = m_services->clock;
+    const double start = clock.now();
+    view().reportDelay(1);
+    QCOMPARE(said("lagNews"), QStringLiteral("Delay of 1 steps!"));
+    clock.set(start + seconds / Clock::kSecondsPerDay);
+    view().reportDelay(2);
+    QCOMPARE(said("lagNews"), saidAtOnce ? QStringLiteral("Delay of 2 steps!") : QStringLiteral("Delay of 1 steps!"));
+    QCOMPARE(m_window->statusText(), QStringLiteral("Delay of 2 steps!")); // the status bar shows each
+}
+
 void SpeechTest::readoutReadsWhole_data()
 {
     QTest::addColumn<QString>("text");
@@ -216,7 +233,8 @@ void SpeechTest::throttledReports()
     constexpr std::chrono::milliseconds interval{200};
     constexpr std::chrono::milliseconds settle{20};
     QStringList heardSaid;
-    ReportThrottle throttle([&heardSaid](const QString &report) { heardSaid.append(report); },
+    const std::unique_ptr<Clock> clock = Clock::system();
+    ReportThrottle throttle(*clock, [&heardSaid](const QString &report) { heardSaid.append(report); },
                             QStringLiteral("end"), interval, settle);
     for (const QString &report : reports) {
         if (report == QLatin1String("|"))

@@ -2,6 +2,7 @@
 
 #include "DataPaths.h"
 #include "DesktopWindows.h"
+#include "FailureReason.h"
 #include "FatalReport.h"
 #include "FileSystem.h"
 #include "FolderLock.h"
@@ -134,7 +135,7 @@ QString DataStartUp::checkDataFolder()
 QString DataStartUp::refuse(const QString &message, const QString &reason)
 {
     m_reason = reason;
-    std::fprintf(stderr, "zavirel: %s\n", reason.toLocal8Bit().constData());
+    FailureReason::tell("%s", reason.toLocal8Bit().constData());
     return message;
 }
 

@@ -1,6 +1,7 @@
 #include "UnpackerStart.h"
 
 #include "DataPaths.h"
+#include "FailureReason.h"
 #include "FatalReport.h"
 #include "ShippedArchive.h"
 #include "FileSystem.h"
@@ -48,14 +49,14 @@ QString UnpackerStart::run()
         if (archive != inUse) {
             renamed = files.rename(archive, inUse);
             if (!renamed)
-                std::fprintf(stderr, "zavirel: cannot rename %s to %s: %s\n", qPrintable(archive),
-                             qPrintable(inUse), std::strerror(errno));
+                FailureReason::tell("cannot rename %s to %s: %s", qPrintable(archive), qPrintable(inUse),
+                                   std::strerror(errno));
         }
         // Run as a program of its own, never through a shell, under the name
         // its messages go by.
         if (m_imageOffered && !m_image) {
             // The file may have changed since it was read: it does not run.
-            std::fprintf(stderr, "zavirel: cannot start %s: its checked copy could not be kept\n", qPrintable(inUse));
+            FailureReason::tell("cannot start %s: its checked copy could not be kept", qPrintable(inUse));
             m_unpacker = -1;
         } else {
             m_unpacker = m_services.launcher->start(m_image.get(), *m_archive, inUse.toLatin1(),

@@ -6,6 +6,7 @@
 #include "DataCleanUp.h"
 #include "DataPaths.h"
 #include "DesktopWindows.h"
+#include "FailureReason.h"
 #include "FatalReport.h"
 #include "FileSystem.h"
 #include "Move.h"
@@ -50,6 +51,10 @@ void TfrmMain::finishForm()
 
     m_moveThread = std::make_unique<TMove>(*this, m_animation);
     m_animation.MoveThread = m_moveThread.get();
+
+    // What start-up told and got past (a refused rename, say) is no reason
+    // for a report that comes later.
+    FailureReason::take();
 }
 
 void TfrmMain::endOnDisplayLoss()
@@ -83,11 +88,10 @@ void TfrmMain::trbUgolKeyPress(QChar key)
 {
     if (key != QLatin1Char('r'))
         return;
-    for (int turn = 0; turn < int(m_sliders.size()); ++turn) {
-        for (const Slider &slider : m_sliders) {
-            if (slider.row->resetTurn == turn && slider.control->hasFocus())
-                slider.control->setValue(slider.row->recommended);
-        }
+    // One slider at most has the focus.
+    for (const Slider &slider : m_sliders) {
+        if (slider.control->hasFocus())
+            slider.control->setValue(slider.row->recommended);
     }
 }
 
@@ -304,7 +308,7 @@ void TfrmMain::btnExitClick()
 void TfrmMain::FatalReport(const QString &message)
 {
     const bool shown = isVisible();
-    m_services.session->showError(shown ? this : nullptr, FatalReportText(message));
+    m_services.session->showError(shown ? this : nullptr, FatalReportText(message), FailureReason::take());
     // Once the window is up, ending the program goes through Exit.
     if (shown)
         btnExitClick();

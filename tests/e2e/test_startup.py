@@ -11,9 +11,11 @@ import random
 import resource
 import shutil
 import signal
+import socket
 import stat
 import subprocess
 import tempfile
+import threading
 import time
 
 import harness
@@ -42,6 +44,68 @@ def processes_in(folder):
 
 def as_user(uid, command):
     return ["setpriv", f"--reuid={uid}", f"--regid={uid}", "--clear-groups", *command]
+
+
+class GoingDisplay:
+    """A display (over TCP, on 127.0.0.1) in front of the real one that lets the first connection
+    through, the one the program looks with before Qt connects, and then goes: the next one, Qt's,
+    is closed as it comes, or (`let_through` bytes) once the server has said that much to it, and
+    every later one as it comes."""
+
+    def __init__(self, display, let_through=0):
+        self.target = "/tmp/.X11-unix/X" + display.lstrip(":")
+        self.let_through = let_through
+        self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        for number in range(150, 250):
+            try:
+                self.listener.bind(("127.0.0.1", 6000 + number))
+                break
+            except OSError:
+                continue
+        else:
+            raise RuntimeError("no free TCP display")
+        self.display = f"127.0.0.1:{number}"
+        self.listener.listen(8)
+        self.connections = 0
+        threading.Thread(target=self._serve, daemon=True).start()
+
+    def close(self):
+        self.listener.close()
+
+    def _serve(self):
+        while True:
+            try:
+                client, _ = self.listener.accept()
+            except OSError:
+                return
+            self.connections += 1
+            if self.connections > 2 or (self.connections == 2 and not self.let_through):
+                client.close()
+                continue
+            server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            server.connect(self.target)
+            limit = None if self.connections == 1 else self.let_through
+            threading.Thread(target=self._pipe, args=(client, server, None), daemon=True).start()
+            threading.Thread(target=self._pipe, args=(server, client, limit), daemon=True).start()
+
+    @staticmethod
+    def _pipe(source, sink, limit):
+        passed = 0
+        try:
+            while limit is None or passed < limit:
+                data = source.recv(4096 if limit is None else min(4096, limit - passed))
+                if not data:
+                    break
+                sink.sendall(data)
+                passed += len(data)
+        except OSError:
+            pass
+        for end in (source, sink):
+            try:
+                end.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+            end.close()
 
 
 class StartUpTest(harness.DesktopTest):
@@ -136,6 +200,21 @@ class StartUpTest(harness.DesktopTest):
                 self.desktop.server.kill()
                 self.assert_display_loss(program, said_before)
                 self.assertEqual(self.folder(), after)
+                program.kill()
+                self.programs.remove(program)
+
+    def test_display_gone_before_any_window(self):
+        """The display there when the program looks, gone as Qt connects (at once, or amid the server's
+        greeting): status 1 and the one line, whatever part of Qt notices first; nothing unpacked."""
+        for name, let_through in [("at once", 0), ("amid the server's greeting", 64)]:
+            with self.subTest(name):
+                self.reset_folder()
+                going = GoingDisplay(self.desktop.display, let_through)
+                self.addCleanup(going.close)
+                program = self.start(env={"DISPLAY": going.display})
+                self.assert_display_loss(program)
+                self.assertGreater(going.connections, 1)
+                self.assertEqual(self.folder(), AT_REST)
                 program.kill()
                 self.programs.remove(program)
 

@@ -1,4 +1,5 @@
 #include "ProcessLauncher.h"
+#include "FailureReason.h"
 #include "FileSystem.h"
 
 #include <QSocketNotifier>
@@ -396,15 +397,15 @@ qint64 LinuxProcessLauncher::start(const ProgramImage *image, const OpenFile &fi
             }
             // The program's own failure (a missing interpreter, say) is said as it is.
             if (pid < 0 && (!ranCopy || refusedFromMemory(fromCopy))) {
-                std::fprintf(stderr, "zavirel: cannot start %s from memory (%s) nor from a private copy (%s)\n",
-                             name.constData(), std::strerror(fromMemory), std::strerror(fromCopy));
+                FailureReason::tell("cannot start %s from memory (%s) nor from a private copy (%s)", name.constData(),
+                                    std::strerror(fromMemory), std::strerror(fromCopy));
                 return -1;
             }
             error = fromCopy;
         }
     }
     if (pid < 0) {
-        std::fprintf(stderr, "zavirel: cannot start %s: %s\n", name.constData(), std::strerror(error));
+        FailureReason::tell("cannot start %s: %s", name.constData(), std::strerror(error));
         return -1;
     }
     collectWhenEnded(pid);
