@@ -2,20 +2,16 @@
 // in the period box, the swing's own period following the speed, clearing the
 // record, the help on F1 closed by Escape, and About.
 
-#include "DataFolder.h"
-#include "FormControls.h"
-#include "Main.h"
 #include "PeriodRecord.h"
-#include "ShownWindow.h"
-#include "TestServices.h"
 #include "Version.h"
+#include "WindowFixture.h"
 
 #include <QtTest>
 
 #include <QMessageBox>
 #include <QTextBrowser>
 
-class ClassroomTest : public QObject
+class ClassroomTest : public QObject, protected WindowFixture
 {
     Q_OBJECT
 
@@ -35,30 +31,22 @@ private:
     void count(double seconds);
     bool lastResultShown(double seconds) const;
     QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
-
-    std::unique_ptr<DataFolder> m_folder;
-    std::unique_ptr<TestServices> m_services;
-    std::unique_ptr<TfrmMain> m_window;
-    std::unique_ptr<FormControls> m_ui;
 };
 
 void ClassroomTest::initTestCase()
 {
-    m_folder = std::make_unique<DataFolder>();
-    m_folder->unpackPictures();
+    makeFolder();
 }
 
 void ClassroomTest::init()
 {
-    m_services = std::make_unique<TestServices>();
-    showWindow(*m_services, m_window, m_ui);
+    makeServices();
+    showWindow();
 }
 
 void ClassroomTest::cleanup()
 {
-    m_ui.reset();
-    m_window.reset();
-    m_services.reset();
+    closeWindow();
 }
 
 // One period counted with Space, of that many seconds by the clock.
