@@ -23,6 +23,10 @@ int main(int argc, char *argv[])
 
     // Other arguments are ignored, Qt's own (-reverse, -style, -platform...) included.
     int qtArgc = argc > 0 ? 1 : 0;
+    // The menu bar is part of the window's fixed layout: it stays in the
+    // window, and no global menu is asked for over D-Bus, a wait without end
+    // when the session's bus goes with the display.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     DisplayLoss::watchStartUp();
     Application app(qtArgc, argv);
     DisplayLoss::watchRunning();
