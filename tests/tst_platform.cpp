@@ -12,7 +12,9 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <chrono>
+#include <cstring>
 #include <cmath>
 #include <csignal>
 #include <sys/resource.h>
@@ -104,6 +106,8 @@ private slots:
     void oneLockPerFolder();
     void whereTheLockLies_data();
     void whereTheLockLies();
+    void aLockFileThatIsNoFile_data();
+    void aLockFileThatIsNoFile();
     void anotherUserCannotHoldTheLock();
     void startedProgramsLeaveTheLockBehind();
     void wakingTheUiThread_data();
@@ -488,6 +492,67 @@ void PlatformTest::whereTheLockLies()
                                                    | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther)),
              0);
     QCOMPARE(FolderLock::system()->acquire(), FolderLock::Outcome::Held);
+}
+
+void PlatformTest::aLockFileThatIsNoFile_data()
+{
+    QTest::addColumn<QString>("planted"); // what lies under the lock file's name beforehand
+
+    QTest::newRow("a pipe") << "pipe";
+    QTest::newRow("a socket") << "socket";
+    QTest::newRow("a folder") << "folder";
+}
+
+// Something else under the lock file's name is refused at once: a pipe no
+// longer holds the start until a writer comes, which none ever does.
+void PlatformTest::aLockFileThatIsNoFile()
+{
+    QFETCH(QString, planted);
+
+    DataFolder folder;
+    LockPlace place;
+    const QString locks = place.runtime() + QStringLiteral("/zavirel");
+    QVERIFY(QDir().mkpath(locks));
+    QCOMPARE(::chmod(QFile::encodeName(locks).constData(), 0700), 0);
+    const QByteArray name = QFile::encodeName(LockPlace::lockFile(locks));
+    int socketFd = -1;
+    const auto closeSocket = qScopeGuard([&] {
+        if (socketFd >= 0)
+            ::close(socketFd);
+    });
+    if (planted == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (planted == QLatin1String("socket")) {
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        QCOMPARE(::bind(socketFd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    } else {
+        QCOMPARE(::mkdir(name.constData(), 0700), 0);
+    }
+
+    std::atomic<bool> done{false};
+    FolderLock::Outcome outcome = FolderLock::Outcome::Taken;
+    std::unique_ptr<FolderLock> lock = FolderLock::system();
+    std::thread taking([&] {
+        outcome = lock->acquire();
+        done = true;
+    });
+    const auto join = qScopeGuard([&] {
+        if (!done) {
+            // A writer lets a waiting open go on.
+            const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            taking.join();
+            if (writer >= 0)
+                ::close(writer);
+        } else {
+            taking.join();
+        }
+    });
+    QTRY_VERIFY(done);
+    QCOMPARE(outcome, FolderLock::Outcome::Unavailable);
 }
 
 // Another user who may read the folder, as anyone may read a build folder,
