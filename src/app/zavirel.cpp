@@ -5,6 +5,7 @@
 #include "Session.h"
 #include "StartUp.h"
 #include "Clock.h"
+#include "Descriptors.h"
 #include "DesktopWindows.h"
 #include "Display.h"
 #include "FileSystem.h"
@@ -18,6 +19,10 @@ int main(int argc, char *argv[])
 {
     if (const std::optional<int> status = CommandLine::answer(argc, argv))
         return *status;
+    // Before anything touches the folder: too few descriptors fail the start
+    // deep inside, where even its report cannot be shown.
+    if (!Descriptors::ensureEnough())
+        return 1;
     if (!DesktopDisplay::ensureAvailable())
         return 1;
 

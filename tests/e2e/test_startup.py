@@ -139,6 +139,27 @@ class StartUpTest(harness.DesktopTest):
                 program.kill()
                 self.programs.remove(program)
 
+    def test_too_few_descriptors(self):
+        """A low limit on open files is raised as far as the system lets it; where that is still too
+        few, one line and status 1 before the folder is touched, never a hang."""
+        for soft, hard, starts in [(10, 10, False), (11, 11, False), (12, 12, False), (13, 13, False),
+                                   (14, 14, False), (31, 31, False), (10, 4096, True), (32, 32, True)]:
+            with self.subTest(soft=soft, hard=hard):
+                self.reset_folder()
+                program = self.start(["prlimit", f"--nofile={soft}:{hard}", "./zavirel"])
+                if starts:
+                    window = program.main_window()
+                    self.desktop.press(window, "Escape")
+                    self.assert_ended_cleanly(program)
+                else:
+                    self.assertEqual(program.wait_exit(30), 1)
+                    self.assertEqual(program.stderr.decode(),
+                                     f"zavirel: at most {soft} files may be open at once (ulimit -n); "
+                                     "Zavirel needs 32\n")
+                    self.assertEqual(self.folder(), AT_REST)
+                program.kill()
+                self.programs.remove(program)
+
     def test_two_folders_started_together(self):
         """One copy per display, even when two copies in two folders start at the same instant."""
         folders = [self.workdir, tempfile.mkdtemp(prefix="zavirel-e2e-")]
