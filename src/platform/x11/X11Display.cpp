@@ -98,50 +98,15 @@ bool findLocalServer()
     return true;
 }
 
-// The accessibility bus a desktop names on the display's root window, as Qt
-// reads it; empty when none is named or the display does not answer.
-QByteArray namedAccessibilityBus(xcb_connection_t *connection, int screenNumber)
-{
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
-        xcb_screen_next(&screens);
-    if (screens.rem == 0)
-        return {};
-    constexpr char kName[] = "AT_SPI_BUS";
-    xcb_intern_atom_reply_t *atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof kName - 1, kName), nullptr);
-    if (!atom)
-        return {};
-    QByteArray address;
-    if (atom->atom != XCB_ATOM_NONE) {
-        xcb_get_property_reply_t *property = xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, screens.data->root, atom->atom, XCB_ATOM_STRING, 0, 1024),
-            nullptr);
-        if (property) {
-            address = QByteArray(static_cast<const char *>(xcb_get_property_value(property)),
-                                 xcb_get_property_value_length(property));
-            std::free(property);
-        }
-    }
-    std::free(atom);
-    return address;
-}
-
 // Without a session bus, D-Bus would find or start one through the display,
-// and Qt's accessibility bridge would wait on it without end should the
-// display go meanwhile (the start deaf to SIGTERM, the unpacking begun). No
-// bus is looked for so; a screen reader's bus that the display names is still
-// reached, directly.
-void useNoBusThroughTheDisplay(xcb_connection_t *connection, int screenNumber)
+// one that ends with the display, and Qt's accessibility bridge would wait on
+// it without end should the display go meanwhile (the start deaf to SIGTERM,
+// the unpacking begun). No bus is sought so: a session that has one says
+// where it is.
+void useNoBusThroughTheDisplay()
 {
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return;
-    if (qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS")) {
-        const QByteArray accessibility = namedAccessibilityBus(connection, screenNumber);
-        if (!accessibility.isEmpty())
-            qputenv("AT_SPI_BUS_ADDRESS", accessibility);
-    }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
 }
 
 } // namespace
@@ -167,12 +132,7 @@ bool ensureAvailable()
     // (What the program starts gets the default back.)
     std::signal(SIGPIPE, SIG_IGN);
 
-    int screenNumber = 0;
-    xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
-    const bool ok = xcb_connection_has_error(connection) == 0;
-    if (ok)
-        useNoBusThroughTheDisplay(connection, screenNumber);
-    xcb_disconnect(connection);
+    const bool ok = reachable();
     if (!ok) {
         const QByteArray display = qgetenv("DISPLAY");
         std::fprintf(stderr, "zavirel: cannot open the X11 display%s%s%s; Zavirel needs an X11 display "
@@ -180,6 +140,7 @@ bool ensureAvailable()
                      display.isEmpty() ? " (DISPLAY is not set" : " \"", display.constData(),
                      display.isEmpty() ? ")" : "\"");
     }
+    useNoBusThroughTheDisplay();
     return ok;
 }
 
