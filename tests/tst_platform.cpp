@@ -4,6 +4,7 @@
 
 #include "DataFolder.h"
 #include "Clock.h"
+#include "Display.h"
 #include "FileSystem.h"
 #include "FolderLock.h"
 #include "ProcessLauncher.h"
@@ -14,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <cmath>
 #include <csignal>
@@ -106,6 +108,8 @@ private slots:
     void oneLockPerFolder();
     void whereTheLockLies_data();
     void whereTheLockLies();
+    void aCrashWhileConnecting_data();
+    void aCrashWhileConnecting();
     void aLockFileThatIsNoFile_data();
     void aLockFileThatIsNoFile();
     void anotherUserCannotHoldTheLock();
@@ -492,6 +496,75 @@ void PlatformTest::whereTheLockLies()
                                                    | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther)),
              0);
     QCOMPARE(FolderLock::system()->acquire(), FolderLock::Outcome::Held);
+}
+
+void PlatformTest::aCrashWhileConnecting_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("serverThere");
+
+    QTest::newRow("SIGSEGV, the server gone") << int(SIGSEGV) << false;
+    QTest::newRow("SIGBUS, the server gone") << int(SIGBUS) << false;
+    QTest::newRow("SIGSEGV, the server there") << int(SIGSEGV) << true;
+    QTest::newRow("SIGBUS, the server there") << int(SIGBUS) << true;
+}
+
+// A crash while connecting ends as the display's loss does when the display's
+// server is gone, and stays a crash while it is there.
+void PlatformTest::aCrashWhileConnecting()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(bool, serverThere);
+
+    // A display number no server uses; "there" is a socket of ours at its
+    // abstract address, which is all the handler looks at.
+    const int number = 50000 + int(::getpid() % 10000);
+    const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(number);
+    QVERIFY(!QFileInfo::exists(QString::fromLatin1(path)));
+    int server = -1;
+    const auto closeServer = qScopeGuard([&] {
+        if (server >= 0)
+            ::close(server);
+    });
+    if (serverThere) {
+        server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + 1, path.constData(), std::size_t(path.size()));
+        const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + std::size_t(path.size()));
+        QCOMPARE(::bind(server, reinterpret_cast<const sockaddr *>(&address), length), 0);
+        QCOMPARE(::listen(server, 4), 0);
+    }
+
+    int said[2];
+    QCOMPARE(::pipe(said), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const rlimit noCore{0, 0}; // a crash meant to be one leaves no core file behind
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::dup2(said[1], STDERR_FILENO);
+        ::setenv("DISPLAY", (":" + QByteArray::number(number)).constData(), 1);
+        DesktopDisplay::endCrashesWhileConnecting("zavirel: the X11 display went away\n");
+        ::raise(signalNumber);
+        ::_exit(99);
+    }
+    ::close(said[1]);
+    QByteArray line;
+    char buffer[256];
+    ssize_t count;
+    while ((count = ::read(said[0], buffer, sizeof buffer)) > 0)
+        line.append(buffer, count);
+    ::close(said[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    if (serverThere) {
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber, QByteArray::number(status).constData());
+        QCOMPARE(line, QByteArray());
+    } else {
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 1, QByteArray::number(status).constData());
+        QCOMPARE(line, QByteArray("zavirel: the X11 display went away\n"));
+    }
 }
 
 void PlatformTest::aLockFileThatIsNoFile_data()
