@@ -101,12 +101,15 @@ void watchStartUp()
     g_uiThread = std::this_thread::get_id();
     g_onX11 = qgetenv("QT_QPA_PLATFORM").startsWith("xcb");
     g_qtHandler = qInstallMessageHandler(whileStartingUp);
-    if (g_onX11)
+    if (g_onX11) {
         DesktopDisplay::endWhenConnectingFails(end);
+        DesktopDisplay::endCrashesWhileConnecting(kLine);
+    }
 }
 
 void watchRunning()
 {
+    DesktopDisplay::connected();
     qInstallMessageHandler(whileRunning);
     if (DesktopDisplay::lost())
         end();

@@ -6,6 +6,7 @@
 #include "Session.h"
 #include "StartUp.h"
 #include "Clock.h"
+#include "Descriptors.h"
 #include "DesktopWindows.h"
 #include "Display.h"
 #include "FileSystem.h"
@@ -20,11 +21,19 @@ int main(int argc, char *argv[])
 {
     if (const std::optional<int> status = CommandLine::answer(argc, argv))
         return *status;
+    // Before anything touches the folder: too few descriptors fail the start
+    // deep inside, where even its report cannot be shown.
+    if (!Descriptors::ensureEnough())
+        return 1;
     if (!DesktopDisplay::ensureAvailable())
         return 1;
 
     // Other arguments are ignored, Qt's own (-reverse, -style, -platform...) included.
     int qtArgc = argc > 0 ? 1 : 0;
+    // The menu bar is part of the window's fixed layout: it stays in the
+    // window, and no global menu is asked for over D-Bus, a wait without end
+    // when the session's bus goes with the display.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     DisplayLoss::watchStartUp();
     std::optional<Application> app(std::in_place, qtArgc, argv);
     if (ScreenFit::rescaled(CommandLine::projector(argc, argv))) {

@@ -2,7 +2,9 @@
 or a signal at any moment of it, a second copy in another folder at the same instant, another
 user swapping the archive, and systems that run no program from memory.
 
-The rounds of the races run ZAVIREL_ROUNDS times (50 by default); a run of 200 is the measure.
+The rounds of the races run ZAVIREL_ROUNDS times (50 by default); a run of 200 is the measure. The
+display going away during start-up, with a session bus and without, runs ZAVIREL_DISPLAY_LOSS_ROUNDS
+times each (as many by default); a run of 1,000 is its measure.
 """
 
 import collections
@@ -22,6 +24,9 @@ import harness
 from harness import AT_REST, CLOSING, HEADER, wait_for
 
 ROUNDS = int(os.environ.get("ZAVIREL_ROUNDS", "50"))
+DISPLAY_LOSS_ROUNDS = int(os.environ.get("ZAVIREL_DISPLAY_LOSS_ROUNDS", str(ROUNDS)))
+# A plain X login or `ssh -X`: no session bus is known.
+NO_SESSION_BUS = ["env", "-u", "DBUS_SESSION_BUS_ADDRESS"]
 ALREADY_RUNNING = HEADER + "The program is already running.\n"
 PICTURES_MISSING = HEADER + "Files of graphic images are not found." + CLOSING + "\n"
 
@@ -152,33 +157,40 @@ class StartUpTest(harness.DesktopTest):
         """However start-up is cut short, the folder is left at rest (or, the display gone, prepared
         for the next start) and no process in it; the display gone, the program says so in one
         line and ends with status 1."""
+        def display_goes(program):
+            self.desktop.server.kill()
+
+        def sigterm(program):
+            program.process.send_signal(signal.SIGTERM)
         endings = [
-            ("the display goes", ROUNDS, lambda program: self.desktop.server.kill()),
-            ("SIGTERM", ROUNDS // 2, lambda program: program.process.send_signal(signal.SIGTERM)),
+            ("the display goes", DISPLAY_LOSS_ROUNDS, [], display_goes),
+            ("the display goes, no session bus", DISPLAY_LOSS_ROUNDS, NO_SESSION_BUS, display_goes),
+            ("SIGTERM", ROUNDS // 2, [], sigterm),
+            ("SIGTERM, no session bus", ROUNDS // 4, NO_SESSION_BUS, sigterm),
         ]
-        for name, rounds, end in endings:
+        for name, rounds, before, end in endings:
             left_prepared = 0
             said = collections.Counter()
             for _ in range(rounds):
                 self.restart_display_if_gone()
                 self.reset_folder()
-                program = self.start()
+                program = self.start(before + ["./zavirel"])
                 time.sleep(self.random.uniform(0, 0.4))
                 end(program)
-                if end is endings[0][2]:
+                if end is display_goes:
                     said[self.assert_display_loss(program)] += 1
                 else:
                     program.wait_exit(30)
                 if self.folder() != AT_REST:
                     left_prepared += 1
                     print(f"{name}: left {self.folder()}")
-                    self.assertTrue(name == "the display goes" and self.is_prepared(), self.folder())
+                    self.assertTrue(end is display_goes and self.is_prepared(), self.folder())
                 self.assertEqual(processes_in(self.workdir), [])
                 program.kill()
                 self.programs.remove(program)
             print(f"{name} during start-up: {rounds} rounds, the folder left prepared {left_prepared} times"
                   + "".join(f", \"{line}\" {count} times" for line, count in sorted(said.items())))
-            if name == "SIGTERM":
+            if end is sigterm:
                 self.assertEqual(left_prepared, 0, name)
 
     def test_display_gone_once_up_or_while_reporting(self):
@@ -215,6 +227,27 @@ class StartUpTest(harness.DesktopTest):
                 self.assert_display_loss(program)
                 self.assertGreater(going.connections, 1)
                 self.assertEqual(self.folder(), AT_REST)
+                program.kill()
+                self.programs.remove(program)
+
+    def test_too_few_descriptors(self):
+        """A low limit on open files is raised as far as the system lets it; where that is still too
+        few, one line and status 1 before the folder is touched, never a hang."""
+        for soft, hard, starts in [(10, 10, False), (11, 11, False), (12, 12, False), (13, 13, False),
+                                   (14, 14, False), (31, 31, False), (10, 4096, True), (32, 32, True)]:
+            with self.subTest(soft=soft, hard=hard):
+                self.reset_folder()
+                program = self.start(["prlimit", f"--nofile={soft}:{hard}", "./zavirel"])
+                if starts:
+                    window = program.main_window()
+                    self.desktop.press(window, "Escape")
+                    self.assert_ended_cleanly(program)
+                else:
+                    self.assertEqual(program.wait_exit(30), 1)
+                    self.assertEqual(program.stderr.decode(),
+                                     f"zavirel: at most {soft} files may be open at once (ulimit -n); "
+                                     "Zavirel needs 32\n")
+                    self.assertEqual(self.folder(), AT_REST)
                 program.kill()
                 self.programs.remove(program)
 

@@ -112,11 +112,19 @@ FolderLock::Outcome LinuxFolderLock::acquire()
     const QByteArray name = "folder-" + QByteArray::number(qulonglong(working.st_dev)) + '-'
                             + QByteArray::number(qulonglong(working.st_ino));
     // Close-on-exec: the archive program we start must not carry our lock.
-    const int fd = ::openat(folder, name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    // Without blocking: a pipe under the name would wait for a writer forever.
+    const int fd = ::openat(folder, name.constData(),
+                            O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
     const int openError = errno;
     ::close(folder);
     if (fd < 0) {
         FailureReason::tell("cannot open the lock file %s: %s", name.constData(), std::strerror(openError));
+        return Outcome::Unavailable;
+    }
+    struct stat opened{};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        std::fprintf(stderr, "zavirel: the lock file %s is not a regular file; refusing it\n", name.constData());
+        ::close(fd);
         return Outcome::Unavailable;
     }
     int result;

@@ -36,6 +36,14 @@ void endWhenConnectingFails(void (*)())
 {
 }
 
+void endCrashesWhileConnecting(const char *)
+{
+}
+
+void connected()
+{
+}
+
 bool lost()
 {
     return false;
