@@ -22,11 +22,11 @@ PACKAGE_PACKAGES := dpkg-dev file
 PACKAGE_TEST_PACKAGES := desktop-file-utils appstream groff-base
 # The Windows build: the MinGW-w64 compilers (posix threads), dpkg-dev to
 # unpack Debian's sources of Qt, zstd and libarchive, ninja and perl to build them,
-# and Wine to run the result.
-WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix dpkg-dev ninja-build perl xz-utils wine64
-# Its tests: a headless X server for Wine, key injection, and ImageMagick to
-# look at the window's pictures.
-WINDOWS_TEST_PACKAGES := xvfb xdotool imagemagick python3
+# Wine to run the result, and NSIS to build its installer.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix dpkg-dev ninja-build perl xz-utils wine64 nsis
+# Its tests: a headless X server for Wine, key injection, ImageMagick to
+# look at the window's pictures, and icoutils to read the programs' resources.
+WINDOWS_TEST_PACKAGES := xvfb xdotool imagemagick python3 icoutils
 
 .PHONY: all run test test-linux build configure configure-clang build-clang test-sanitize test-tsan fuzz package deps test-deps \
 	package-deps clean windows windows-deps windows-test-deps windows-toolchain test-windows
@@ -161,7 +161,9 @@ windows-toolchain: windows-deps
 	JOBS=$(WINDOWS_JOBS) windows/toolchain.sh
 
 # $(WINDOWS_BUILD_DIR)/run: zavirel.exe, its Data.qlx (the Windows stub, the
-# same payload) and the DLLs; $(WINDOWS_BUILD_DIR)/zavirel-<version>-windows-x86_64.zip.
+# same payload), the DLLs, the readme and the licences;
+# $(WINDOWS_BUILD_DIR)/zavirel-<version>-windows-x86_64.zip and
+# $(WINDOWS_BUILD_DIR)/zavirel-<version>-windows-x86_64-setup.exe (the installer).
 # The pictures come from $(BUILD_DIR), and its packer packs them behind the Windows stub.
 windows: windows-toolchain configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target pictures zavirel_pack
@@ -170,7 +172,9 @@ windows: windows-toolchain configure
 		-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/windows/mingw-toolchain.cmake \
 		-DCMAKE_FIND_ROOT_PATH="$$QT_DIR;$$ARCHIVE_DIR;$$ZSTD_DIR" \
 		-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(gcc -print-multiarch)/cmake \
-		-DZAVIREL_HOST_BUILD_DIR=$(abspath $(BUILD_DIR))
+		-DZAVIREL_HOST_BUILD_DIR=$(abspath $(BUILD_DIR)) \
+		-DZAVIREL_QT_SOURCE="$$QT_SOURCE" -DZAVIREL_ARCHIVE_SOURCE="$$ARCHIVE_SOURCE" \
+		-DZAVIREL_ZSTD_SOURCE="$$ZSTD_SOURCE"
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
 
 # The Windows build's tests, under Wine on the minimal platform.

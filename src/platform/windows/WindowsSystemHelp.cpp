@@ -1,0 +1,14 @@
+#include "SystemHelp.h"
+
+namespace SystemHelp {
+
+const char kWorkingFolder[] =
+    "The program works in its current folder, which must hold its data archive\n"
+    "Data.qlx: it unpacks the pictures into data\\ at start and removes them at\n"
+    "exit. Keep zavirel.exe with everything that came beside it (Data.qlx, the\n"
+    "DLLs, the platforms and styles folders). Installed, it works in\n"
+    "%LOCALAPPDATA%\\Programs\\Zavirel, where its Start-menu entry starts it.\n";
+
+const char kFurtherReading[] = "More: README.txt beside zavirel.exe\n";
+
+} // namespace SystemHelp
