@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "Translations.h"
 #include "Version.h"
 
 #include <cerrno>
@@ -8,7 +9,10 @@
 
 namespace {
 
-const char kUsage[] =
+// In the user's language: the catalogue is read without an application, so
+// the answer needs no display.
+//: The answer to zavirel --help; keep the options and names as they are.
+const char *const kUsage = QT_TRANSLATE_NOOP("CommandLine",
     "Usage: zavirel [--help | --version]\n"
     "\n"
     "Shows an animated, damped pendulum in a window: 41 pictures, one per degree\n"
@@ -24,7 +28,7 @@ const char kUsage[] =
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
     "\n"
-    "The manual: man zavirel\n";
+    "The manual: man zavirel\n");
 
 } // namespace
 
@@ -33,9 +37,15 @@ namespace CommandLine {
 std::optional<int> answer(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
+        const bool help = std::strcmp(argv[i], "--help") == 0;
         const char *text = std::strcmp(argv[i], "--version") == 0 ? "zavirel " ZAVIREL_VERSION "\n"
-                           : std::strcmp(argv[i], "--help") == 0  ? kUsage
+                           : help                                 ? kUsage
                                                                   : nullptr;
+        QByteArray translated;
+        if (help) {
+            translated = Translations(Translations::userLocale()).translate("CommandLine", kUsage).toLocal8Bit();
+            text = translated.constData();
+        }
         if (text) {
             // A full disk or a closed pipe is an answer that did not arrive.
             if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0)

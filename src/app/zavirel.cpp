@@ -3,6 +3,7 @@
 #include "DisplayLoss.h"
 #include "Main.h"
 #include "Session.h"
+#include "Translations.h"
 #include "Clock.h"
 #include "DesktopWindows.h"
 #include "Display.h"
@@ -26,6 +27,8 @@ int main(int argc, char *argv[])
     Application app(qtArgc, argv);
     DisplayLoss::watchRunning();
     Application::setApplicationName(QStringLiteral("Zavirel"));
+    Translations translations(Translations::userLocale());
+    translations.install();
 
     const std::unique_ptr<Clock> clock = Clock::system();
     const std::unique_ptr<FileSystem> files = FileSystem::system();
