@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QLibraryInfo>
 
+#include <cstring>
+
 namespace {
 
 // As the C library reads it: the first of these that is set names the
@@ -27,6 +29,14 @@ Translations::Translations(const QLocale &locale)
     // No catalogue for the language (English among them): the texts as written.
     if (locale.language() != QLocale::C)
         (void)m_program.load(locale, QStringLiteral("zavirel"), QStringLiteral("_"), QStringLiteral(":/i18n"));
+}
+
+QStringList Translations::languages()
+{
+    QStringList names;
+    for (const QString &file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("zavirel_*.qm")}))
+        names.append(file.mid(int(std::strlen("zavirel_"))).chopped(int(std::strlen(".qm"))));
+    return names;
 }
 
 QLocale Translations::userLocale()

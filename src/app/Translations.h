@@ -13,6 +13,9 @@ public:
     // The catalogues for that language; none when there are none for it.
     explicit Translations(const QLocale &locale);
 
+    // The languages there are catalogues for ("de", "pt_BR"...).
+    static QStringList languages();
+
     // The language the user reads: the system's, but in the C or POSIX
     // locale the texts as written, whatever else LANGUAGE asks for.
     static QLocale userLocale();
