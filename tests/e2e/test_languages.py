@@ -1,9 +1,30 @@
-"""The real program answers in the user's language, chosen from the locale as
-the C library chooses it; English and the C locale as written."""
+"""Started in the user's language, the program speaks it: the window's texts
+as a screen reader finds them on the accessibility bus, and --help, in each
+language there is a catalogue for, the locale chosen as the C library
+chooses it; English and the C locale as written."""
 
 import subprocess
 
 import harness
+from gi.repository import Atspi
+from harness import description_of
+
+# A few texts of the window in each language: the button, the help's
+# heading, the period box's name, and the first words the window says.
+WINDOW = {
+    "ru_RU": ("Пуск", "Горячие клавиши:", "Период (в секундах)", "Горячие клавиши: Enter"),
+    "uk_UA": ("Пуск", "Гарячі клавіші:", "Період (у секундах)", "Гарячі клавіші: Enter"),
+    "de_DE": ("Start", "Tastenkürzel:", "Periodendauer (Sekunden)", "Tastenkürzel: Enter"),
+    "fr_FR": ("Démarrer", "Raccourcis clavier\u00a0:", "Période (secondes)", "Raccourcis clavier\u00a0: Entrée"),
+    "es_ES": ("Iniciar", "Teclas rápidas:", "Período (segundos)", "Teclas rápidas: Intro"),
+    "pt_BR": ("Iniciar", "Teclas de atalho:", "Período (segundos)", "Teclas de atalho: Enter"),
+    "it_IT": ("Avvia", "Tasti rapidi:", "Periodo (secondi)", "Tasti rapidi: Invio"),
+    "pl_PL": ("Start", "Klawisze skrótów:", "Okres (sekundy)", "Klawisze skrótów: Enter"),
+    "zh_CN": ("开始", "快捷键：", "周期（秒）", "快捷键：Enter"),
+    "ja_JP": ("開始", "ショートカットキー:", "周期（秒）", "ショートカットキー: Enter"),
+    "en_US": ("Start", '"Hot keys":', "The period (seconds)", "Hot keys: Enter"),
+    "C": ("Start", '"Hot keys":', "The period (seconds)", "Hot keys: Enter"),
+}
 
 # How the locale is chosen, as the C library chooses it, and the first line of --help then.
 USAGE_EN = "Usage: zavirel [--help | --version]"
@@ -21,14 +42,31 @@ HELP = [
 
 
 def locale_env(desktop, settings):
+    """The desktop's environment with only these locale settings (an empty one is unset)."""
     env = desktop.env()
     for name in ("LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"):
-        env.pop(name, None)
+        env[name] = ""
     env.update(settings)
     return env
 
 
 class LanguagesTest(harness.DesktopTest):
+    def test_the_window_speaks_the_language(self):
+        self.install()
+        for locale, (start, heading, period, spoken) in WINDOW.items():
+            with self.subTest(locale=locale):
+                name = locale if locale == "C" else locale + ".UTF-8"
+                program = self.start(env=locale_env(self.desktop, {"LANG": name}))
+                window = program.main_window()
+                try:
+                    program.named(start, role=Atspi.Role.PUSH_BUTTON)
+                    program.named(heading, role=Atspi.Role.LABEL)
+                    program.named(period, role=Atspi.Role.TEXT)
+                    frame = program.find(lambda a: a.get_role() == Atspi.Role.FRAME)
+                    self.assertTrue(description_of(frame).startswith(spoken), description_of(frame))
+                finally:
+                    self.desktop.press(window, "Escape")
+                    self.assertEqual(program.wait_exit(), 0)
     def test_help_follows_the_locale(self):
         self.install()
         for settings, first_line in HELP:
