@@ -221,7 +221,7 @@ El manual: man zavirel
         <location/>
         <source>&amp;Delay</source>
         <extracomment>Check box: damping on (the swing dies down); not lag. Narrow: about 12 characters.</extracomment>
-        <translation>A&amp;mortiguar</translation>
+        <translation>A&amp;mortiguación</translation>
     </message>
     <message>
         <location/>
@@ -288,7 +288,7 @@ El manual: man zavirel
         <location line="+3"/>
         <source>Calc.</source>
         <extracomment>The period box while the counter runs (&quot;calculating&quot;); the box is narrow: 5 characters at most.</extracomment>
-        <translation>Mide</translation>
+        <translation>Cálc.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -221,7 +221,7 @@ Le manuel : man zavirel
         <location/>
         <source>&amp;Delay</source>
         <extracomment>Check box: damping on (the swing dies down); not lag. Narrow: about 12 characters.</extracomment>
-        <translation>A&amp;mortir</translation>
+        <translation>A&amp;mortissement</translation>
     </message>
     <message>
         <location/>
@@ -288,7 +288,7 @@ Le manuel : man zavirel
         <location line="+3"/>
         <source>Calc.</source>
         <extracomment>The period box while the counter runs (&quot;calculating&quot;); the box is narrow: 5 characters at most.</extracomment>
-        <translation>Mes.</translation>
+        <translation>Calc.</translation>
     </message>
     <message>
         <location line="+2"/>

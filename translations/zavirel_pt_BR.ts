@@ -220,7 +220,7 @@ O manual: man zavirel
         <location/>
         <source>&amp;Delay</source>
         <extracomment>Check box: damping on (the swing dies down); not lag. Narrow: about 12 characters.</extracomment>
-        <translation>A&amp;mortecer</translation>
+        <translation>A&amp;mortecimento</translation>
     </message>
     <message>
         <location/>
@@ -287,7 +287,7 @@ O manual: man zavirel
         <location line="+3"/>
         <source>Calc.</source>
         <extracomment>The period box while the counter runs (&quot;calculating&quot;); the box is narrow: 5 characters at most.</extracomment>
-        <translation>Mede</translation>
+        <translation>Cálc.</translation>
     </message>
     <message>
         <location line="+2"/>
