@@ -155,7 +155,7 @@ El manual: man zavirel
         <location filename="../resources/TfrmMain.ui"/>
         <source>For automatic adjustment of quantity of the staff in a second it is necessary to use a flag &quot;Set FPS &quot;. If the flag for a long time does not vanish, optimum variant FPS is not found.</source>
         <extracomment>Help on the picture. &quot;Quantity of the staff in a second&quot; means frames per second; &quot;Set FPS&quot; is the check box of that name; the flag is that check box.</extracomment>
-        <translation>Para ajustar automáticamente los fotogramas por segundo, marque la casilla «FPS auto». Si la casilla tarda mucho en desmarcarse, no se ha encontrado un valor óptimo.</translation>
+        <translation>Para ajustar automáticamente los fotogramas por segundo, marque la casilla «FPS&#xa0;auto». Si la casilla tarda mucho en desmarcarse, no se ha encontrado un valor óptimo.</translation>
     </message>
     <message>
         <location/>

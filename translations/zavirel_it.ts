@@ -155,7 +155,7 @@ Il manuale: man zavirel
         <location filename="../resources/TfrmMain.ui"/>
         <source>For automatic adjustment of quantity of the staff in a second it is necessary to use a flag &quot;Set FPS &quot;. If the flag for a long time does not vanish, optimum variant FPS is not found.</source>
         <extracomment>Help on the picture. &quot;Quantity of the staff in a second&quot; means frames per second; &quot;Set FPS&quot; is the check box of that name; the flag is that check box.</extracomment>
-        <translation>Per regolare da sé i fotogrammi al secondo, spunta la casella «FPS auto». Se la spunta non scompare per molto tempo, non è stato trovato un valore ottimale.</translation>
+        <translation>Per regolare da sé i fotogrammi al secondo, spunta la casella «FPS&#xa0;auto». Se la spunta non scompare per molto tempo, non è stato trovato un valore ottimale.</translation>
     </message>
     <message>
         <location/>

@@ -154,7 +154,7 @@ The manual: man zavirel
         <location filename="../resources/TfrmMain.ui"/>
         <source>For automatic adjustment of quantity of the staff in a second it is necessary to use a flag &quot;Set FPS &quot;. If the flag for a long time does not vanish, optimum variant FPS is not found.</source>
         <extracomment>Help on the picture. &quot;Quantity of the staff in a second&quot; means frames per second; &quot;Set FPS&quot; is the check box of that name; the flag is that check box.</extracomment>
-        <translation>1 秒あたりのフレーム数を自動で合わせるには「FPS 自動」にチェックを入れます。チェックが長い間消えないときは、最適な FPS が見つかっていません。</translation>
+        <translation>1 秒あたりのフレーム数を自動で合わせるには「FPS&#xa0;自動」にチェックを入れます。チェックが長い間消えないときは、最適な FPS が見つかっていません。</translation>
     </message>
     <message>
         <location/>

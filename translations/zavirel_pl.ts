@@ -154,7 +154,7 @@ Podręcznik: man zavirel
         <location filename="../resources/TfrmMain.ui"/>
         <source>For automatic adjustment of quantity of the staff in a second it is necessary to use a flag &quot;Set FPS &quot;. If the flag for a long time does not vanish, optimum variant FPS is not found.</source>
         <extracomment>Help on the picture. &quot;Quantity of the staff in a second&quot; means frames per second; &quot;Set FPS&quot; is the check box of that name; the flag is that check box.</extracomment>
-        <translation>Aby liczba klatek na sekundę dobierała się sama, zaznacz pole „Auto FPS”. Jeśli zaznaczenie długo nie znika, nie udało się znaleźć najlepszej wartości.</translation>
+        <translation>Aby liczba klatek na sekundę dobierała się sama, zaznacz pole „Auto&#xa0;FPS”. Jeśli zaznaczenie długo nie znika, nie udało się znaleźć najlepszej wartości.</translation>
     </message>
     <message>
         <location/>

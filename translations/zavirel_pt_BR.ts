@@ -154,7 +154,7 @@ O manual: man zavirel
         <location filename="../resources/TfrmMain.ui"/>
         <source>For automatic adjustment of quantity of the staff in a second it is necessary to use a flag &quot;Set FPS &quot;. If the flag for a long time does not vanish, optimum variant FPS is not found.</source>
         <extracomment>Help on the picture. &quot;Quantity of the staff in a second&quot; means frames per second; &quot;Set FPS&quot; is the check box of that name; the flag is that check box.</extracomment>
-        <translation>Para ajustar automaticamente os quadros por segundo, marque a caixa “FPS auto”. Se a caixa demorar muito para ser desmarcada, não foi encontrado um valor ideal.</translation>
+        <translation>Para ajustar automaticamente os quadros por segundo, marque a caixa “FPS&#xa0;auto”. Se a caixa demorar muito para ser desmarcada, não foi encontrado um valor ideal.</translation>
     </message>
     <message>
         <location/>

@@ -154,7 +154,7 @@ $XDG_DATA_HOME/zavirel (типово ~/.local/share/zavirel).
         <location filename="../resources/TfrmMain.ui"/>
         <source>For automatic adjustment of quantity of the staff in a second it is necessary to use a flag &quot;Set FPS &quot;. If the flag for a long time does not vanish, optimum variant FPS is not found.</source>
         <extracomment>Help on the picture. &quot;Quantity of the staff in a second&quot; means frames per second; &quot;Set FPS&quot; is the check box of that name; the flag is that check box.</extracomment>
-        <translation>Щоб частота кадрів добиралася автоматично, увімкніть прапорець «Підбір FPS». Якщо прапорець довго не знімається, найкращої частоти кадрів не знайдено.</translation>
+        <translation>Щоб частота кадрів добиралася автоматично, увімкніть прапорець «Підбір&#xa0;FPS». Якщо прапорець довго не знімається, найкращої частоти кадрів не знайдено.</translation>
     </message>
     <message>
         <location/>
