@@ -237,6 +237,9 @@ void LayoutTest::textsFitTheirControls_data()
             const char *state = running ? "running" : "stopped";
             QTest::addRow("%s, default, %s", qPrintable(language), state)
                 << QApplication::font() << language << running;
+            // The desktop's fonts reach no control whatever the language: once is enough.
+            if (language != languages.first())
+                continue;
             for (int points : {10, 11, 14})
                 QTest::addRow("%s, desktop font %d pt, %s", qPrintable(language), points, state)
                     << QFont(QStringLiteral("DejaVu Sans"), points) << language << running;
