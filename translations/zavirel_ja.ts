@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/app/CommandLine.cpp" line="+15"/>
+        <source>Usage: zavirel [--help | --version]
+
+Shows an animated, damped pendulum in a window: 41 pictures, one per degree
+of deviation, picked by the clock. Sliders set the deviation, the speed, the
+frame interval and the damping; Enter starts and stops the pendulum, Space
+the period counter, Escape ends the program.
+
+The program works in its current folder, which must hold its data archive
+Data.qlx: it unpacks the pictures into data/ at start and removes them at
+exit. The installed command zavirel starts it in a folder of your own,
+$XDG_DATA_HOME/zavirel (~/.local/share/zavirel by default).
+
+  --help     show this text and exit
+  --version  show the version and exit
+
+The manual: man zavirel
+</source>
+        <extracomment>The answer to zavirel --help; keep the options and names as they are.</extracomment>
+        <translation>使い方: zavirel [--help | --version]
+
+減衰する振り子のアニメーションをウィンドウに表示します。振れ角 1 度ごとに
+1 枚、全部で 41 枚の画像を時計に合わせて選びます。スライダーで振れ角、速さ、
+フレーム間隔、減衰を設定します。Enter で振り子の開始と停止、スペースで周期
+カウンターの開始と停止、Escape でプログラムを終了します。
+
+プログラムは現在のフォルダーで動作し、そこにはデータアーカイブ Data.qlx が
+必要です。起動時に画像を data/ に展開し、終了時に削除します。インストール
+された zavirel コマンドは、あなた専用のフォルダー $XDG_DATA_HOME/zavirel
+（既定では ~/.local/share/zavirel）でプログラムを起動します。
+
+  --help     この説明を表示して終了
+  --version  バージョンを表示して終了
+
+マニュアル: man zavirel
+</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <location filename="../src/app/FatalReport.cpp" line="+6"/>
+        <source>&quot;It is a good day to die.&quot; (с)</source>
+        <extracomment>The header of every error box, a quotation; &quot;(с)&quot; with the Cyrillic letter es.</extracomment>
+        <translation>「今日は死ぬにはいい日だ。」 (с)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> The program will be closed.</source>
+        <translation>プログラムを終了します。</translation>
+    </message>
+    <message>
+        <location filename="../src/app/FatalReport.h" line="+14"/>
+        <source>The program is already running.</source>
+        <translation>プログラムはすでに実行中です。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Graphic files of movement of a pendulum are not found.</source>
+        <extracomment>The frame pictures of the swing.</extracomment>
+        <translation>振り子の動きの画像ファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file of prompt is not found.</source>
+        <extracomment>The help picture shown behind the hot-key help.</extracomment>
+        <translation>ヘルプ画像のファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Files of graphic images are not found.</source>
+        <extracomment>The icons and pictures the data archive unpacks.</extracomment>
+        <translation>画像ファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>System files are not found.</source>
+        <extracomment>The data archive beside the program.</extracomment>
+        <translation>システムファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The working folder cannot be locked.</source>
+        <translation>作業フォルダーをロックできません。</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <location filename="../src/app/Session.cpp" line="+16"/>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+</context>
+<context>
+    <name>SliderTable</name>
+    <message>
+        <location filename="../src/window/SliderTable.cpp" line="+16"/>
+        <source>Corner: </source>
+        <extracomment>Status text of the deviation slider: &quot;Corner&quot; is the angle of deviation, not a corner.</extracomment>
+        <translation>振れ角: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speed: </source>
+        <translation>速さ: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Relative speed, 0 to 100: </source>
+        <extracomment>What a screen reader hears before the speed slider&apos;s value.</extracomment>
+        <translation>相対的な速さ、0～100: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>FPS: </source>
+        <extracomment>Frames per second.</extracomment>
+        <translation>FPS: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Milliseconds between frames, 1 to 200; frames per second: </source>
+        <extracomment>What a screen reader hears before the frame-interval slider&apos;s frames per second.</extracomment>
+        <translation>フレーム間隔のミリ秒、1～200。毎秒フレーム数: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Factor of attenuation: </source>
+        <extracomment>The damping factor.</extracomment>
+        <translation>減衰係数: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Damping, 0 to 2000: </source>
+        <extracomment>What a screen reader hears before the damping slider&apos;s value.</extracomment>
+        <translation>減衰、0～2000: </translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 (rec. %2)</source>
+        <extracomment>A slider&apos;s tooltip: its value, then the recommended value (&quot;rec.&quot; for recommended).</extracomment>
+        <translation>%1（推奨 %2）</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <location filename="../resources/TfrmMain.ui"/>
+        <source>For automatic adjustment of quantity of the staff in a second it is necessary to use a flag &quot;Set FPS &quot;. If the flag for a long time does not vanish, optimum variant FPS is not found.</source>
+        <extracomment>Help on the picture. &quot;Quantity of the staff in a second&quot; means frames per second; &quot;Set FPS&quot; is the check box of that name; the flag is that check box.</extracomment>
+        <translation>1 秒あたりのフレーム数を自動で合わせるには「FPS&#xa0;自動」にチェックを入れます。チェックが長い間消えないときは、最適な FPS が見つかっていません。</translation>
+    </message>
+    <message>
+        <location/>
+        <source>To exit the program - &quot;Escape&quot;</source>
+        <translation>プログラムの終了 –「Escape」</translation>
+    </message>
+    <message>
+        <location/>
+        <source>To start/stop a pendulum - &quot;Enter&quot;</source>
+        <translation>振り子の開始/停止 –「Enter」</translation>
+    </message>
+    <message>
+        <location/>
+        <source>To start/stop the counter of the period - &quot;Space&quot;</source>
+        <translation>周期カウンターの開始/停止 –「スペース」</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&quot;Hot keys&quot;:</source>
+        <extracomment>The heading of the hot-key help on the picture.</extracomment>
+        <translation>ショートカットキー:</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Options</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location/>
+        <source>The maximal deviation (degrees)</source>
+        <translation>最大の振れ角（度）</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Speed</source>
+        <translation>速さ</translation>
+    </message>
+    <message>
+        <location/>
+        <source>FPS</source>
+        <extracomment>Frames per second (the frame-interval slider).</extracomment>
+        <translation>毎秒フレーム数</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Factor of attenuation</source>
+        <extracomment>The damping factor.</extracomment>
+        <translation>減衰係数</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Frame interval</source>
+        <extracomment>Time between two frames of the animation.</extracomment>
+        <translation>フレーム間隔</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Set FPS</source>
+        <extracomment>Check box: search by itself for the frames per second the machine keeps up with. Narrow: about 12 characters.</extracomment>
+        <translation>FPS 自動(&amp;S)</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Delay</source>
+        <extracomment>Check box: damping on (the swing dies down); not lag. Narrow: about 12 characters.</extracomment>
+        <translation>減衰(&amp;D)</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Parameters</source>
+        <translation>測定値</translation>
+    </message>
+    <message>
+        <location/>
+        <source>The true deviation (degrees)</source>
+        <extracomment>The angle the pendulum shows now.</extracomment>
+        <translation>現在の振れ角（度）</translation>
+    </message>
+    <message>
+        <location/>
+        <source>The period (seconds)</source>
+        <translation>周期（秒）</translation>
+    </message>
+    <message>
+        <location/>
+        <location filename="../src/window/Main.cpp" line="+174"/>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <location/>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Move</source>
+        <extracomment>Menu of the pendulum: start and stop its swing.</extracomment>
+        <translation>振り子(&amp;M)</translation>
+    </message>
+    <message>
+        <location/>
+        <source>&amp;Period</source>
+        <extracomment>Menu of the period counter (stopwatch for the swing&apos;s period).</extracomment>
+        <translation>周期(&amp;P)</translation>
+    </message>
+    <message>
+        <location/>
+        <location filename="../src/window/Main.cpp" line="-43"/>
+        <source>To start the counter</source>
+        <translation>カウンターを開始</translation>
+    </message>
+    <message>
+        <location filename="../src/window/Main.cpp" line="+4"/>
+        <source>Period %1 second</source>
+        <extracomment>Spoken by a screen reader: the measured period of the swing, %1 its seconds.</extracomment>
+        <translation>周期 %1 秒</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Period %1 seconds</source>
+        <translation>周期 %1 秒</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Calc.</source>
+        <extracomment>The period box while the counter runs (&quot;calculating&quot;); the box is narrow: 5 characters at most.</extracomment>
+        <translation>計測中</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To stop the counter</source>
+        <translation>カウンターを停止</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Counting the period</source>
+        <extracomment>Spoken by a screen reader as the period counter starts.</extracomment>
+        <translation>周期を計測しています</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Pendulum stopped</source>
+        <extracomment>Spoken by a screen reader.</extracomment>
+        <translation>振り子が止まりました</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Pendulum swings</source>
+        <extracomment>Spoken by a screen reader.</extracomment>
+        <translation>振り子が振れています</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Delay of %1 steps!</source>
+        <extracomment>Status text: the frames are late, by %1 frame intervals (&quot;Delay&quot; here is lag, not damping).</extracomment>
+        <translation>%1 フレームの遅れ！</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Calculation fps, result: %1</source>
+        <extracomment>Status text: the automatic search for the frame rate has ended; %1 frames per second.</extracomment>
+        <translation>FPS の計算結果: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/window/MainForm.cpp" line="+33"/>
+        <source>Zavirel %1 — a damped pendulum, drawn frame by frame</source>
+        <extracomment>The status bar at start; %1 the version.</extracomment>
+        <translation>Zavirel %1 — 減衰する振り子を 1 コマずつ描画</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Hot keys: Enter starts and stops the pendulum, Space starts and stops the period counter, Escape ends the program.</source>
+        <extracomment>Spoken by a screen reader as the window opens.</extracomment>
+        <translation>ショートカットキー: Enter で振り子の開始と停止、スペースで周期カウンターの開始と停止、Escape でプログラムを終了します。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Frames on time</source>
+        <extracomment>Status text and speech: the lag has ended.</extracomment>
+        <translation>フレームは時間どおりです</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Messages</source>
+        <extracomment>The caption of the status bar&apos;s first panel, before the messages.</extracomment>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>Pendulum</source>
+        <extracomment>The name a screen reader gives the picture of the pendulum.</extracomment>
+        <translation>振り子</translation>
+    </message>
+</context>
+<context>
+    <name>UnpackerStart</name>
+    <message>
+        <location filename="../src/datafolder/UnpackerStart.cpp" line="+40"/>
+        <source>The file %1 is not original.</source>
+        <extracomment>%1: the data archive&apos;s file name. &quot;Original&quot;: the archive is not the one the program shipped with.</extracomment>
+        <translation>ファイル %1 はオリジナルではありません。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>It is not enough space for unpacking of data(It is necessary %1 more byte).</source>
+        <extracomment>%1: how many bytes more the disk must have free.</extracomment>
+        <translation>データを展開する空き容量が足りません（あと %1 バイト必要です）。</translation>
+    </message>
+</context>
+</TS>
