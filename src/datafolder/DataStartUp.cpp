@@ -134,7 +134,6 @@ QString DataStartUp::checkDataFolder()
 
 QString DataStartUp::refuse(const QString &message, const QString &reason)
 {
-    m_reason = reason;
     FailureReason::tell("%s", reason.toLocal8Bit().constData());
     return message;
 }
