@@ -35,7 +35,7 @@ QString UnpackerStart::run()
         return Messages::systemFilesMissing;
 
     if (!isOriginal(archive))
-        return QStringLiteral("The file ") + archive + QStringLiteral(" is not original.");
+        return Messages::notOriginal(archive);
 
     if (!files.exists(dataFile(DataFiles::skipMarker))) {
         const qint64 required = DataFiles::budget;

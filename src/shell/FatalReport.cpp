@@ -10,3 +10,8 @@ QString FatalReportText(const QString &message)
         text += QStringLiteral(" The program will be closed.");
     return text;
 }
+
+QString Messages::notOriginal(const QString &archive)
+{
+    return QStringLiteral("The file ") + archive + QStringLiteral(" is not original.");
+}

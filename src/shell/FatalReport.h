@@ -14,4 +14,6 @@ inline const QString promptMissing = QStringLiteral("The file of prompt is not f
 inline const QString picturesMissing = QStringLiteral("Files of graphic images are not found.");
 inline const QString systemFilesMissing = QStringLiteral("System files are not found.");
 inline const QString folderUnlockable = QStringLiteral("The working folder cannot be locked.");
+// The archive under that name is not the one this build ships, or not the user's own.
+QString notOriginal(const QString &archive);
 } // namespace Messages
