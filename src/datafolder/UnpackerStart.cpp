@@ -37,8 +37,7 @@ QString UnpackerStart::run()
         return Messages::systemFilesMissing;
 
     if (!isOriginal(archive))
-        //: %1: the data archive's file name. "Original": the archive is not the one the program shipped with.
-        return QCoreApplication::translate("UnpackerStart", "The file %1 is not original.").arg(archive);
+        return Messages::notOriginal(archive);
 
     if (!files.exists(dataFile(DataFiles::skipMarker))) {
         const qint64 required = DataFiles::budget;

@@ -12,3 +12,9 @@ QString FatalReportText(const QString &message)
         text += QCoreApplication::translate("Messages", " The program will be closed.");
     return text;
 }
+
+QString Messages::notOriginal(const QString &archive)
+{
+    //: %1: the data archive's file name. "Original": the archive is not the one the program shipped with.
+    return QCoreApplication::translate("Messages", "The file %1 is not original.").arg(archive);
+}

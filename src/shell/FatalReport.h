@@ -21,4 +21,6 @@ inline const QString picturesMissing = QString::fromUtf8(QT_TRANSLATE_NOOP("Mess
 //: The data archive beside the program.
 inline const QString systemFilesMissing = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "System files are not found."));
 inline const QString folderUnlockable = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "The working folder cannot be locked."));
+// The archive under that name is not the one this build ships, or not the user's own.
+QString notOriginal(const QString &archive);
 } // namespace Messages
