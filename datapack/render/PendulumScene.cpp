@@ -28,11 +28,10 @@ constexpr double kLabelRadius = 192;
 const QPointF kShadowOffset(5, 7);
 constexpr int kShelfTop = 354;
 
-// The part of the help picture the program writes its text into. Its lines
-// cross the mount and the top of the rod, which stay where the frames show
-// them: the card lets them show through, dimmed.
+// The part of the help picture the program writes its text into: every
+// line on the same plain ground. Its lines cross the mount and the top of
+// the rod, which stay where the frames show them, behind the card.
 const QRectF kHelpCard(-16, -16, 460, 142);
-constexpr int kHelpCardAlpha = 190;
 
 QRectF circleBounds(double radius)
 {
@@ -232,7 +231,7 @@ void PendulumScene::paintHelpCard(QPainter &painter) const
     });
 
     painter.setPen(QPen(withAlpha(Look::brassDark, 70), 1.0));
-    painter.setBrush(withAlpha(Look::card, kHelpCardAlpha));
+    painter.setBrush(Look::card);
     painter.drawRoundedRect(kHelpCard.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
 }
 

@@ -20,7 +20,7 @@ public:
 
     // Shown while the pendulum stands still, whatever deviation the window
     // last read out: the 0 degree frame with the whole swing drawn faintly,
-    // and over its top a light card for the help text.
+    // and over its top a light card for the help text, which hides the mount.
     QImage helpPicture() const;
 
 private:
