@@ -76,17 +76,17 @@ the period counter, Escape ends the program.
     <message>
         <location line="+2"/>
         <source>Maximal deviation: the swing&apos;s amplitude in degrees, 0 to 20.</source>
-        <translation>最大の振れ角: 振り子の振幅（度）、0〜20。</translation>
+        <translation>最大の振れ角: 振り子の振幅（度）、0 から 20 まで。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speed: a number from 0 to 100 that alone sets the swing&apos;s period; the period in seconds is 2π × 8 / speed (1.795 seconds at 28). The speed slider&apos;s description and the period box&apos;s tooltip tell the period for the speed set now.</source>
-        <translation>速さ: 0〜100 の数で、これだけで振り子の周期が決まります。周期（秒）は 2π × 8 ÷ 速さです（28 のとき 1.795 秒）。速さのスライダーの説明と周期欄のツールチップに、いま設定している速さでの周期が出ます。</translation>
+        <translation>速さ: 0 から 100 までの数で、これだけで振り子の周期が決まります。周期（秒）は 2π × 8 ÷ 速さです（28 のとき 1.795 秒）。速さのスライダーの説明と周期欄のツールチップに、いま設定している速さでの周期が出ます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FPS: the milliseconds between two frames, 1 to 200; its tooltip shows the frames per second, 1000 divided by that number (25 at 40).</source>
-        <translation>毎秒フレーム数: 2 つのフレームの間のミリ秒数、1〜200。スライダーのツールチップには毎秒のフレーム数（1000 をこの数で割った値、40 のとき 25）が出ます。</translation>
+        <translation>毎秒フレーム数: 2 つのフレームの間のミリ秒数、1 から 200 まで。スライダーのツールチップには毎秒のフレーム数（1000 をこの数で割った値、40 のとき 25）が出ます。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -96,7 +96,7 @@ the period counter, Escape ends the program.
     <message>
         <location line="+2"/>
         <source>Factor of attenuation: how fast the damping takes the amplitude away, 0 to 2000.</source>
-        <translation>減衰係数: 減衰が振幅を小さくしていく速さ、0〜2000。</translation>
+        <translation>減衰係数: 減衰が振幅を小さくしていく速さ、0 から 2000 まで。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -176,7 +176,7 @@ the period counter, Escape ends the program.
     <message>
         <location line="+2"/>
         <source>Your reaction takes about a tenth or two of a second each time: count several periods and read their mean in the period box&apos;s tooltip, not a single result.</source>
-        <translation>反応には毎回 0.1〜0.2 秒ほどかかります。1 回の結果ではなく、何回か計って周期欄のツールチップで平均を読みましょう。</translation>
+        <translation>反応には毎回 0.1 から 0.2 秒ほどかかります。1 回の結果ではなく、何回か計って周期欄のツールチップで平均を読みましょう。</translation>
     </message>
     <message>
         <location line="+2"/>
