@@ -215,6 +215,58 @@ the period counter, Escape ends the program.
     </message>
 </context>
 <context>
+    <name>LinuxFolderLock</name>
+    <message>
+        <location filename="../src/platform/linux/LinuxFolderLock.cpp" line="+71"/>
+        <source>no folder of the user&apos;s own for the lock (neither XDG_RUNTIME_DIR nor HOME)</source>
+        <translation>нет собственной папки пользователя для блокировки (не заданы ни XDG_RUNTIME_DIR, ни HOME)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>cannot use %1 for the lock: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>не удаётся использовать %1 для блокировки: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a folder of the user&apos;s alone; refusing it for the lock</source>
+        <translation>%1: папка принадлежит не только пользователю; для блокировки она не используется</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>cannot look at the working folder: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>не удаётся получить сведения о рабочей папке: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>cannot open the lock file %1: %2</source>
+        <extracomment>%1 is the lock file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>не удаётся открыть файл блокировки %1: %2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>cannot lock %1: %2</source>
+        <extracomment>%1 is the lock file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>не удаётся заблокировать %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxProcessLauncher</name>
+    <message>
+        <location filename="../src/platform/linux/LinuxProcessLauncher.cpp" line="+404"/>
+        <source>cannot start %1 from memory (%2) nor from a private copy (%3)</source>
+        <extracomment>%1 is a program&apos;s name, %2 and %3 the system&apos;s reasons for each way of starting it.</extracomment>
+        <translation>не удаётся запустить %1 ни из памяти (%2), ни из личной копии (%3)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cannot start %1: %2</source>
+        <extracomment>%1 is a program&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>не удаётся запустить %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <location filename="../src/shell/FatalReport.cpp" line="+6"/>
@@ -700,6 +752,18 @@ Qt %2</translation>
         <source>It is not enough space for unpacking of data(It is necessary %1 more byte).</source>
         <extracomment>%1: how many bytes more the disk must have free.</extracomment>
         <translation>Недостаточно места для распаковки данных (нужно ещё %1 байт).</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cannot rename %1 to %2: %3</source>
+        <extracomment>%1 and %2 are the data archive&apos;s file names, %3 the system&apos;s reason.</extracomment>
+        <translation>не удаётся переименовать %1 в %2: %3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>cannot start %1: its checked copy could not be kept</source>
+        <extracomment>%1 is the data archive&apos;s file name.</extracomment>
+        <translation>не удаётся запустить %1: его проверенную копию не удалось сохранить</translation>
     </message>
 </context>
 </TS>
