@@ -82,26 +82,34 @@ class DataPackageTest(harness.DesktopTest):
 
     def test_a_report_shows_its_reason_in_the_details(self):
         """The reason a report has is in the box's details, where the user looks, as well as on
-        stderr: here a lock folder others may write, refused."""
+        stderr, in the user's language: here a lock folder others may write, refused."""
         runtime = tempfile.mkdtemp(prefix="zavirel-runtime-")
         self.addCleanup(subprocess.run, ["rm", "-rf", runtime], check=False)
         shared = os.path.join(runtime, "zavirel")
         os.mkdir(shared)
         os.chmod(shared, 0o777)
-        reason = f"{shared} is not a folder of the user's alone; refusing it for the lock"
-        self.install()
-        program = self.start(env={"XDG_RUNTIME_DIR": runtime})
+        for locale, title, details, header, reason, message, closing in [
+            ("C", "Error", "Show Details...", HEADER,
+             f"{shared} is not a folder of the user's alone; refusing it for the lock",
+             "The working folder cannot be locked.", CLOSING),
+            ("de_DE.UTF-8", "Fehler", "Details einblenden...",
+             "\u201eHeute ist ein guter Tag zum Sterben.\u201c (\u0441)\n\r",
+             f"{shared} ist kein Ordner, der allein dem Benutzer geh\u00f6rt; f\u00fcr die Sperre abgelehnt",
+             "Der Arbeitsordner kann nicht gesperrt werden.", " Das Programm wird beendet."),
+        ]:
+            with self.subTest(locale=locale):
+                self.install()
+                program = self.start(env={"XDG_RUNTIME_DIR": runtime, "LANG": locale, "LC_ALL": "",
+                                          "LC_MESSAGES": "", "LANGUAGE": ""})
 
-        box = wait_for(lambda: self.desktop.windows("Error"), what="the error box")[0]
-        Atspi.Action.do_action(program.named("Show Details...", role=Atspi.Role.PUSH_BUTTON), 0)
-        details = program.find(lambda a: a.get_role() == Atspi.Role.TEXT and reason in text_of(a))
-        self.assertEqual(text_of(details).strip(), reason)
-        self.desktop.press(box, "Return")
-        self.assertEqual(program.wait_exit(), 0)
-        self.assertEqual(program.stderr.decode(), f"zavirel: {reason}\n"
-                         + HEADER + "The working folder cannot be locked." + CLOSING + "\n")
-        self.assertEqual(self.folder(), AT_REST)
-
+                box = wait_for(lambda: self.desktop.windows(title), what="the error box")[0]
+                Atspi.Action.do_action(program.named(details, role=Atspi.Role.PUSH_BUTTON), 0)
+                shown = program.find(lambda a: a.get_role() == Atspi.Role.TEXT and reason in text_of(a))
+                self.assertEqual(text_of(shown).strip(), reason)
+                self.desktop.press(box, "Return")
+                self.assertEqual(program.wait_exit(), 0)
+                self.assertEqual(program.stderr.decode(), f"zavirel: {reason}\n" + header + message + closing + "\n")
+                self.assertEqual(self.folder(), AT_REST)
 
 if __name__ == "__main__":
     harness.main()

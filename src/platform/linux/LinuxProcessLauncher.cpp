@@ -2,6 +2,8 @@
 #include "FailureReason.h"
 #include "FileSystem.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -397,15 +399,21 @@ qint64 LinuxProcessLauncher::start(const ProgramImage *image, const OpenFile &fi
             }
             // The program's own failure (a missing interpreter, say) is said as it is.
             if (pid < 0 && (!ranCopy || refusedFromMemory(fromCopy))) {
-                FailureReason::tell("cannot start %s from memory (%s) nor from a private copy (%s)", name.constData(),
-                                    std::strerror(fromMemory), std::strerror(fromCopy));
+                //: %1 is a program's name, %2 and %3 the system's reasons for each way of starting it.
+                FailureReason::tell(
+                    QCoreApplication::translate("LinuxProcessLauncher",
+                                                "cannot start %1 from memory (%2) nor from a private copy (%3)")
+                        .arg(QFile::decodeName(name), FailureReason::errorText(fromMemory),
+                             FailureReason::errorText(fromCopy)));
                 return -1;
             }
             error = fromCopy;
         }
     }
     if (pid < 0) {
-        FailureReason::tell("cannot start %s: %s", name.constData(), std::strerror(error));
+        //: %1 is a program's name, %2 the system's reason.
+        FailureReason::tell(QCoreApplication::translate("LinuxProcessLauncher", "cannot start %1: %2")
+                                .arg(QFile::decodeName(name), FailureReason::errorText(error)));
         return -1;
     }
     collectWhenEnded(pid);
