@@ -11,6 +11,10 @@ namespace FailureReason {
 // error, and keeps the reason.
 void tell(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
+// Keeps a reason that has reached standard error already (another
+// program's own line, copied there as it came).
+void keep(const QString &reason);
+
 // The reasons told since the last take, one a line, in the order told; they
 // are forgotten.
 QString take();

@@ -37,6 +37,12 @@ void tell(const char *format, ...)
     told().append(QString::fromLocal8Bit(text));
 }
 
+void keep(const QString &reason)
+{
+    const QMutexLocker locker(&guard());
+    told().append(reason);
+}
+
 QString take()
 {
     const QMutexLocker locker(&guard());
