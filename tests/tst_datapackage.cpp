@@ -209,9 +209,10 @@ void DataPackageTest::startUp_data()
     QTest::newRow("archive ends without unpacking") << QStringList{"qlx:unpacks-nothing"} << kRealFreeSpace
         << 20000 << Messages::picturesMissing << exe << false
         << QByteArray("zavirel: the unpacker ended before the last file was out\n");
-    // The archive's own words reach standard error as they did, and the box's details as well.
+    // The archive's own words reach standard error as they did (ending its lines as it does), and the
+    // box's details as well.
     QTest::newRow("archive says why it fails") << QStringList{"qlx:complains"} << kRealFreeSpace << 20000
-        << Messages::picturesMissing << exe << false << QByteArray(SystemDoubles::kComplaint) + '\n';
+        << Messages::picturesMissing << exe << false << QByteArray(SystemDoubles::kComplaint);
     QTest::newRow("archive without its execute bit still runs") << QStringList{"qlx:not-runnable"}
         << kRealFreeSpace << 20000 << QString() << exe << true << QByteArray();
     // A refused start unpacked nothing: the archive is left as the start found it, for the next start.
