@@ -607,6 +607,8 @@ void LinuxProcessLauncher::stop(qint64 pid, int graceMs)
         }
         ::close(pidfd);
     }
+    if (copy)
+        copy->read(); // what it said last, before it ended
     if (!hasEnded(pid)) {
         ::kill(pid_t(pid), SIGKILL);
         int status = 0;
