@@ -18,6 +18,10 @@ void tell(const QString &reason);
 // The system's words for an errno value, for a reason to quote.
 QString errorText(int error);
 
+// Keeps a reason that has reached standard error already (another
+// program's own line, copied there as it came).
+void keep(const QString &reason);
+
 // The reasons told since the last take, one a line, in the order told; they
 // are forgotten.
 QString take();

@@ -21,12 +21,6 @@ QStringList &told()
     return reasons;
 }
 
-void keep(const QString &reason)
-{
-    const QMutexLocker locker(&guard());
-    told().append(reason);
-}
-
 } // namespace
 
 namespace FailureReason {
@@ -53,6 +47,12 @@ void tell(const QString &reason)
 QString errorText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+void keep(const QString &reason)
+{
+    const QMutexLocker locker(&guard());
+    told().append(reason);
 }
 
 QString take()
