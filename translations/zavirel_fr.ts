@@ -254,7 +254,7 @@ pendule, Espace le compteur de période, Échap quitte le programme.
 <context>
     <name>LinuxProcessLauncher</name>
     <message>
-        <location filename="../src/platform/linux/LinuxProcessLauncher.cpp" line="+404"/>
+        <location filename="../src/platform/linux/LinuxProcessLauncher.cpp" line="+436"/>
         <source>cannot start %1 from memory (%2) nor from a private copy (%3)</source>
         <extracomment>%1 is a program&apos;s name, %2 and %3 the system&apos;s reasons for each way of starting it.</extracomment>
         <translation>impossible de lancer %1 depuis la mémoire (%2) ou depuis une copie privée (%3)</translation>
@@ -766,6 +766,29 @@ Qt&#xa0;%2</translation>
         <source>cannot start %1: its checked copy could not be kept</source>
         <extracomment>%1 is the data archive&apos;s file name.</extracomment>
         <translation>impossible de lancer %1&#xa0;: sa copie vérifiée n’a pas pu être conservée</translation>
+    </message>
+</context>
+<context>
+    <name>UnpackingWait</name>
+    <message>
+        <location filename="../src/datafolder/UnpackingWait.cpp" line="+63"/>
+        <source>the unpacking did not finish within %1 s</source>
+        <translation>la décompression ne s&apos;est pas terminée en %1&#xa0;s</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the unpacker ended on signal %1</source>
+        <translation>le décompresseur s&apos;est arrêté sur le signal %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the unpacker ended with status %1</source>
+        <translation>le décompresseur s&apos;est terminé avec le code %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the unpacker ended before the last file was out</source>
+        <translation>le décompresseur s&apos;est terminé avant d&apos;avoir extrait le dernier fichier</translation>
     </message>
 </context>
 </TS>

@@ -255,7 +255,7 @@ il programma.
 <context>
     <name>LinuxProcessLauncher</name>
     <message>
-        <location filename="../src/platform/linux/LinuxProcessLauncher.cpp" line="+404"/>
+        <location filename="../src/platform/linux/LinuxProcessLauncher.cpp" line="+436"/>
         <source>cannot start %1 from memory (%2) nor from a private copy (%3)</source>
         <extracomment>%1 is a program&apos;s name, %2 and %3 the system&apos;s reasons for each way of starting it.</extracomment>
         <translation>impossibile avviare %1 né dalla memoria (%2) né da una copia privata (%3)</translation>
@@ -765,6 +765,29 @@ Qt %2</translation>
         <source>cannot start %1: its checked copy could not be kept</source>
         <extracomment>%1 is the data archive&apos;s file name.</extracomment>
         <translation>impossibile avviare %1: non è stato possibile conservarne la copia verificata</translation>
+    </message>
+</context>
+<context>
+    <name>UnpackingWait</name>
+    <message>
+        <location filename="../src/datafolder/UnpackingWait.cpp" line="+63"/>
+        <source>the unpacking did not finish within %1 s</source>
+        <translation>l&apos;estrazione non è terminata entro %1 s</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the unpacker ended on signal %1</source>
+        <translation>il programma di estrazione è terminato per il segnale %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the unpacker ended with status %1</source>
+        <translation>il programma di estrazione è terminato con lo stato %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the unpacker ended before the last file was out</source>
+        <translation>il programma di estrazione è terminato prima di estrarre l&apos;ultimo file</translation>
     </message>
 </context>
 </TS>

@@ -254,7 +254,7 @@ the period counter, Escape ends the program.
 <context>
     <name>LinuxProcessLauncher</name>
     <message>
-        <location filename="../src/platform/linux/LinuxProcessLauncher.cpp" line="+404"/>
+        <location filename="../src/platform/linux/LinuxProcessLauncher.cpp" line="+436"/>
         <source>cannot start %1 from memory (%2) nor from a private copy (%3)</source>
         <extracomment>%1 is a program&apos;s name, %2 and %3 the system&apos;s reasons for each way of starting it.</extracomment>
         <translation>%1 をメモリーから（%2）も、専用のコピーから（%3）も起動できません</translation>
@@ -764,6 +764,29 @@ Qt %2</translation>
         <source>cannot start %1: its checked copy could not be kept</source>
         <extracomment>%1 is the data archive&apos;s file name.</extracomment>
         <translation>%1 を起動できません: 検査済みのコピーを保持できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>UnpackingWait</name>
+    <message>
+        <location filename="../src/datafolder/UnpackingWait.cpp" line="+63"/>
+        <source>the unpacking did not finish within %1 s</source>
+        <translation>展開が %1 秒以内に終わりませんでした</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the unpacker ended on signal %1</source>
+        <translation>展開プログラムがシグナル %1 で終了しました</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the unpacker ended with status %1</source>
+        <translation>展開プログラムが終了ステータス %1 で終了しました</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the unpacker ended before the last file was out</source>
+        <translation>展開プログラムが最後のファイルを取り出す前に終了しました</translation>
     </message>
 </context>
 </TS>

@@ -254,7 +254,7 @@ wahadło, Spacja licznik okresu, Escape zamyka program.
 <context>
     <name>LinuxProcessLauncher</name>
     <message>
-        <location filename="../src/platform/linux/LinuxProcessLauncher.cpp" line="+404"/>
+        <location filename="../src/platform/linux/LinuxProcessLauncher.cpp" line="+436"/>
         <source>cannot start %1 from memory (%2) nor from a private copy (%3)</source>
         <extracomment>%1 is a program&apos;s name, %2 and %3 the system&apos;s reasons for each way of starting it.</extracomment>
         <translation>nie można uruchomić %1 ani z pamięci (%2), ani z prywatnej kopii (%3)</translation>
@@ -764,6 +764,29 @@ Qt %2</translation>
         <source>cannot start %1: its checked copy could not be kept</source>
         <extracomment>%1 is the data archive&apos;s file name.</extracomment>
         <translation>nie można uruchomić %1: nie udało się zachować jego sprawdzonej kopii</translation>
+    </message>
+</context>
+<context>
+    <name>UnpackingWait</name>
+    <message>
+        <location filename="../src/datafolder/UnpackingWait.cpp" line="+63"/>
+        <source>the unpacking did not finish within %1 s</source>
+        <translation>rozpakowywanie nie zakończyło się w ciągu %1 s</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the unpacker ended on signal %1</source>
+        <translation>program rozpakowujący zakończył się sygnałem %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the unpacker ended with status %1</source>
+        <translation>program rozpakowujący zakończył się ze stanem %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the unpacker ended before the last file was out</source>
+        <translation>program rozpakowujący zakończył się przed wypakowaniem ostatniego pliku</translation>
     </message>
 </context>
 </TS>

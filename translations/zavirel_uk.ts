@@ -254,7 +254,7 @@ the period counter, Escape ends the program.
 <context>
     <name>LinuxProcessLauncher</name>
     <message>
-        <location filename="../src/platform/linux/LinuxProcessLauncher.cpp" line="+404"/>
+        <location filename="../src/platform/linux/LinuxProcessLauncher.cpp" line="+436"/>
         <source>cannot start %1 from memory (%2) nor from a private copy (%3)</source>
         <extracomment>%1 is a program&apos;s name, %2 and %3 the system&apos;s reasons for each way of starting it.</extracomment>
         <translation>не вдається запустити %1 ні з пам’яті (%2), ні з особистої копії (%3)</translation>
@@ -764,6 +764,29 @@ Qt %2</translation>
         <source>cannot start %1: its checked copy could not be kept</source>
         <extracomment>%1 is the data archive&apos;s file name.</extracomment>
         <translation>не вдається запустити %1: його перевірену копію не вдалося зберегти</translation>
+    </message>
+</context>
+<context>
+    <name>UnpackingWait</name>
+    <message>
+        <location filename="../src/datafolder/UnpackingWait.cpp" line="+63"/>
+        <source>the unpacking did not finish within %1 s</source>
+        <translation>розпакування не завершилося за %1 с</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the unpacker ended on signal %1</source>
+        <translation>розпаковувач завершився за сигналом %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the unpacker ended with status %1</source>
+        <translation>розпаковувач завершився з кодом %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the unpacker ended before the last file was out</source>
+        <translation>розпаковувач завершився раніше, ніж було видобуто останній файл</translation>
     </message>
 </context>
 </TS>

@@ -253,7 +253,7 @@ the period counter, Escape ends the program.
 <context>
     <name>LinuxProcessLauncher</name>
     <message>
-        <location filename="../src/platform/linux/LinuxProcessLauncher.cpp" line="+404"/>
+        <location filename="../src/platform/linux/LinuxProcessLauncher.cpp" line="+436"/>
         <source>cannot start %1 from memory (%2) nor from a private copy (%3)</source>
         <extracomment>%1 is a program&apos;s name, %2 and %3 the system&apos;s reasons for each way of starting it.</extracomment>
         <translation>无法启动 %1：从内存启动失败（%2），从私有副本启动也失败（%3）</translation>
@@ -761,6 +761,29 @@ Qt %2</translation>
         <source>cannot start %1: its checked copy could not be kept</source>
         <extracomment>%1 is the data archive&apos;s file name.</extracomment>
         <translation>无法启动 %1：未能保留其已校验的副本</translation>
+    </message>
+</context>
+<context>
+    <name>UnpackingWait</name>
+    <message>
+        <location filename="../src/datafolder/UnpackingWait.cpp" line="+63"/>
+        <source>the unpacking did not finish within %1 s</source>
+        <translation>解包未在 %1 秒内完成</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the unpacker ended on signal %1</source>
+        <translation>解包程序因信号 %1 而结束</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the unpacker ended with status %1</source>
+        <translation>解包程序以状态 %1 结束</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the unpacker ended before the last file was out</source>
+        <translation>解包程序在最后一个文件解出之前就结束了</translation>
     </message>
 </context>
 </TS>
