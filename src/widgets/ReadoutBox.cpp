@@ -24,7 +24,7 @@ bool ReadoutBox::event(QEvent *event)
     return handled;
 }
 
-void ReadoutBox::paintEvent(QPaintEvent *event)
+void ReadoutBox::paintBox(QPaintEvent *event)
 {
     {
         QPainter painter(this);
@@ -32,6 +32,53 @@ void ReadoutBox::paintEvent(QPaintEvent *event)
         painter.fillRect(event->rect(), behind->palette().brush(QPalette::Window));
     }
     QLineEdit::paintEvent(event);
+}
+
+ReadoutBox::Look ReadoutBox::currentLook() const
+{
+    return {size(), devicePixelRatioF(), isEnabled(), isActiveWindow(), underMouse()};
+}
+
+QPixmap ReadoutBox::renderedLook()
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap look((QSizeF(size()) * ratio).toSize());
+    look.setDevicePixelRatio(ratio);
+    m_rendering = true;
+    render(&look, QPoint(), QRegion(rect()), QWidget::DrawChildren);
+    m_rendering = false;
+    return look;
+}
+
+void ReadoutBox::paintEvent(QPaintEvent *event)
+{
+    if (m_rendering || hasFocus() || hasSelectedText() || cursorPosition() != 0) {
+        paintBox(event);
+        return;
+    }
+    const Look look = currentLook();
+    if (look != m_look || m_looks.size() >= kKeptLooks) {
+        m_looks.clear();
+        m_look = look;
+    }
+    auto kept = m_looks.find(text());
+    if (kept == m_looks.end())
+        kept = m_looks.insert(text(), renderedLook());
+    QPainter painter(this);
+    painter.drawPixmap(QPoint(0, 0), *kept);
+}
+
+// What the box's look is painted from has changed.
+void ReadoutBox::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    m_looks.clear();
+}
+
+void ReadoutBox::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    m_looks.clear();
 }
 
 // The selection a box takes and drops with the focus is news to a screen
