@@ -50,9 +50,14 @@ QPixmap ReadoutBox::renderedLook()
     return look;
 }
 
+bool ReadoutBox::showsKeptLook() const
+{
+    return !hasFocus() && !hasSelectedText() && cursorPosition() == 0;
+}
+
 void ReadoutBox::paintEvent(QPaintEvent *event)
 {
-    if (m_rendering || hasFocus() || hasSelectedText() || cursorPosition() != 0) {
+    if (m_rendering || !showsKeptLook()) {
         paintBox(event);
         return;
     }
@@ -61,11 +66,26 @@ void ReadoutBox::paintEvent(QPaintEvent *event)
         m_looks.clear();
         m_look = look;
     }
-    auto kept = m_looks.find(text());
-    if (kept == m_looks.end())
-        kept = m_looks.insert(text(), renderedLook());
-    QPainter painter(this);
-    painter.drawPixmap(QPoint(0, 0), *kept);
+    const auto kept = m_looks.constFind(text());
+    if (kept != m_looks.cend()) {
+        QPainter painter(this);
+        painter.drawPixmap(QPoint(0, 0), *kept);
+        return;
+    }
+    paintBox(event);
+    // A widget cannot render itself while it paints: its look is kept just after.
+    if (!m_keepQueued) {
+        m_keepQueued = true;
+        QMetaObject::invokeMethod(this, &ReadoutBox::keepLook, Qt::QueuedConnection);
+    }
+}
+
+void ReadoutBox::keepLook()
+{
+    m_keepQueued = false;
+    if (!isVisible() || !showsKeptLook() || currentLook() != m_look || m_looks.contains(text()))
+        return;
+    m_looks.insert(text(), renderedLook());
 }
 
 // What the box's look is painted from has changed.

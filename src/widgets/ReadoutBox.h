@@ -29,6 +29,8 @@ protected:
 
 private:
     void paintBox(QPaintEvent *event);
+    bool showsKeptLook() const;
+    void keepLook();
     QPixmap renderedLook();
 
     // What the kept pictures were painted for; another look clears them.
@@ -48,4 +50,5 @@ private:
     QHash<QString, QPixmap> m_looks;
     Look m_look;
     bool m_rendering = false;
+    bool m_keepQueued = false;
 };
