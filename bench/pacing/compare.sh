@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")/../.." && pwd)
 commit=$1
 shift
 before=$here/build/pacing-before
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-4}
 launcher=
 if command -v ccache >/dev/null 2>&1; then
     launcher="-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
