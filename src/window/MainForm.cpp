@@ -17,8 +17,10 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
+#include <QPixmap>
 
 #include <chrono>
 
@@ -40,11 +42,17 @@ constexpr std::chrono::seconds kLagReportInterval{30};
 constexpr std::chrono::seconds kLagEndsAfter{1};
 const QString kFramesOnTime = QStringLiteral("Frames on time");
 
+// Read as what they are, by Qt's own PNG reader: a reader left to find the
+// format first loads every image-format plugin there is, to ask each whether
+// it reads the file.
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {ZAVIREL_WINDOW_ICON_SIZES})
-        icon.addFile(QStringLiteral(":/icons/zavirel-%1.png").arg(size), QSize(size, size));
+    for (int size : {ZAVIREL_WINDOW_ICON_SIZES}) {
+        QImageReader reader(QStringLiteral(":/icons/zavirel-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
