@@ -462,7 +462,7 @@ void LayoutTest::readoutLooksAsPaintedAfresh_data()
     for (const char *readout : {"edtNastUgol", "edtPeriod"}) {
         for (const char *change : {"none", "another value", "disabled", "palette"}) {
             QTest::addRow("%s, %s", readout, change)
-                << QString::fromLatin1(readout) << QStringLiteral("-17°") << QString::fromLatin1(change);
+                << QString::fromLatin1(readout) << QStringLiteral("-17\u00b0") << QString::fromLatin1(change);
         }
     }
 }
@@ -479,14 +479,18 @@ void LayoutTest::readoutLooksAsPaintedAfresh()
     QVERIFY(window);
     auto *box = window->findChild<ReadoutBox *>(readout);
     QVERIFY(box);
-    box->setText(value);
-    box->grab();
-    QCoreApplication::processEvents(); // the look is kept just after a paint
-
-    if (change == QLatin1String("another value")) {
-        box->setText(QStringLiteral("3°"));
+    // A value's look is kept once it is painted again, just after that paint.
+    const auto paintTwice = [box] {
+        box->grab();
         box->grab();
         QCoreApplication::processEvents();
+    };
+    box->setText(value);
+    paintTwice();
+
+    if (change == QLatin1String("another value")) {
+        box->setText(QStringLiteral("3\u00b0"));
+        paintTwice();
         box->setText(value);
     } else if (change == QLatin1String("disabled")) {
         box->setEnabled(false);

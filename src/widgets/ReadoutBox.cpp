@@ -73,8 +73,14 @@ void ReadoutBox::paintEvent(QPaintEvent *event)
         return;
     }
     paintBox(event);
-    // A widget cannot render itself while it paints: its look is kept just after.
-    if (!m_keepQueued) {
+    // A value is kept once it comes again (a start shows each readout's first
+    // value once); a widget cannot render itself while it paints, so its look
+    // is kept just after.
+    if (!m_seen.contains(text())) {
+        if (m_seen.size() >= kKeptLooks)
+            m_seen.clear();
+        m_seen.insert(text());
+    } else if (!m_keepQueued) {
         m_keepQueued = true;
         QMetaObject::invokeMethod(this, &ReadoutBox::keepLook, Qt::QueuedConnection);
     }

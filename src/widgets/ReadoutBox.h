@@ -3,13 +3,14 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QSet>
 
 // A read-only edit box that shows a value: narrower than most values, so it
 // keeps their start in view, whether the text is set by the program or the
 // box gets the keyboard focus (where a plain edit box would scroll to the end).
 //
 // A deviation readout changes with nearly every frame of a swing, through a
-// few dozen values: each value's look is painted once and kept, and shown
+// few dozen values: a value's look, once it comes again, is kept and shown
 // again as a picture, while the box has neither the focus nor a selection
 // (which a caret or a highlight would change) and shows its start.
 class ReadoutBox : public QLineEdit
@@ -48,6 +49,7 @@ private:
     // A period readout shows ever new values: the kept pictures are few.
     static constexpr int kKeptLooks = 64;
     QHash<QString, QPixmap> m_looks;
+    QSet<QString> m_seen; // values painted afresh once
     Look m_look;
     bool m_rendering = false;
     bool m_keepQueued = false;
