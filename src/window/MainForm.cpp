@@ -15,6 +15,7 @@
 
 #include "ui_TfrmMain.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -49,9 +50,15 @@ QIcon programIcon()
 {
     QIcon icon;
     for (int size : {ZAVIREL_WINDOW_ICON_SIZES}) {
-        QImageReader reader(QStringLiteral(":/icons/zavirel-%1.png").arg(size), "png");
+        // One that is not there is left out, as QIcon::addFile() would.
+        QFile file(QStringLiteral(":/icons/zavirel-%1.png").arg(size));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QImageReader reader(&file, "png");
         reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
