@@ -98,8 +98,17 @@ test: test-linux test-windows
 
 # The clang tree also holds the fuzz targets (tests/fuzz): the suite replays
 # each one's corpus there, under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-linux: test-deps build build-clang
-	cd $(BUILD_DIR) && ctest --output-on-failure
+# The gcc build's tests run side by side (each on X displays of its own), and
+# while the clang tree builds: they mostly wait on X servers and clocks.
+TEST_JOBS ?= $(JOBS)
+test-linux: test-deps build
+	$(MAKE) --no-print-directory -j2 --output-sync=target test-linux-gcc test-linux-clang
+
+.PHONY: test-linux-gcc test-linux-clang
+test-linux-gcc:
+	cd $(BUILD_DIR) && ctest -j $(TEST_JOBS) --output-on-failure
+
+test-linux-clang: build-clang
 	cd $(CLANG_BUILD_DIR) && ctest --output-on-failure -L fuzz
 
 # Runs each fuzz target for FUZZ_SECONDS on a scratch copy of its corpus, in
@@ -180,9 +189,12 @@ windows: windows-toolchain configure
 		-DZAVIREL_ZSTD_SOURCE="$$ZSTD_SOURCE"
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
 
-# The Windows build's tests, under Wine on the minimal platform.
+# The Windows build's tests, under Wine on the minimal platform, side by side:
+# each in a session and prefix of its own (windows/wine-prefix.sh), and they
+# mostly wait on Wine.
+WINE_TEST_JOBS ?= 4
 test-windows: windows-test-deps windows
-	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure
+	cd $(WINDOWS_BUILD_DIR) && ctest -j $(WINE_TEST_JOBS) --output-on-failure
 
 clean:
 	rm -rf $(BUILD_DIR) $(CLANG_BUILD_DIR) $(SANITIZE_BUILD_DIR) $(TSAN_BUILD_DIR) $(WINDOWS_BUILD_DIR)

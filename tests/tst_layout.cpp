@@ -195,6 +195,8 @@ private slots:
     void helpTextCoversNothing_data();
     void helpTextCoversNothing();
     void readoutCornersShowTheGroupBehind();
+    void readoutLooksAsPaintedAfresh_data();
+    void readoutLooksAsPaintedAfresh();
 
 private:
     std::unique_ptr<TfrmMain> createWindow();
@@ -487,6 +489,70 @@ void LayoutTest::readoutCornersShowTheGroupBehind()
         for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
             QCOMPARE(image.pixelColor(corner), behind);
     }
+}
+
+void LayoutTest::readoutLooksAsPaintedAfresh_data()
+{
+    QTest::addColumn<QString>("readout");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("change"); // what happens to the box between the two looks
+
+    for (const char *readout : {"edtNastUgol", "edtPeriod"}) {
+        for (const char *change : {"none", "another value", "disabled", "palette"}) {
+            QTest::addRow("%s, %s", readout, change)
+                << QString::fromLatin1(readout) << QStringLiteral("-17\u00b0") << QString::fromLatin1(change);
+        }
+    }
+}
+
+// A readout shows a value it has shown before from the look it kept of it:
+// that look is the one a fresh paint would give, whatever changed meanwhile.
+void LayoutTest::readoutLooksAsPaintedAfresh()
+{
+    QFETCH(QString, readout);
+    QFETCH(QString, value);
+    QFETCH(QString, change);
+
+    const auto window = createWindow();
+    QVERIFY(window);
+    auto *box = window->findChild<ReadoutBox *>(readout);
+    QVERIFY(box);
+    // A value's look is kept once it is painted again, just after that paint.
+    const auto paintTwice = [box] {
+        box->grab();
+        box->grab();
+        QCoreApplication::processEvents();
+    };
+    box->setText(value);
+    paintTwice();
+
+    if (change == QLatin1String("another value")) {
+        box->setText(QStringLiteral("3\u00b0"));
+        paintTwice();
+        box->setText(value);
+    } else if (change == QLatin1String("disabled")) {
+        box->setEnabled(false);
+    } else if (change == QLatin1String("palette")) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Text, Qt::red);
+        palette.setColor(QPalette::Base, Qt::yellow);
+        box->setPalette(palette);
+    }
+    const QImage shown = box->grab().toImage();
+
+    // The same box painted without any kept look: a twin, painted for the first time.
+    ReadoutBox fresh(box->parentWidget());
+    fresh.setGeometry(box->geometry());
+    fresh.setFont(box->font());
+    fresh.setReadOnly(box->isReadOnly());
+    fresh.setAlignment(box->alignment());
+    fresh.setFrame(box->hasFrame());
+    if (box->testAttribute(Qt::WA_SetPalette))
+        fresh.setPalette(box->palette());
+    fresh.setEnabled(box->isEnabled());
+    fresh.setText(box->text());
+    fresh.show();
+    QCOMPARE(shown, fresh.grab().toImage());
 }
 
 QTEST_MAIN(LayoutTest)

@@ -4,13 +4,14 @@
 # Under Wine, QtTest's redirected standard output is lost, so the results go
 # to a file, shown as they come (so what a test that hangs said is seen). The
 # DLLs come from the folders in ZAVIREL_WINE_DLL_DIRS (colon-separated, as on
-# Linux). Wine's prefix lives in the cache beside the toolchain; its first
+# Linux). ZAVIREL_WINE_SESSION names the test's session: a fresh prefix of
+# its own (windows/wine-prefix.sh), so that tests can run side by side.
+# Without it, the prefix lives in the cache beside the toolchain; its first
 # start takes half a minute.
 set -u
 program=$1
 shift
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/zavirel/windows
-export WINEPREFIX=${ZAVIREL_WINEPREFIX:-$cache/wine}
 export WINEDEBUG=${WINEDEBUG:--all}
 # No offer to install Mono or Gecko, which a test never needs.
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -22,7 +23,6 @@ for dir in ${ZAVIREL_WINE_DLL_DIRS:-}; do
 done
 IFS=$old_ifs
 export WINEPATH="$winepath"
-mkdir -p "$(dirname "$WINEPREFIX")"
 
 # Wine makes windows even for a program that shows none (Qt's event loop has
 # one): without a display of the caller's, an Xvfb of its own.
@@ -37,6 +37,17 @@ if [ -z "${DISPLAY:-}" ]; then
     [ -n "$number" ] || { echo "wine-test.sh: Xvfb did not start" >&2; exit 1; }
     export DISPLAY=":$number"
 fi
+
+if [ -n "${ZAVIREL_WINE_SESSION:-}" ]; then
+    WINEPREFIX=$("$(dirname "$0")/wine-prefix.sh" "$ZAVIREL_WINE_SESSION") || {
+        [ -n "$server" ] && kill "$server"
+        exit 1
+    }
+else
+    WINEPREFIX=${ZAVIREL_WINEPREFIX:-$cache/wine}
+fi
+export WINEPREFIX
+mkdir -p "$(dirname "$WINEPREFIX")"
 
 # Each test has a session of its own. Debian's Wine ends a session with its
 # last program, and a program started meanwhile joins the ending one, whose

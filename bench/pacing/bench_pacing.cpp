@@ -44,6 +44,7 @@
 #include <QPainter>
 #include <QWindow>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QThread>
@@ -58,6 +59,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
+#include <tuple>
 #include <map>
 #include <random>
 #include <string>
@@ -778,10 +780,15 @@ private:
     std::vector<pid_t> m_pids;
 };
 
-std::map<QString, QString> runCell(const QString &bench, const QStringList &args)
+std::map<QString, QString> runCell(const QString &bench, const QStringList &args, const QString &scale = QString())
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (!scale.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+        process.setProcessEnvironment(environment);
+    }
     process.start(bench, QStringList{QStringLiteral("cell")} + args);
     process.waitForFinished(-1);
     std::map<QString, QString> values;
@@ -946,6 +953,38 @@ int rate(int seconds, int rounds, const QString &other)
     return 0;
 }
 
+// The rows the swing is held to, each against its anchor, with its goal,
+// for both builds: medians over the rounds.
+void printGoals(const Row &searched, const std::map<QString, Row> &scaled, const std::vector<double> stops[2],
+                const Builds &builds)
+{
+    const auto cpu = [](const Row &row, int b) { return medianOf(row.cells[b], [](const Swing &c) { return c.cpuPercent(); }); };
+    const auto perFrame = [](const Row &row, int b) {
+        return medianOf(row.cells[b], [](const Swing &c) { return c.cpuMs * 1e3 / double(c.shown) / c.bareUs; });
+    };
+    const auto verdict = [](double value, double goal) { return value <= goal ? "met" : "not met"; };
+    std::printf("\nGoals (medians over the rounds; the anchor of each row beside it):\n");
+    std::printf("  %-46s %-30s %-12s %8s %8s\n", "figure", "anchor", "goal", qPrintable(builds.label[0]),
+                qPrintable(builds.label[1]));
+    std::printf("  %-46s %-30s %-12s %7.2f%% %7.2f%%  %s\n", "CPU while swinging after the search, scale 1", "-",
+                "< 3 % core", cpu(searched, 0), cpu(searched, 1), verdict(cpu(searched, 1), 3.0));
+    for (const auto &[scale, row] : scaled) {
+        const double ratios[2] = {cpu(row, 0) / cpu(searched, 0), cpu(row, 1) / cpu(searched, 1)};
+        std::printf("  %-46s %-30s %-12s %7.2fx %7.2fx  %s (%.2f%% core)\n",
+                    qPrintable(QStringLiteral("the same at scale ") + scale), "scale 1", "<= 1.2x", ratios[0], ratios[1],
+                    verdict(ratios[1], 1.2), cpu(row, 1));
+    }
+    std::printf("  %-46s %-30s %-12s %7.2fx %7.2fx  %s\n", "CPU per frame, after the search",
+                "bare Qt window, same pace", "<= 1.3x", perFrame(searched, 0), perFrame(searched, 1),
+                verdict(perFrame(searched, 1), 1.3));
+    for (const auto &[name, p, goal] : {std::tuple{"p50", 0.5, 0.5}, std::tuple{"p99", 0.99, 2.0}}) {
+        const double values[2] = {percentile(stops[0], p), percentile(stops[1], p)};
+        std::printf("  %-46s %-30s %-12s %6.3fms %6.3fms  %s\n",
+                    qPrintable(QStringLiteral("Stop, click to done, ") + QLatin1String(name)), "-",
+                    qPrintable(QStringLiteral("<= %1 ms").arg(goal)), values[0], values[1], verdict(values[1], goal));
+    }
+}
+
 // Runs every cell of the table once per round for both builds, the build
 // that goes first alternating from round to round, and prints medians.
 int compare(const QString &other, int seconds, int rounds)
@@ -967,6 +1006,9 @@ int compare(const QString &other, int seconds, int rounds)
     const int positions[] = {0, 2, 13, 40};
     const int loadedPositions[] = {2, 13, 40};
     std::map<int, Row> quiet, loaded;
+    // The searched position again on screens of more device pixels to the layout's one.
+    const QString kScales[] = {QStringLiteral("1.5"), QStringLiteral("2")};
+    std::map<QString, Row> scaled;
     std::vector<double> stops[2], steps[2];
     for (int round = 0; round < rounds; ++round) {
         const int first = round % 2;
@@ -975,6 +1017,13 @@ int compare(const QString &other, int seconds, int rounds)
                 const int b = (first + i) % 2;
                 addSwing(quiet[position], b,
                          runCell(builds.bench[b], {QStringLiteral("swing"), QString::number(position), secondsText}));
+            }
+        }
+        for (const QString &scale : kScales) {
+            for (int i = 0; i < 2; ++i) {
+                const int b = (first + i) % 2;
+                addSwing(scaled[scale], b, runCell(builds.bench[b], {QStringLiteral("swing"), QStringLiteral("0"), secondsText},
+                                                   scale));
             }
         }
         for (int i = 0; i < 2; ++i) {
@@ -1043,6 +1092,7 @@ int compare(const QString &other, int seconds, int rounds)
                 median(stops[0]), percentile(stops[0], 0.9), median(stops[1]), percentile(stops[1], 0.9));
     std::printf("  \"Set FPS\" checked -> first search step (40)      %6.3f %6.3f           %6.3f %6.3f\n",
                 median(steps[0]), percentile(steps[0], 0.9), median(steps[1]), percentile(steps[1], 0.9));
+    printGoals(quiet[0], scaled, stops, builds);
     std::printf("\nLoad average %s at the start, %s at the end\n", qPrintable(loadBefore), qPrintable(loadAverage()));
     return 0;
 }

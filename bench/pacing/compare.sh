@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")/../.." && pwd)
 commit=$1
 shift
 before=$here/build/pacing-before
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-4}
 launcher=
 if command -v ccache >/dev/null 2>&1; then
     launcher="-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
@@ -23,7 +23,9 @@ fi
 
 rm -rf "$before/src"
 mkdir -p "$before/src"
-git -C "$here" archive "$commit" | tar -x -C "$before/src"
+# Extracted as new files (-m): with the commit's times, sources older than the
+# objects of another commit built there before would not be built again.
+git -C "$here" archive "$commit" | tar -x -m -C "$before/src"
 cp "$here/bench/pacing/bench_pacing.cpp" "$before/src/bench/pacing/"
 # shellcheck disable=SC2086
 cmake -S "$before/src" -B "$before/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo $launcher >/dev/null

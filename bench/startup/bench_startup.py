@@ -216,6 +216,20 @@ def main():
         extra = statistics.median(unpack.cpu) - statistics.median(ready.cpu)
         print(f"  {prefix}program CPU spent on the unpacking (median difference): {extra * 1000:.1f} ms")
 
+    # The rows the program is held to, each against its anchor, with its goal.
+    form, floor = by_label["form (the window's form alone)"], by_label["text floor (anchor + a label)"]
+    goals = [("start -> window, data prepared", "program, data prepared", "wall", form, 1.05),
+             ("start -> window, unpacking", "program, unpacking", "wall", form, 1.15),
+             ("peak memory, data prepared", "program, data prepared", "rss", floor, 1.10)]
+    print("  Goals (median against its anchor; before: the other build):")
+    print(f"    {'figure':<34} {'anchor':<34} {'goal':>7} {'now':>7} {'before':>7}")
+    for figure, label, field, anchor_variant, goal in goals:
+        base = statistics.median(getattr(anchor_variant, field))
+        ratios = [statistics.median(getattr(by_label[prefix + label], field)) / base for prefix in unpacked]
+        before = f"{ratios[1]:6.2f}x" if len(ratios) > 1 else ""
+        met = "met" if ratios[0] <= goal else "not met"
+        print(f"    {figure:<34} {anchor_variant.label:<34} <={goal:4.2f}x {ratios[0]:6.2f}x {before:>7}  {met}")
+
 
 if __name__ == "__main__":
     main()

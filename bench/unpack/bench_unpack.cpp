@@ -16,6 +16,7 @@
 #include <fstream>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -169,6 +170,8 @@ int main(int argc, char **argv)
                 package.size(), static_cast<unsigned long long>(trailer.payload_offset),
                 static_cast<unsigned long long>(trailer.payload_size), ZV_TRAILER_SIZE);
     std::printf("runs               %d each, interleaved, fresh folder per run\n", runs);
+    constexpr double kGoal = 0.6;
+    double wallRatio = 0;
     for (const auto &[what, field] : {std::pair{"wall", &Timing::wall}, std::pair{"cpu", &Timing::cpu}}) {
         std::vector<double> s, b;
         for (const Timing &t : stub)
@@ -179,7 +182,12 @@ int main(int argc, char **argv)
         std::printf("%-4s Data.exe -y   median %.2f ms  mean %.2f ms  min %.2f ms\n", what, sm.median, sm.mean, sm.min);
         std::printf("%-4s bsdtar -xf    median %.2f ms  mean %.2f ms  min %.2f ms\n", what, bm.median, bm.mean, bm.min);
         std::printf("%-4s ratio         median %.2f  mean %.2f\n", what, sm.median / bm.median, sm.mean / bm.mean);
+        if (std::string_view(what) == "wall")
+            wallRatio = sm.median / bm.median;
     }
+    // The row the stub is held to: its wall time against bsdtar's on the same payload.
+    std::printf("goal               Data.exe -y against bsdtar -xf, wall median: %.2fx, goal <= %.2fx: %s\n", wallRatio,
+                kGoal, wallRatio <= kGoal ? "met" : "not met");
     for (const auto &[name, engine] : {std::pair{"C", ZV_SHA256_PORTABLE}, std::pair{"x86 SHA", ZV_SHA256_X86_SHA}}) {
         if (!zv_sha256_engine_available(engine))
             continue;

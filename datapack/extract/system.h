@@ -50,6 +50,15 @@ int zv_system_remove_tree(const char *name);
 /* Replaces whatever file lies at to. */
 int zv_system_rename(const char *from, const char *to);
 
+/* A file of the package, written one at a time: created new for writing
+ * with the package's permissions (never one that is there, never through a
+ * link), written at offsets, and closed with at least the given size (the
+ * rest a hole). Each returns 0, or -1 with the reason in errno, as the C
+ * library tells it. Closing after a failure only closes it. */
+int zv_system_create_file(const char *name);
+int zv_system_write_file(const void *data, size_t size, uint64_t offset);
+int zv_system_close_file(uint64_t size);
+
 /* This program's own file: opened (0, or -1), read at an offset (NULL, or
  * why not), and its end from offset on mapped (whereupon the file is closed;
  * NULL on failure). */

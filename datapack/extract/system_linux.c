@@ -126,6 +126,55 @@ int zv_system_rename(const char *from, const char *to)
     return rename(from, to);
 }
 
+/* Its own open() with the mode of the package's files, not libarchive's
+ * disk writer: that asks for the umask and the descriptor's flags, and looks
+ * at the folder, once more for each file. */
+static int out_file = -1;
+static uint64_t out_end = 0;
+
+int zv_system_create_file(const char *name)
+{
+    out_file = open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    out_end = 0;
+    return out_file < 0 ? -1 : 0;
+}
+
+int zv_system_write_file(const void *data, size_t size, uint64_t offset)
+{
+    const unsigned char *bytes = data;
+    while (size > 0) {
+        const ssize_t done = pwrite(out_file, bytes, size, (off_t)offset);
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done < 0)
+            return -1;
+        if (done == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        bytes += done;
+        size -= (size_t)done;
+        offset += (uint64_t)done;
+    }
+    if (offset > out_end)
+        out_end = offset;
+    return 0;
+}
+
+int zv_system_close_file(uint64_t size)
+{
+    int status = 0;
+    if (out_end < size && ftruncate(out_file, (off_t)size) != 0)
+        status = -1;
+    const int error = errno;
+    if (close(out_file) != 0 && status == 0)
+        status = -1;
+    else
+        errno = error;
+    out_file = -1;
+    return status;
+}
+
 static int own_file = -1;
 
 int zv_system_open_own_file(uint64_t *size)

@@ -5,8 +5,12 @@
 
 #include "system.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <io.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <string.h>
 #include <wchar.h>
 
@@ -202,6 +206,60 @@ int zv_system_rename(const char *from, const char *to)
     wchar_t w_from[kNameMax + 1];
     wchar_t w_to[kNameMax + 1];
     return MoveFileExW(wide(from, w_from), wide(to, w_to), MOVEFILE_REPLACE_EXISTING) ? 0 : -1;
+}
+
+/* The C library's own calls, whose reasons read as the other systems' do. */
+static int out_file = -1;
+static uint64_t out_end = 0;
+
+int zv_system_create_file(const char *name)
+{
+    wchar_t w[kNameMax + 1];
+    out_file = _wopen(wide(name, w), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    out_end = 0;
+    return out_file < 0 ? -1 : 0;
+}
+
+int zv_system_write_file(const void *data, size_t size, uint64_t offset)
+{
+    if (_lseeki64(out_file, (__int64)offset, SEEK_SET) < 0)
+        return -1;
+    const unsigned char *bytes = data;
+    while (size > 0) {
+        const unsigned chunk = size > (1u << 30) ? (1u << 30) : (unsigned)size;
+        const int done = _write(out_file, bytes, chunk);
+        if (done < 0)
+            return -1;
+        if (done == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        bytes += done;
+        size -= (size_t)done;
+        offset += (uint64_t)done;
+    }
+    if (offset > out_end)
+        out_end = offset;
+    return 0;
+}
+
+int zv_system_close_file(uint64_t size)
+{
+    int status = 0;
+    if (out_end < size) {
+        const errno_t error = _chsize_s(out_file, (__int64)size);
+        if (error != 0) {
+            errno = error;
+            status = -1;
+        }
+    }
+    const int error = errno;
+    if (_close(out_file) != 0 && status == 0)
+        status = -1;
+    else
+        errno = error;
+    out_file = -1;
+    return status;
 }
 
 static HANDLE own_file = INVALID_HANDLE_VALUE;

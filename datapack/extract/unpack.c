@@ -11,6 +11,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <errno.h>
 #include <inttypes.h>
 #include <stdarg.h>
 #include <stdio.h>
@@ -74,16 +75,6 @@ static const char *printable(const char *name)
     return text;
 }
 
-/* Why libarchive failed: the system's word for it where there is one
- * ("No space left on device"), else libarchive's own. */
-static const char *reason(struct archive *a)
-{
-    if (archive_errno(a) > 0)
-        return strerror(archive_errno(a));
-    const char *text = archive_error_string(a);
-    return text ? text : "unknown error";
-}
-
 /* Only plain regular files named without any path may come out of the package. */
 static const char *refusal_reason(struct archive_entry *entry)
 {
@@ -99,11 +90,13 @@ static const char *refusal_reason(struct archive_entry *entry)
     return NULL;
 }
 
-/* Every status but ARCHIVE_OK from the disk writer is a failure: a failed
- * write() comes back as ARCHIVE_WARN, and the file would be padded to its
- * full size with zeros when finished. */
-static int copy_entry_data(struct archive *reader, struct archive *writer, const char *name, const char *partial,
-                           uint64_t *written)
+/* Why writing a file failed, as the C library tells it. */
+static const char *file_reason(void)
+{
+    return strerror(errno);
+}
+
+static int copy_entry_data(struct archive *reader, const char *name, const char *partial, uint64_t *written)
 {
     const void *block;
     size_t size;
@@ -115,8 +108,8 @@ static int copy_entry_data(struct archive *reader, struct archive *writer, const
             return zv_extract_fail("refusing %s: the pictures would take more than %" PRIu64 " bytes", printable(name),
                                    kBudget);
         *written += size;
-        if (archive_write_data_block(writer, block, size, offset) != ARCHIVE_OK)
-            return zv_extract_fail("cannot write %s: %s", printable(name), reason(writer));
+        if (zv_system_write_file(block, size, (uint64_t)offset) != 0)
+            return zv_extract_fail("cannot write %s: %s", printable(name), file_reason());
     }
     if (r != ARCHIVE_EOF)
         return zv_extract_fail("damaged payload at %s: %s", printable(name), archive_error_string(reader));
@@ -147,13 +140,9 @@ static int unpack_entries(struct archive *reader)
     if (sweep_leftovers() != 0)
         return 1;
 
-    struct archive *writer = archive_write_disk_new();
-    archive_write_disk_set_options(writer, ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT
-                                               | ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS
-                                               | ARCHIVE_EXTRACT_SAFE_WRITES);
     char partial[kNameMax + 1];
     uint64_t declared = 0; /* sizes in the headers so far */
-    uint64_t written = 0;  /* bytes handed to the disk writer so far */
+    uint64_t written = 0;  /* bytes written so far */
     size_t entries = 0;
     int status = 0;
 
@@ -191,19 +180,18 @@ static int unpack_entries(struct archive *reader)
             status = zv_extract_fail("refusing entry \"%s\": name too long", printable(name));
             break;
         }
-        /* name points into the entry; keep a copy before renaming the entry. */
+        /* name points into the entry, which the next header replaces. */
         char final_name[kNameMax + 1];
         snprintf(final_name, sizeof final_name, "%s", name);
-        archive_entry_set_pathname(entry, partial);
-        archive_entry_set_perm(entry, 0644);
 
-        if (archive_write_header(writer, entry) != ARCHIVE_OK) {
-            status = zv_extract_fail("cannot create %s: %s", printable(final_name), reason(writer));
-        } else if ((status = copy_entry_data(reader, writer, final_name, partial, &written)) != 0) {
+        /* A plain name lies in data itself: nothing on the way to it can be a link. */
+        if (zv_system_create_file(partial) != 0) {
+            status = zv_extract_fail("cannot create %s: %s", printable(final_name), file_reason());
+        } else if ((status = copy_entry_data(reader, final_name, partial, &written)) != 0) {
             /* Only closes the file now: it goes anyway. */
-            archive_write_finish_entry(writer);
-        } else if (archive_write_finish_entry(writer) != ARCHIVE_OK) {
-            status = zv_extract_fail("cannot finish %s: %s", printable(final_name), reason(writer));
+            zv_system_close_file(0);
+        } else if (zv_system_close_file((uint64_t)size) != 0) {
+            status = zv_extract_fail("cannot finish %s: %s", printable(final_name), file_reason());
         } else if (zv_system_rename(partial, final_name) != 0) {
             status = zv_extract_fail("cannot rename %s into place: %s", printable(final_name), zv_system_error());
         }
@@ -213,7 +201,6 @@ static int unpack_entries(struct archive *reader)
         }
     }
 
-    archive_write_free(writer);
     return status;
 }
 

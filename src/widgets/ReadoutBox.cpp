@@ -24,7 +24,7 @@ bool ReadoutBox::event(QEvent *event)
     return handled;
 }
 
-void ReadoutBox::paintEvent(QPaintEvent *event)
+void ReadoutBox::paintBox(QPaintEvent *event)
 {
     {
         QPainter painter(this);
@@ -32,6 +32,79 @@ void ReadoutBox::paintEvent(QPaintEvent *event)
         painter.fillRect(event->rect(), behind->palette().brush(QPalette::Window));
     }
     QLineEdit::paintEvent(event);
+}
+
+ReadoutBox::Look ReadoutBox::currentLook() const
+{
+    return {size(), devicePixelRatioF(), isEnabled(), isActiveWindow(), underMouse()};
+}
+
+QPixmap ReadoutBox::renderedLook()
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap look((QSizeF(size()) * ratio).toSize());
+    look.setDevicePixelRatio(ratio);
+    m_rendering = true;
+    render(&look, QPoint(), QRegion(rect()), QWidget::DrawChildren);
+    m_rendering = false;
+    return look;
+}
+
+bool ReadoutBox::showsKeptLook() const
+{
+    return !hasFocus() && !hasSelectedText() && cursorPosition() == 0;
+}
+
+void ReadoutBox::paintEvent(QPaintEvent *event)
+{
+    if (m_rendering || !showsKeptLook()) {
+        paintBox(event);
+        return;
+    }
+    const Look look = currentLook();
+    if (look != m_look || m_looks.size() >= kKeptLooks) {
+        m_looks.clear();
+        m_look = look;
+    }
+    const auto kept = m_looks.constFind(text());
+    if (kept != m_looks.cend()) {
+        QPainter painter(this);
+        painter.drawPixmap(QPoint(0, 0), *kept);
+        return;
+    }
+    paintBox(event);
+    // A value is kept once it comes again (a start shows each readout's first
+    // value once); a widget cannot render itself while it paints, so its look
+    // is kept just after.
+    if (!m_seen.contains(text())) {
+        if (m_seen.size() >= kKeptLooks)
+            m_seen.clear();
+        m_seen.insert(text());
+    } else if (!m_keepQueued) {
+        m_keepQueued = true;
+        QMetaObject::invokeMethod(this, &ReadoutBox::keepLook, Qt::QueuedConnection);
+    }
+}
+
+void ReadoutBox::keepLook()
+{
+    m_keepQueued = false;
+    if (!isVisible() || !showsKeptLook() || currentLook() != m_look || m_looks.contains(text()))
+        return;
+    m_looks.insert(text(), renderedLook());
+}
+
+// What the box's look is painted from has changed.
+void ReadoutBox::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    m_looks.clear();
+}
+
+void ReadoutBox::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    m_looks.clear();
 }
 
 // The selection a box takes and drops with the focus is news to a screen

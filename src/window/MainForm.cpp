@@ -16,10 +16,13 @@
 
 #include "ui_TfrmMain.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
+#include <QPixmap>
 
 #include <algorithm>
 #include <chrono>
@@ -45,11 +48,23 @@ constexpr std::chrono::seconds kLagEndsAfter{1};
 //: Status text and speech: the lag has ended.
 const char *const kFramesOnTime = QT_TRANSLATE_NOOP("TfrmMain", "Frames on time");
 
+// Read as what they are, by Qt's own PNG reader: a reader left to find the
+// format first loads every image-format plugin there is, to ask each whether
+// it reads the file.
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {ZAVIREL_WINDOW_ICON_SIZES})
-        icon.addFile(QStringLiteral(":/icons/zavirel-%1.png").arg(size), QSize(size, size));
+    for (int size : {ZAVIREL_WINDOW_ICON_SIZES}) {
+        // One that is not there is left out, as QIcon::addFile() would.
+        QFile file(QStringLiteral(":/icons/zavirel-%1.png").arg(size));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QImageReader reader(&file, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 

@@ -8,8 +8,6 @@
 
 #include <xcb/xcb.h>
 
-#include <poll.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -18,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -182,40 +181,21 @@ std::optional<Extents> frameExtentsOf(xcb_connection_t *c, xcb_window_t window, 
 }
 
 // Asks the window manager what frame it would give the window and waits a
-// moment for the answer, on a connection of our own: its events are ours,
-// not Qt's.
-std::optional<Extents> requestFrameExtents(xcb_window_t window)
+// moment for the answer, on Qt's own connection: a second connection costs
+// more than the wait. Qt reads that connection's events, so the answer is
+// looked for in the property itself, which the window manager sets at once.
+std::optional<Extents> requestFrameExtents(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property)
 {
-    struct Disconnect
-    {
-        void operator()(xcb_connection_t *c) const { xcb_disconnect(c); }
-    };
-    const std::unique_ptr<xcb_connection_t, Disconnect> own(xcb_connect(nullptr, nullptr));
-    xcb_connection_t *c = own.get();
-    if (xcb_connection_has_error(c))
-        return std::nullopt;
-    const xcb_atom_t property = internAtom(c, "_NET_FRAME_EXTENTS");
-    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &events);
     sendToWindowManager(c, window, internAtom(c, "_NET_REQUEST_FRAME_EXTENTS"), {});
-    xcb_flush(c);
-
-    // A window manager answers at once; one that is stuck must not hold the window back long.
+    // One that is stuck must not hold the window back long.
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(500);
     while (!xcb_connection_has_error(c)) {
-        while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
-            const bool answer = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
-                                && reinterpret_cast<xcb_property_notify_event_t *>(event)->atom == property;
-            std::free(event);
-            if (answer)
-                return frameExtentsOf(c, window, property);
-        }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0)
+        if (std::optional<Extents> extents = frameExtentsOf(c, window, property))
+            return extents;
+        if (Clock::now() >= deadline)
             break;
-        pollfd connection{xcb_get_file_descriptor(c), POLLIN, 0};
-        poll(&connection, 1, int(left));
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return std::nullopt;
 }
@@ -373,9 +353,10 @@ QMargins X11DesktopWindows::frameExtents(QWidget *widget) const
     if (!c)
         return {};
     const auto window = xcb_window_t(widget->window()->winId());
-    std::optional<Extents> extents = frameExtentsOf(c, window, internAtom(c, "_NET_FRAME_EXTENTS"));
+    const xcb_atom_t property = internAtom(c, "_NET_FRAME_EXTENTS");
+    std::optional<Extents> extents = frameExtentsOf(c, window, property);
     if (!extents && windowManagerSupports(c, "_NET_REQUEST_FRAME_EXTENTS"))
-        extents = requestFrameExtents(window);
+        extents = requestFrameExtents(c, window, property);
     if (!extents)
         return {};
     // A frame pixel short would put the frame's edge off the screen; one over, a pixel from it.
