@@ -36,9 +36,18 @@ void endWhenConnectingFails(void (*)())
 {
 }
 
+void endWhenLost(void (*)())
+{
+}
+
 bool lost()
 {
     return false;
+}
+
+const char *name()
+{
+    return "Windows";
 }
 
 } // namespace DesktopDisplay

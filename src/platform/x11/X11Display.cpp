@@ -1,4 +1,4 @@
-#include "Display.h"
+#include "X11Display.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -23,7 +23,7 @@ int brokenWhileConnecting(Display *)
 
 } // namespace
 
-namespace DesktopDisplay {
+namespace X11Display {
 
 bool reachable()
 {
@@ -35,9 +35,6 @@ bool reachable()
 
 bool ensureAvailable()
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb"))
-        return true; // someone chose another platform on purpose (tests use "offscreen")
     qputenv("QT_QPA_PLATFORM", "xcb");
     // A write to a display that has gone must fail, so that the loss is
     // noticed and told, rather than end the program by SIGPIPE on the spot.
@@ -48,7 +45,7 @@ bool ensureAvailable()
     if (!ok) {
         const QByteArray display = qgetenv("DISPLAY");
         std::fprintf(stderr, "zavirel: cannot open the X11 display%s%s%s; Zavirel needs an X11 display "
-                     "(under Wayland, XWayland)\n",
+                     "or a Wayland one (with Qt's Wayland plugin)\n",
                      display.isEmpty() ? " (DISPLAY is not set" : " \"", display.constData(),
                      display.isEmpty() ? ")" : "\"");
     }
@@ -70,4 +67,4 @@ bool lost()
     return connection && xcb_connection_has_error(connection) != 0;
 }
 
-} // namespace DesktopDisplay
+} // namespace X11Display
