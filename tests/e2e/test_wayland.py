@@ -5,6 +5,7 @@ through the accessibility bus, by the actions its controls offer.
 The rounds of the races run ZAVIREL_WAYLAND_ROUNDS times (5 by default); a run of 100 is the
 measure. ZAVIREL_WAYLAND_SHOTS names a folder for screenshots at scale 2 and at 1.5."""
 
+import collections
 import itertools
 import os
 import random
@@ -113,11 +114,7 @@ class CompositorTest(harness.DesktopTest):
 class WaylandTest(CompositorTest):
     def test_starts_natively_swings_counts_and_exits(self):
         program = self.start_up()
-        # Native: Qt's Wayland platform, with no X display to fall back on.
-        with open(f"/proc/{program.process.pid}/maps") as maps:
-            self.assertIn("libqwayland", maps.read())
         self.assertNotIn("DISPLAY", self.desktop.env())
-
         readout = program.named("The true deviation (degrees)", role=Atspi.Role.TEXT)
         self.assertEqual(text_of(readout), "0°")
         press(button(program, "Start"))
@@ -138,16 +135,44 @@ class WaylandTest(CompositorTest):
         press(button(program, "Exit"))
         self.assert_ended_cleanly(program)
 
+    def test_the_platform_chosen(self):
+        """Natively where the session is a Wayland one; X11 where the user asks for it, and where
+        the compositor cannot be reached but an X display can (XWayland left behind)."""
+        x11 = harness.Desktop()
+        self.addCleanup(x11.close)
+        for name, env, plugin in (
+                ("the session's", {}, "libqwayland"),
+                ("asked for X11", {"DISPLAY": x11.display, "QT_QPA_PLATFORM": "xcb"}, "libqxcb"),
+                ("no compositor", {"DISPLAY": x11.display, "WAYLAND_DISPLAY": "zavirel-none"}, "libqxcb"),
+                ("a Wayland session's type", {"WAYLAND_DISPLAY": "", "XDG_SESSION_TYPE": "wayland"}, None),
+                ("no runtime folder", {"XDG_RUNTIME_DIR": ""}, None)):
+            with self.subTest(name):
+                self.install()
+                program = self.start(env=env)
+                if plugin is None:
+                    # Nothing to connect to, and no X display: said so in one line.
+                    self.assertEqual(program.wait_exit(), 1)
+                    self.assertRegex(program.stderr.decode(), r"^zavirel: cannot connect to the Wayland display .*\n$")
+                    self.assertEqual(self.folder(), AT_REST)
+                    continue
+                frame(program, "Zavirel")
+                with open(f"/proc/{program.process.pid}/maps") as maps:
+                    self.assertIn(plugin, maps.read())
+                press(button(program, "Exit"))
+                self.assert_ended_cleanly(program)
+
     def test_a_second_copy_in_either_folder_is_refused(self):
         first = self.start_up()
         other = tempfile.mkdtemp(prefix="zavirel-e2e-")
         self.addCleanup(shutil.rmtree, other, True)
         shutil.copy2(harness.ARGS.program, os.path.join(other, "zavirel"))
         shutil.copy2(harness.ARGS.archive, os.path.join(other, "Data.qlx"))
-        for folder in (self.workdir, other):
-            with self.subTest(folder=folder):
-                second = harness.Program(self.desktop, folder, ["./zavirel"],
-                                         env={"XDG_ACTIVATION_TOKEN": "zavirel-test-token"})
+        for folder, platform in ((self.workdir, None), (other, None), (other, "wayland")):
+            with self.subTest(folder=folder, platform=platform):
+                env = {"XDG_ACTIVATION_TOKEN": "zavirel-test-token"}
+                if platform:
+                    env["QT_QPA_PLATFORM"] = platform
+                second = harness.Program(self.desktop, folder, ["./zavirel"], env=env)
                 self.programs.append(second)
                 frame(second, "Error")
                 press(button(second, "OK"))
@@ -204,9 +229,15 @@ class WaylandTest(CompositorTest):
         print(f"\ntwo folders started together on Wayland: {ROUNDS} rounds, both ran {both_ran} times")
         self.assertEqual(both_ran, 0)
 
-    def assert_display_loss(self, program):
+    def assert_display_loss(self, program, before_connecting=False):
+        """Status 1 and the one line; gone before the program reached it, the line says so."""
         self.assertEqual(program.wait_exit(30), 1, program.stderr.decode())
-        self.assertEqual(program.stderr.decode(), LOSS)
+        said = program.stderr.decode()
+        if before_connecting and said.startswith("zavirel: cannot connect to the Wayland display "):
+            self.assertRegex(said, r"^[^\n]*\n$")
+            return "cannot connect"
+        self.assertEqual(said, LOSS)
+        return "went away"
 
     def is_prepared(self):
         """What a run cut short leaves, which the next start takes up: Data.exe and what was unpacked."""
@@ -215,18 +246,25 @@ class WaylandTest(CompositorTest):
             name in ("Data.exe", "zavirel", "data") or name.startswith("data/") for name in names)
 
     def test_the_compositor_ending_while_swinging_runs_exit(self):
-        program = self.start_up()
-        readout = program.named("The true deviation (degrees)", role=Atspi.Role.TEXT)
-        press(button(program, "Start"))
-        wait_for(lambda: text_of(readout) != "0°", what="the pendulum to swing")
-        self.desktop.kill()
-        self.assert_display_loss(program)
-        self.assertEqual(self.folder(), AT_REST)
+        """Natively however it was chosen: by the session, or by the user's QT_QPA_PLATFORM."""
+        for platform in (None, "wayland", "wayland;xcb"):
+            with self.subTest(platform=platform):
+                self.restart_compositor()
+                self.install()
+                program = self.start(env={"QT_QPA_PLATFORM": platform} if platform else None)
+                frame(program, "Zavirel")
+                readout = program.named("The true deviation (degrees)", role=Atspi.Role.TEXT)
+                press(button(program, "Start"))
+                wait_for(lambda: text_of(readout) != "0°", what="the pendulum to swing")
+                self.desktop.kill()
+                self.assert_display_loss(program)
+                self.assertEqual(self.folder(), AT_REST)
 
     def test_the_compositor_ending_at_any_moment_of_start_up(self):
         """Status 1 and one line, the folder at rest or prepared for the next start."""
         chance = random.Random(os.environ.get("ZAVIREL_SEED"))
         left_prepared = 0
+        said = collections.Counter()
         for _ in range(ROUNDS):
             self.restart_compositor()
             for name in os.listdir(self.workdir):
@@ -236,7 +274,7 @@ class WaylandTest(CompositorTest):
             program = self.start()
             time.sleep(chance.uniform(0, 0.6))
             self.desktop.kill()
-            self.assert_display_loss(program)
+            said[self.assert_display_loss(program, before_connecting=True)] += 1
             if self.folder() != AT_REST:
                 left_prepared += 1
                 self.assertTrue(self.is_prepared(), self.folder())
@@ -244,7 +282,8 @@ class WaylandTest(CompositorTest):
             program.kill()
             self.programs.remove(program)
         print(f"\nthe compositor gone during start-up: {ROUNDS} rounds, status 1 and one line each,"
-              f" the folder left prepared {left_prepared} times")
+              f" the folder left prepared {left_prepared} times"
+              + "".join(f", \"{line}\" {count} times" for line, count in sorted(said.items())))
 
 
 class ScaleTest(CompositorTest):

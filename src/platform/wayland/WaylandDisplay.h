@@ -12,17 +12,17 @@ bool offered();
 // error, when asked to, when it does not open.
 bool ensureAvailable(bool sayWhy);
 
-// True while that first connection stands: the compositor is there.
+// True while the compositor has hung up none of the program's connections,
+// the first nor Qt's.
 bool reachable();
 
 // Once the application object is made: calls `end` on the UI thread the
-// moment the compositor hangs up the first connection. That connection is
-// older than Qt's, and a compositor that ends closes its clients in the
-// order they came, so this comes ahead of Qt, which ends the process at
-// once (after a message) when its own connection breaks.
+// moment the compositor hangs up the first connection, often ahead of Qt,
+// which ends the process at once (after a message) when its own breaks.
 void endWhenLost(void (*end)());
 
-// True once the first connection has been hung up. Any thread may ask.
+// The opposite of reachable(), once the application object is made. Any
+// thread may ask.
 bool lost();
 
 } // namespace WaylandDisplay
