@@ -56,8 +56,10 @@ class Compositor:
         env["LANG"] = env["LC_ALL"] = "C.UTF-8"
         return env
 
-    def kill(self):
-        self.server.kill()
+    def kill(self, how=signal.SIGKILL):
+        """Ends the compositor: killed outright, or told to end (SIGTERM), when it closes its
+        clients one by one."""
+        self.server.send_signal(how)
         self.server.wait(10)
 
     def screenshot(self, path):
@@ -263,6 +265,11 @@ class WaylandTest(CompositorTest):
     def test_the_compositor_ending_at_any_moment_of_start_up(self):
         """Status 1 and one line, the folder at rest or prepared for the next start."""
         chance = random.Random(os.environ.get("ZAVIREL_SEED"))
+        for how in (signal.SIGKILL, signal.SIGTERM):
+            with self.subTest(how.name):
+                self.end_compositor_during_start_up(chance, how)
+
+    def end_compositor_during_start_up(self, chance, how):
         left_prepared = 0
         said = collections.Counter()
         for _ in range(ROUNDS):
@@ -272,8 +279,9 @@ class WaylandTest(CompositorTest):
                 shutil.rmtree(path) if os.path.isdir(path) and not os.path.islink(path) else os.remove(path)
             self.install()
             program = self.start()
-            time.sleep(chance.uniform(0, 0.6))
-            self.desktop.kill()
+            # Half the rounds within the unpacking's first moments (it takes some 30 ms here).
+            time.sleep(chance.uniform(0, chance.choice((0.05, 0.5))))
+            self.desktop.kill(how)
             said[self.assert_display_loss(program, before_connecting=True)] += 1
             if self.folder() != AT_REST:
                 left_prepared += 1
@@ -281,7 +289,7 @@ class WaylandTest(CompositorTest):
             self.assertEqual(processes_in(self.workdir), [])
             program.kill()
             self.programs.remove(program)
-        print(f"\nthe compositor gone during start-up: {ROUNDS} rounds, status 1 and one line each,"
+        print(f"\nthe compositor ended by {how.name} during start-up: {ROUNDS} rounds, status 1 and one line each,"
               f" the folder left prepared {left_prepared} times"
               + "".join(f", \"{line}\" {count} times" for line, count in sorted(said.items())))
 
