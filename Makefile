@@ -150,9 +150,13 @@ test-tsan: test-deps
 
 # --- Windows: cross-compiled here, run under Wine --------------------------
 WINDOWS_BUILD_DIR ?= build-windows
-# The toolchain's builds run under nice at two jobs at most: the first takes
-# half an hour or more (Qt), later ones reuse the cache (windows/toolchain.sh).
-WINDOWS_JOBS ?= $(shell [ $(JOBS) -gt 2 ] && echo 2 || echo $(JOBS))
+# The toolchain's builds run under nice on the machine's cores (JOBS), as many
+# as its memory holds: compiling Qt takes up to 2 GiB a job, so one job per
+# 2 GiB available, one at least. The first takes half an hour or more (Qt),
+# later ones reuse the cache (windows/toolchain.sh).
+WINDOWS_JOBS ?= $(shell byMemory=$$(awk '/^MemAvailable:/ { print int($$2 / 2097152) }' /proc/meminfo 2>/dev/null); \
+	[ "$${byMemory:-0}" -ge 1 ] 2>/dev/null || byMemory=1; \
+	[ $$byMemory -lt $(JOBS) ] && echo $$byMemory || echo $(JOBS))
 
 windows-toolchain: windows-deps
 	JOBS=$(WINDOWS_JOBS) windows/toolchain.sh

@@ -18,6 +18,14 @@ if(ZAVIREL_SANITIZE)
     if(ZAVIREL_SANITIZE MATCHES "thread")
         set(ZAVIREL_SANITIZE_TEST_ENVIRONMENT "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan/qt.supp")
     endif()
+    # gcc links AddressSanitizer's runtime as a shared library, which must be
+    # the first one loaded: a test that preloads a library of its own into the
+    # program (libfaketime) puts this one before it (ZAVIREL_SANITIZER_RUNTIME).
+    if(ZAVIREL_SANITIZE MATCHES "address" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+                        OUTPUT_VARIABLE ZAVIREL_SANITIZER_RUNTIME OUTPUT_STRIP_TRAILING_WHITESPACE)
+        list(APPEND ZAVIREL_SANITIZE_TEST_ENVIRONMENT "ZAVIREL_SANITIZER_RUNTIME=${ZAVIREL_SANITIZER_RUNTIME}")
+    endif()
 endif()
 
 function(zavirel_unsanitized target)

@@ -29,6 +29,9 @@ set(ZAVIREL_DOUBLE_SIZE_MARK @2x)
 # it deletes at exit.
 set(ZAVIREL_SKIP_MARKER z.ico)
 set(ZAVIREL_LOADED_MARKER zloaded.qlx)
+# The stub writes each file as "." + its name + this, and renames it into
+# place once whole; exit deletes what a stopped unpacking left so.
+set(ZAVIREL_PARTIAL_SUFFIX .unpacking)
 
 # The name of a picture at twice the resolution.
 function(zavirel_double_size_name name out)

@@ -12,6 +12,7 @@
 #include "SystemDoubles.h"
 #include "TestServices.h"
 #include "FileSystem.h"
+#include "ForwardingLauncher.h"
 #include "ProcessLauncher.h"
 #include "TerminationSignals.h"
 
@@ -30,6 +31,41 @@ QByteArray readAll(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Rewrites the archive just before it is started, after the program has
+// checked it: in place (the file the program holds open changes under it)
+// or by a new file put under its name.
+class RewrittenBeforeStart final : public ForwardingLauncher
+{
+public:
+    RewrittenBeforeStart(ProcessLauncher &real, bool inPlace)
+        : ForwardingLauncher(real)
+        , m_inPlace(inPlace)
+    {
+    }
+
+    // Run, it leaves its mark in the working folder and unpacks nothing.
+    static QByteArray crafted() { return QByteArrayLiteral("#!/bin/sh\n: > crafted-ran\nexit 0\n"); }
+
+    qint64 start(const ProgramImage *image, const OpenFile &file, const QByteArray &name,
+                 const QList<QByteArray> &arguments) override
+    {
+        const QString path = m_inPlace ? QStringLiteral("Data.exe") : QStringLiteral("Data.new");
+        QFile rewritten(path);
+        // Where the system keeps an open program from being written (Windows), nothing changes.
+        if (rewritten.open(QIODevice::WriteOnly)) {
+            rewritten.write(crafted());
+            rewritten.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            rewritten.close();
+            if (!m_inPlace)
+                QFile::rename(path, QStringLiteral("Data.exe")) || QFile::remove(path);
+        }
+        return m_real.start(image, file, name, arguments);
+    }
+
+private:
+    const bool m_inPlace;
+};
 
 QStringList everyPicture()
 {
@@ -53,11 +89,20 @@ private slots:
     void everyEndingCleansUp();
     void endingDuringAStartUpReport_data();
     void endingDuringAStartUpReport();
+    void stoppedUnpacker_data();
+    void stoppedUnpacker();
+    void whatRunsIsWhatWasChecked_data();
+    void whatRunsIsWhatWasChecked();
     void cleanUpOnItsOwn_data();
     void cleanUpOnItsOwn();
+    void anotherUsersFiles_data();
+    void anotherUsersFiles();
+    void cleanUpLeavesOthersFiles_data();
+    void cleanUpLeavesOthersFiles();
 
 private:
     QByteArray prepareFolder(DataFolder &folder, const QStringList &setup);
+    void shareFolder(DataFolder &folder, const QStringList &shares);
 
     QString m_unmade; // why a file the row asks for is not there: the system has no such thing
 };
@@ -239,6 +284,11 @@ void DataPackageTest::startUp()
         QVERIFY(!ui.imgTormKoeff->image().isNull());
     } else {
         QCOMPARE(services.session.errors, QStringList{FatalReportText(message)});
+        // The reason said goes where the user looks as well: the box's details.
+        const QString reason = QString::fromUtf8(said).trimmed().mid(int(qstrlen("zavirel: ")));
+        if (!said.isEmpty())
+            QVERIFY2(services.session.details.value(0).split('\n').contains(reason),
+                     qPrintable(services.session.details.value(0)));
         QCOMPARE(services.session.endings, QList<int>{0}); // at once, nothing cleaned up
         QVERIFY(!window); // and no worker made
     }
@@ -375,6 +425,103 @@ void DataPackageTest::endingDuringAStartUpReport()
     QTRY_VERIFY(SystemDoubles::noChildLeft());
 }
 
+void DataPackageTest::stoppedUnpacker_data()
+{
+    QTest::addColumn<int>("ending"); // 0: none; the wait for the unpacking runs out
+    QTest::addColumn<bool>("heedsRequests");
+    QTest::addColumn<QStringList>("left");
+
+    // A report during start-up leaves the folder prepared; the next start sweeps a partial copy.
+    QTest::newRow("time-out: the unpacker is ended, and puts its work away") << 0 << true
+        << QStringList{"Data.exe", "data"};
+    QTest::newRow("time-out: a deaf unpacker is killed") << 0 << false
+        << QStringList{"Data.exe", "data", SystemDoubles::stoppedPartialCopy};
+    for (const SystemDoubles::Ending &ending : SystemDoubles::endings()) {
+        const QByteArray name = ending.name;
+        QTest::newRow(name + " while the unpacker is stopped") << ending.id << true << QStringList{"Data.qlx"};
+        QTest::newRow(name + " while a deaf unpacker is stopped") << ending.id << false << QStringList{"Data.qlx"};
+    }
+}
+
+// An unpacker that stops halfway (SIGSTOP) never outlives the wait for it,
+// and an ending that cleans up leaves nothing of what it was writing.
+void DataPackageTest::stoppedUnpacker()
+{
+    QFETCH(int, ending);
+    QFETCH(bool, heedsRequests);
+    QFETCH(QStringList, left);
+
+    DataFolder folder;
+    folder.installArchive();
+    TestServices services;
+    services.unpackTimeoutMs = ending == 0 ? 300 : 60000;
+    const std::unique_ptr<TerminationSignals> termination = TerminationSignals::watch();
+    Services real = services.services();
+    real.archive = kShippedArchive;
+    real.termination = termination.get();
+    QString whyNot;
+    const std::unique_ptr<ProcessLauncher> stopped =
+        SystemDoubles::stoppedUnpacking(*services.launcher, heedsRequests, ending, whyNot);
+    if (!stopped)
+        QSKIP(qPrintable(whyNot));
+    real.launcher = stopped.get();
+
+    const std::unique_ptr<TfrmMain> window = StartUp::run(real);
+    QTRY_VERIFY(!services.session.endings.isEmpty());
+    if (ending == 0) {
+        QCOMPARE(services.session.errors, QStringList{FatalReportText(Messages::picturesMissing)});
+    } else {
+        QCOMPARE(services.session.errors, QStringList());
+    }
+    QCOMPARE(services.session.endings, QList<int>{0});
+    QVERIFY(SystemDoubles::noChildLeft()); // ended and collected before the program goes on
+    QCOMPARE(folder.contents(), left);
+}
+
+void DataPackageTest::whatRunsIsWhatWasChecked_data()
+{
+    QTest::addColumn<bool>("inPlace");
+
+    QTest::newRow("Data.exe rewritten in place") << true;
+    QTest::newRow("another file put under its name") << false;
+}
+
+// Whatever becomes of the archive's file between its check and its start,
+// the bytes checked are what runs: from memory, or where the system runs no
+// program from memory (vm.memfd_noexec = 2), from a private copy of them.
+void DataPackageTest::whatRunsIsWhatWasChecked()
+{
+    QFETCH(bool, inPlace);
+
+    const QByteArray expected = qgetenv("ZAVIREL_EXPECT_MEMFD_NOEXEC");
+    if (!expected.isEmpty()) {
+        QFile knob(QStringLiteral("/proc/sys/vm/memfd_noexec"));
+        QVERIFY(knob.open(QIODevice::ReadOnly));
+        QCOMPARE(knob.readAll().trimmed(), expected);
+    }
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const auto privateCopies = [&runtime] {
+        return runtime.isEmpty() ? QStringList()
+                                 : QDir(runtime).entryList({QStringLiteral("zavirel-unpacker-*")}, QDir::AllEntries | QDir::Hidden);
+    };
+    const QStringList copiesBefore = privateCopies();
+    DataFolder folder;
+    folder.installArchive();
+    TestServices services;
+    Services real = services.services();
+    real.archive = kShippedArchive;
+    RewrittenBeforeStart rewriting(*services.launcher, inPlace);
+    real.launcher = &rewriting;
+
+    const std::unique_ptr<TfrmMain> window = StartUp::run(real);
+    QCOMPARE(services.session.errors, QStringList());
+    const QStringList contents = folder.contents();
+    QVERIFY(!contents.contains(QStringLiteral("crafted-ran")));
+    QVERIFY(contents.contains(QStringLiteral("data/Kadr20.bmp")));
+    QTRY_VERIFY(SystemDoubles::noChildLeft());
+    QCOMPARE(privateCopies(), copiesBefore); // a private copy is gone once started
+}
+
 void DataPackageTest::cleanUpOnItsOwn_data()
 {
     QTest::addColumn<QStringList>("besides"); // beside the unpacked pictures and Data.exe
@@ -385,6 +532,11 @@ void DataPackageTest::cleanUpOnItsOwn_data()
     QTest::newRow("a file not ours keeps data")
         << QStringList{"data/notes.txt"} << QStringList{"Data.qlx", "data", "data/notes.txt"};
     QTest::newRow("both names: Data.exe keeps its name") << QStringList{"Data.qlx"} << QStringList{"Data.exe", "Data.qlx"};
+    QTest::newRow("what a stopped unpacking was writing")
+        << QStringList{"data/.Kadr15.bmp.unpacking", "data/.ugol.ico.unpacking", "data/.Kadr3@2x.bmp.unpacking"}
+        << QStringList{"Data.qlx"};
+    QTest::newRow("a partial name of no file of the package keeps data")
+        << QStringList{"data/.notes.txt.unpacking"} << QStringList{"Data.qlx", "data", "data/.notes.txt.unpacking"};
 }
 
 // Exit's clean-up needs no archive and no window: only the folder.
@@ -402,6 +554,125 @@ void DataPackageTest::cleanUpOnItsOwn()
         folder.writeFile(name, "not unpacked");
 
     cleanUpData(*FileSystem::system());
+    QCOMPARE(folder.contents(), left);
+}
+
+// Each "how:path" of the row shares that file or folder (SystemDoubles::share).
+void DataPackageTest::shareFolder(DataFolder &folder, const QStringList &shares)
+{
+    for (const QString &share : shares) {
+        const QString path = share.section(':', 1);
+        if (!SystemDoubles::share(path == QLatin1String(".") ? folder.path() : folder.filePath(path),
+                                  share.section(':', 0, 0), m_unmade))
+            return;
+    }
+}
+
+void DataPackageTest::anotherUsersFiles_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QStringList>("shares");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("said"); // a line standard error has
+
+    const QStringList prepared{"qlx", "pictures", "marker"};
+    const QByteArray othersMayWrite = " may be written to by other users; Zavirel runs, shows and deletes only";
+    const QByteArray anotherUsers = " is another user's; Zavirel runs, shows and deletes only what is the user's own\n";
+
+    // Another user plants "data" with the marker, or an archive, in a folder anyone may write to.
+    QTest::newRow("a sticky folder with another user's data") << prepared << QStringList{"another-user:data", "sticky:."}
+        << Messages::systemFilesMissing << othersMayWrite;
+    QTest::newRow("a sticky folder with another user's Data.exe") << QStringList{"qlx", "exe:other"}
+        << QStringList{"another-user:Data.exe", "sticky:."} << Messages::systemFilesMissing << othersMayWrite;
+    QTest::newRow("a folder a group of others may write to") << QStringList{"qlx"} << QStringList{"group:."}
+        << Messages::systemFilesMissing << othersMayWrite;
+    QTest::newRow("a folder everyone may write to") << prepared << QStringList{"everyone:."}
+        << Messages::systemFilesMissing << othersMayWrite;
+    QTest::newRow("another user's working folder") << QStringList{"qlx"} << QStringList{"another-user:."}
+        << Messages::systemFilesMissing << anotherUsers;
+    // In the user's own folder, what was left there by others before.
+    QTest::newRow("another user's Data.exe") << QStringList{"qlx", "exe:other"} << QStringList{"another-user:Data.exe"}
+        << QStringLiteral("The file Data.exe is not original.") << QByteArray("zavirel: Data.exe") + anotherUsers;
+    QTest::newRow("another user's Data.qlx") << QStringList{"qlx"} << QStringList{"another-user:Data.qlx"}
+        << QStringLiteral("The file Data.qlx is not original.") << QByteArray("zavirel: Data.qlx") + anotherUsers;
+    QTest::newRow("another user's data") << prepared << QStringList{"another-user:data"}
+        << Messages::picturesMissing << QByteArray("zavirel: data") + anotherUsers;
+    QTest::newRow("another user's help picture") << prepared << QStringList{"another-user:data/bg.bmp"}
+        << Messages::picturesMissing << QByteArray("zavirel: data/bg.bmp") + anotherUsers;
+    QTest::newRow("another user's frame") << prepared << QStringList{"another-user:data/Kadr7.bmp"}
+        << Messages::picturesMissing << QByteArray("zavirel: data/Kadr7.bmp") + anotherUsers;
+    QTest::newRow("data everyone may write to") << prepared << QStringList{"everyone:data"}
+        << Messages::picturesMissing << QByteArray("zavirel: data") + othersMayWrite;
+    QTest::newRow("a help picture everyone may write to") << prepared << QStringList{"everyone:data/bg.bmp"}
+        << Messages::picturesMissing << QByteArray("zavirel: data/bg.bmp") + othersMayWrite;
+}
+
+// What another user may have put there at most keeps the start from going
+// on: no picture of theirs is shown, nothing is run, renamed or deleted.
+void DataPackageTest::anotherUsersFiles()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QStringList, shares);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, said);
+
+    DataFolder folder;
+    prepareFolder(folder, setup);
+    shareFolder(folder, shares);
+    if (!m_unmade.isEmpty())
+        QSKIP(qPrintable(m_unmade));
+    const QStringList before = folder.contents();
+
+    TestServices services;
+    Services real = services.services();
+    real.archive = kShippedArchive;
+    std::optional<CapturedStandardError> captured(std::in_place);
+    const std::unique_ptr<TfrmMain> window = StartUp::run(real);
+    const QByteArray standardError = captured->text();
+    captured.reset();
+
+    QCOMPARE(services.session.errors, QStringList{FatalReportText(message)});
+    QCOMPARE(services.session.endings, QList<int>{0});
+    QVERIFY(!window); // nothing of theirs shown
+    QVERIFY2(standardError.contains(said), standardError.constData());
+    QCOMPARE(folder.contents(), before);
+    QTRY_VERIFY(SystemDoubles::noChildLeft());
+}
+
+void DataPackageTest::cleanUpLeavesOthersFiles_data()
+{
+    QTest::addColumn<QStringList>("shares");
+    QTest::addColumn<QStringList>("left"); // besides the pictures: empty, every picture is deleted
+
+    const QStringList untouched = QStringList{"Data.exe", "data"} + everyPicture();
+    QTest::newRow("another user's frame stays") << QStringList{"another-user:data/Kadr0.bmp"}
+        << QStringList{"Data.qlx", "data", "data/Kadr0.bmp"};
+    QTest::newRow("another user's Data.exe keeps its name") << QStringList{"another-user:Data.exe"}
+        << QStringList{"Data.exe"};
+    QTest::newRow("another user's data: nothing in it deleted") << QStringList{"another-user:data"}
+        << QStringList{"Data.qlx", "data"} + everyPicture();
+    QTest::newRow("data everyone may write to: nothing in it deleted") << QStringList{"everyone:data"}
+        << QStringList{"Data.qlx", "data"} + everyPicture();
+    QTest::newRow("a folder everyone may write to: nothing touched") << QStringList{"everyone:."} << untouched;
+    QTest::newRow("a sticky folder: nothing touched") << QStringList{"sticky:."} << untouched;
+}
+
+void DataPackageTest::cleanUpLeavesOthersFiles()
+{
+    QFETCH(QStringList, shares);
+    QFETCH(QStringList, left);
+
+    DataFolder folder;
+    QDir(folder.path()).mkpath("data");
+    for (const QString &picture : everyPicture())
+        QVERIFY(QFile::copy(QDir(picturesDirectory()).filePath(picture.mid(5)), folder.filePath(picture)));
+    folder.writeFile("Data.exe", "the archive");
+    shareFolder(folder, shares);
+    if (!m_unmade.isEmpty())
+        QSKIP(qPrintable(m_unmade));
+
+    cleanUpData(*FileSystem::system());
+    left.sort();
     QCOMPARE(folder.contents(), left);
 }
 

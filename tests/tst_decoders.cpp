@@ -95,6 +95,8 @@ private slots:
     void absurdPictureSizes();
     void bitmaps_data();
     void bitmaps();
+    void bitmapsLeftToQt_data();
+    void bitmapsLeftToQt();
     void decoderMatchesQtOnThePictures();
     void iconDecoderMatchesQtOnTheIcons();
     void icons_data();
@@ -229,6 +231,72 @@ void DecodersTest::bitmaps()
     for (int index : pixels)
         expected.append(palette[index]);
     QCOMPARE(decoded, expected);
+}
+
+namespace {
+
+// A BMP of the given depth with a BITMAPINFOHEADER, `colours` palette entries
+// and `pixels` after them; the pixel offset points right past the palette.
+QByteArray bmpOfDepth(int width, int height, quint16 bits, quint32 colours, const QByteArray &pixels,
+                      quint32 compression = 0)
+{
+    const QByteArray palette(int(colours) * 4, '\x40');
+    const quint32 offset = 14 + 40 + quint32(palette.size());
+    const QByteArray info = le32(40) + le32(quint32(width)) + le32(quint32(height)) + le16(1) + le16(bits)
+                            + le32(compression) + le32(quint32(pixels.size())) + le32(2835) + le32(2835)
+                            + le32(colours) + le32(0);
+    return "BM" + le32(offset + quint32(pixels.size())) + le32(0) + le32(offset) + info + palette + pixels;
+}
+
+} // namespace
+
+// What Qt's reader decodes must lie inside the file as well: it would paint
+// what is missing black.
+void DecodersTest::bitmapsLeftToQt_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("loads");
+
+    // 2 x 2 at 24 bits: rows of six bytes padded to eight.
+    const QByteArray rows24(16, '\x7f');
+    const QByteArray good24 = bmpOfDepth(2, 2, 24, 0, rows24);
+    QTest::newRow("24 bits") << good24 << true;
+    QTest::newRow("24 bits, the last row without its padding") << good24.chopped(2) << true;
+    QTest::newRow("24 bits, pixels past the file") << patched(good24, 10, le32(100000)) << false;
+    QTest::newRow("24 bits, pixels right at the file's end") << patched(good24, 10, le32(quint32(good24.size())))
+                                                             << false;
+    QTest::newRow("24 bits, pixels inside the header") << patched(good24, 10, le32(20)) << false;
+    QTest::newRow("24 bits, rows cut short") << good24.chopped(3) << false;
+    QTest::newRow("24 bits, header past the file") << patched(good24, 14, le32(4000)) << false;
+    QTest::newRow("24 bits, taller than the rows there")
+        << patched(good24, 22, le32(3)) << false;
+    QTest::newRow("24 bits, top-down") << patched(good24, 22, le32(quint32(-2))) << true;
+    // 16 bits with colour masks after the header.
+    const QByteArray masks = le32(0xf800) + le32(0x07e0) + le32(0x001f);
+    const QByteArray good16 = patched(bmpOfDepth(2, 2, 16, 0, masks + QByteArray(8, '\x11'), 3), 10, le32(66));
+    QTest::newRow("16 bits with colour masks") << good16 << true;
+    QTest::newRow("16 bits, masks past the file") << good16.left(14 + 40 + 6) << false;
+    // 4 bits: a palette of 16 unless the header says fewer.
+    const QByteArray good4 = bmpOfDepth(3, 2, 4, 16, QByteArray(8, '\x12'));
+    QTest::newRow("4 bits") << good4 << true;
+    QTest::newRow("4 bits, palette past the file") << patched(good4, 46, le32(0)).left(14 + 40 + 40) << false;
+    QTest::newRow("4 bits, more colours than the depth holds") << patched(good4, 46, le32(17)) << false;
+    QTest::newRow("not a bitmap") << QByteArray("GIF89a, and some more bytes besides") << false;
+}
+
+void DecodersTest::bitmapsLeftToQt()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, loads);
+
+    const auto data = reinterpret_cast<const unsigned char *>(file.constData());
+    QImage image;
+    QVERIFY(BmpDecoder::decode8Bit(data, std::size_t(file.size()), image, PictureBox::kLargestPicture)
+            != BmpDecoder::Result::Decoded);
+    DataFolder folder;
+    QVERIFY(writeFile("picture.bmp", file));
+    PictureBox box;
+    QCOMPARE(box.load(*FileSystem::system(), "picture.bmp"), loads);
 }
 
 void DecodersTest::decoderMatchesQtOnThePictures()

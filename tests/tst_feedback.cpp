@@ -5,14 +5,14 @@
 #include "DataFolder.h"
 #include "FormControls.h"
 #include "Main.h"
-#include "ShownWindow.h"
 #include "TestServices.h"
+#include "WindowFixture.h"
 
 #include <QtTest>
 
 #include <algorithm>
 
-class FeedbackTest : public QObject
+class FeedbackTest : public QObject, protected WindowFixture
 {
     Q_OBJECT
 
@@ -39,30 +39,22 @@ private slots:
 private:
     QSlider *slider(const QString &name) const { return m_window->findChild<QSlider *>(name); }
     bool focus(QWidget *widget);
-
-    std::unique_ptr<DataFolder> m_folder;
-    std::unique_ptr<TestServices> m_services;
-    std::unique_ptr<TfrmMain> m_window;
-    std::unique_ptr<FormControls> m_ui;
 };
 
 void FeedbackTest::initTestCase()
 {
-    m_folder = std::make_unique<DataFolder>();
-    m_folder->unpackPictures();
+    makeFolder();
 }
 
 void FeedbackTest::init()
 {
-    m_services = std::make_unique<TestServices>();
-    showWindow(*m_services, m_window, m_ui);
+    makeServices();
+    showWindow();
 }
 
 void FeedbackTest::cleanup()
 {
-    m_ui.reset();
-    m_window.reset();
-    m_services.reset();
+    closeWindow();
 }
 
 bool FeedbackTest::focus(QWidget *widget)
@@ -307,7 +299,7 @@ void FeedbackTest::newValuePaintsTheReadoutAlone()
 
     auto *box = m_window->findChild<ReadoutBox *>(readout);
     QVERIFY(box);
-    QTest::qWait(50); // the first paint of the window is over
+    QTRY_VERIFY(!m_window->testAttribute(Qt::WA_PendingUpdate)); // the first paint of the window is over
     PaintLog log(m_window.get());
     box->setText(QStringLiteral("-7°"));
     const auto boxPainted = [&] {

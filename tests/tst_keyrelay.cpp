@@ -8,8 +8,8 @@
 #include "DataFolder.h"
 #include "FormControls.h"
 #include "Main.h"
-#include "ShownWindow.h"
 #include "TestServices.h"
+#include "WindowFixture.h"
 
 #include <QtTest>
 
@@ -40,7 +40,7 @@ HeldListener *listener = nullptr; // the application's
 
 } // namespace
 
-class KeyRelayTest : public QObject
+class KeyRelayTest : public QObject, protected WindowFixture
 {
     Q_OBJECT
 
@@ -56,23 +56,17 @@ private slots:
 private:
     void type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void answerAll(bool lastFirst);
-
-    std::unique_ptr<DataFolder> m_folder;
-    std::unique_ptr<TestServices> m_services;
-    std::unique_ptr<TfrmMain> m_window;
-    std::unique_ptr<FormControls> m_ui;
 };
 
 void KeyRelayTest::initTestCase()
 {
-    m_folder = std::make_unique<DataFolder>();
-    m_folder->unpackPictures();
+    makeFolder();
 }
 
 void KeyRelayTest::init()
 {
-    m_services = std::make_unique<TestServices>();
-    showWindow(*m_services, m_window, m_ui);
+    makeServices();
+    showWindow();
     if (QTest::currentTestFailed())
         return;
     m_ui->trbUgol->setFocus();
@@ -82,11 +76,7 @@ void KeyRelayTest::init()
 void KeyRelayTest::cleanup()
 {
     answerAll(false);
-    if (m_window->animationState().Playing == 1)
-        m_window->btnPlayStopClick();
-    m_ui.reset();
-    m_window.reset();
-    m_services.reset();
+    closeWindow();
 }
 
 // From the window system, as a user types: to the window, through the
@@ -121,9 +111,9 @@ void KeyRelayTest::quickMnemonicThenEnter()
     type(Qt::Key_D, Qt::AltModifier);
     type(Qt::Key_Return);
     // The Alt press waits for its answer, and every key behind it, the
-    // mnemonic and the hot key included. (A mnemonic clicks its box after a
-    // short animation.)
-    QTest::qWait(200);
+    // mnemonic and the hot key included. (A mnemonic that got through would
+    // hold its box down at once, and click it after a short animation.)
+    QVERIFY(!m_ui->chbTormoza->isDown());
     QVERIFY(m_ui->chbTormoza->isChecked());
     QCOMPARE(m_window->animationState().Playing, 0);
     QVERIFY(!listener->asked.empty());

@@ -8,6 +8,7 @@
 #include "Main.h"
 #include "StartUp.h"
 #include "TestServices.h"
+#include "WindowFixture.h"
 
 #include <QGroupBox>
 #include <QMenu>
@@ -173,7 +174,7 @@ TextRoom menuTitleRoom(const QMenuBar *bar, const QMenu *menu)
 
 } // namespace
 
-class LayoutTest : public QObject
+class LayoutTest : public QObject, protected WindowFixture
 {
     Q_OBJECT
 
@@ -193,25 +194,21 @@ private slots:
 
 private:
     std::unique_ptr<TfrmMain> createWindow();
-
-    std::unique_ptr<DataFolder> m_folder;
-    std::unique_ptr<TestServices> m_services;
 };
 
 void LayoutTest::initTestCase()
 {
-    m_folder = std::make_unique<DataFolder>();
-    m_folder->unpackPictures();
+    makeFolder();
 }
 
 void LayoutTest::init()
 {
-    m_services = std::make_unique<TestServices>();
+    makeServices();
 }
 
 void LayoutTest::cleanup()
 {
-    m_services.reset();
+    closeWindow();
 }
 
 std::unique_ptr<TfrmMain> LayoutTest::createWindow()

@@ -4,6 +4,7 @@
 
 #include "DataFolder.h"
 #include "Clock.h"
+#include "Display.h"
 #include "FileSystem.h"
 #include "FolderLock.h"
 #include "ProcessLauncher.h"
@@ -12,7 +13,10 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <cstring>
 #include <cmath>
 #include <csignal>
 #include <sys/resource.h>
@@ -104,6 +108,10 @@ private slots:
     void oneLockPerFolder();
     void whereTheLockLies_data();
     void whereTheLockLies();
+    void aCrashWhileConnecting_data();
+    void aCrashWhileConnecting();
+    void aLockFileThatIsNoFile_data();
+    void aLockFileThatIsNoFile();
     void anotherUserCannotHoldTheLock();
     void startedProgramsLeaveTheLockBehind();
     void wakingTheUiThread_data();
@@ -490,6 +498,137 @@ void PlatformTest::whereTheLockLies()
     QCOMPARE(FolderLock::system()->acquire(), FolderLock::Outcome::Held);
 }
 
+void PlatformTest::aCrashWhileConnecting_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("serverThere");
+
+    QTest::newRow("SIGSEGV, the server gone") << int(SIGSEGV) << false;
+    QTest::newRow("SIGBUS, the server gone") << int(SIGBUS) << false;
+    QTest::newRow("SIGSEGV, the server there") << int(SIGSEGV) << true;
+    QTest::newRow("SIGBUS, the server there") << int(SIGBUS) << true;
+}
+
+// A crash while connecting ends as the display's loss does when the display's
+// server is gone, and stays a crash while it is there.
+void PlatformTest::aCrashWhileConnecting()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(bool, serverThere);
+
+    // A display number no server uses; "there" is a socket of ours at its
+    // abstract address, which is all the handler looks at.
+    const int number = 50000 + int(::getpid() % 10000);
+    const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(number);
+    QVERIFY(!QFileInfo::exists(QString::fromLatin1(path)));
+    int server = -1;
+    const auto closeServer = qScopeGuard([&] {
+        if (server >= 0)
+            ::close(server);
+    });
+    if (serverThere) {
+        server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + 1, path.constData(), std::size_t(path.size()));
+        const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + std::size_t(path.size()));
+        QCOMPARE(::bind(server, reinterpret_cast<const sockaddr *>(&address), length), 0);
+        QCOMPARE(::listen(server, 4), 0);
+    }
+
+    int said[2];
+    QCOMPARE(::pipe(said), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const rlimit noCore{0, 0}; // a crash meant to be one leaves no core file behind
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::dup2(said[1], STDERR_FILENO);
+        ::setenv("DISPLAY", (":" + QByteArray::number(number)).constData(), 1);
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1); // the program's display on X11
+        DesktopDisplay::endCrashesWhileConnecting("zavirel: the X11 display went away\n");
+        ::raise(signalNumber);
+        ::_exit(99);
+    }
+    ::close(said[1]);
+    QByteArray line;
+    char buffer[256];
+    ssize_t count;
+    while ((count = ::read(said[0], buffer, sizeof buffer)) > 0)
+        line.append(buffer, count);
+    ::close(said[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    if (serverThere) {
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber, QByteArray::number(status).constData());
+        QCOMPARE(line, QByteArray());
+    } else {
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 1, QByteArray::number(status).constData());
+        QCOMPARE(line, QByteArray("zavirel: the X11 display went away\n"));
+    }
+}
+
+void PlatformTest::aLockFileThatIsNoFile_data()
+{
+    QTest::addColumn<QString>("planted"); // what lies under the lock file's name beforehand
+
+    QTest::newRow("a pipe") << "pipe";
+    QTest::newRow("a socket") << "socket";
+    QTest::newRow("a folder") << "folder";
+}
+
+// Something else under the lock file's name is refused at once: a pipe no
+// longer holds the start until a writer comes, which none ever does.
+void PlatformTest::aLockFileThatIsNoFile()
+{
+    QFETCH(QString, planted);
+
+    DataFolder folder;
+    LockPlace place;
+    const QString locks = place.runtime() + QStringLiteral("/zavirel");
+    QVERIFY(QDir().mkpath(locks));
+    QCOMPARE(::chmod(QFile::encodeName(locks).constData(), 0700), 0);
+    const QByteArray name = QFile::encodeName(LockPlace::lockFile(locks));
+    int socketFd = -1;
+    const auto closeSocket = qScopeGuard([&] {
+        if (socketFd >= 0)
+            ::close(socketFd);
+    });
+    if (planted == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (planted == QLatin1String("socket")) {
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        QCOMPARE(::bind(socketFd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    } else {
+        QCOMPARE(::mkdir(name.constData(), 0700), 0);
+    }
+
+    std::atomic<bool> done{false};
+    FolderLock::Outcome outcome = FolderLock::Outcome::Taken;
+    std::unique_ptr<FolderLock> lock = FolderLock::system();
+    std::thread taking([&] {
+        outcome = lock->acquire();
+        done = true;
+    });
+    const auto join = qScopeGuard([&] {
+        if (!done) {
+            // A writer lets a waiting open go on.
+            const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            taking.join();
+            if (writer >= 0)
+                ::close(writer);
+        } else {
+            taking.join();
+        }
+    });
+    QTRY_VERIFY(done);
+    QCOMPARE(outcome, FolderLock::Outcome::Unavailable);
+}
+
 // Another user who may read the folder, as anyone may read a build folder,
 // neither holds the program off by locking the folder itself nor gets at the
 // lock file.
@@ -645,7 +784,9 @@ void PlatformTest::settingTheWallClockMovesNothing()
 
     QProcess probe;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LD_PRELOAD"), faketime);
+    // A sanitized build's runtime, where it is a library of its own, must come first.
+    const QString runtime = qEnvironmentVariable("ZAVIREL_SANITIZER_RUNTIME");
+    environment.insert(QStringLiteral("LD_PRELOAD"), runtime.isEmpty() ? faketime : runtime + u' ' + faketime);
     environment.insert(QStringLiteral("FAKETIME_TIMESTAMP_FILE"), offset);
     environment.insert(QStringLiteral("FAKETIME_NO_CACHE"), QStringLiteral("1"));
     environment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));

@@ -8,17 +8,17 @@
 #include "DataFolder.h"
 #include "FormControls.h"
 #include "Main.h"
-#include "ShownWindow.h"
 #include "NumberText.h"
 #include "TestServices.h"
 #include "ReportThrottle.h"
+#include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QtTest>
 
 #include <functional>
 
-class SpeechTest : public QObject
+class SpeechTest : public QObject, protected WindowFixture
 {
     Q_OBJECT
 
@@ -29,6 +29,8 @@ private slots:
     void whatActionsSay_data();
     void whatActionsSay();
     void searchResultAndLagSpeakApart();
+    void lagIsSaidAtMostEvery30Seconds_data();
+    void lagIsSaidAtMostEvery30Seconds();
     void readoutReadsWhole_data();
     void readoutReadsWhole();
     void throttledReports_data();
@@ -40,32 +42,22 @@ private:
     // What a topic said last: its notification's name.
     QString said(const QString &topic) const;
     MoveView &view() { return *m_window; }
-
-    std::unique_ptr<DataFolder> m_folder;
-    std::unique_ptr<TestServices> m_services;
-    std::unique_ptr<TfrmMain> m_window;
-    std::unique_ptr<FormControls> m_ui;
 };
 
 void SpeechTest::initTestCase()
 {
-    m_folder = std::make_unique<DataFolder>();
-    m_folder->unpackPictures();
+    makeFolder();
 }
 
 void SpeechTest::init()
 {
-    m_services = std::make_unique<TestServices>();
-    showWindow(*m_services, m_window, m_ui);
+    makeServices();
+    showWindow();
 }
 
 void SpeechTest::cleanup()
 {
-    if (m_window->animationState().Playing == 1)
-        m_window->btnPlayStopClick();
-    m_ui.reset();
-    m_window.reset();
-    m_services.reset();
+    closeWindow();
 }
 
 QString SpeechTest::said(const QString &topic) const
@@ -104,6 +96,22 @@ void SpeechTest::whatActionsSay_data()
         clock.set(0.5 + 2610.4 / 86400000);
         w.itmStartCounterClick();
     }) << "counterNews" << "Period 2.61 seconds";
+    QTest::newRow("the second period brings the mean") << Action([](TfrmMain &w, FormControls &, FakeClock &clock) {
+        for (double period : {1.8, 1.79}) {
+            w.itmStartCounterClick();
+            clock.set(clock.now() + period / 86400);
+            w.itmStartCounterClick();
+        }
+    }) << "counterNews" << "Period 1.79 seconds, mean of 2: 1.795 seconds";
+    QTest::newRow("the record cleared") << Action([](TfrmMain &w, FormControls &, FakeClock &) {
+        w.itmClearRecordClick();
+    }) << "counterNews" << "Record of periods cleared";
+    QTest::newRow("the search unchecks the focused Set FPS") << Action([](TfrmMain &w, FormControls &ui, FakeClock &) {
+        ui.chbAutoFPS->setFocus();
+        MoveView &view = w;
+        view.uncheckAutoFps();
+        QVERIFY(!ui.chbAutoFPS->isChecked());
+    }) << "optionNews" << "Set FPS not checked";
     QTest::newRow("frames on time again after lag") << Action([](TfrmMain &w, FormControls &, FakeClock &) {
         MoveView &view = w;
         view.reportDelay(2);
@@ -140,6 +148,31 @@ void SpeechTest::searchResultAndLagSpeakApart()
     QCOMPARE(said("statusNews"), QStringLiteral("Calculation fps, result: 25"));
     QCOMPARE(said("lagNews"), QStringLiteral("Delay of 1 steps!")); // the rest wait for the interval
     QCOMPARE(m_window->statusText(), QStringLiteral("Delay of 3 steps!"));
+}
+
+void SpeechTest::lagIsSaidAtMostEvery30Seconds_data()
+{
+    QTest::addColumn<double>("seconds"); // after the first report, by the window's clock
+    QTest::addColumn<bool>("saidAtOnce");
+
+    QTest::newRow("a second later: held back") << 1.0 << false;
+    QTest::newRow("29 seconds later: held back") << 29.0 << false;
+    QTest::newRow("31 seconds later: said at once") << 31.0 << true;
+}
+
+void SpeechTest::lagIsSaidAtMostEvery30Seconds()
+{
+    QFETCH(double, seconds);
+    QFETCH(bool, saidAtOnce);
+
+    FakeClock &clock = m_services->clock;
+    const double start = clock.now();
+    view().reportDelay(1);
+    QCOMPARE(said("lagNews"), QStringLiteral("Delay of 1 steps!"));
+    clock.set(start + seconds / Clock::kSecondsPerDay);
+    view().reportDelay(2);
+    QCOMPARE(said("lagNews"), saidAtOnce ? QStringLiteral("Delay of 2 steps!") : QStringLiteral("Delay of 1 steps!"));
+    QCOMPARE(m_window->statusText(), QStringLiteral("Delay of 2 steps!")); // the status bar shows each
 }
 
 void SpeechTest::readoutReadsWhole_data()
@@ -200,7 +233,8 @@ void SpeechTest::throttledReports()
     constexpr std::chrono::milliseconds interval{200};
     constexpr std::chrono::milliseconds settle{20};
     QStringList heardSaid;
-    ReportThrottle throttle([&heardSaid](const QString &report) { heardSaid.append(report); },
+    const std::unique_ptr<Clock> clock = Clock::system();
+    ReportThrottle throttle(*clock, [&heardSaid](const QString &report) { heardSaid.append(report); },
                             QStringLiteral("end"), interval, settle);
     for (const QString &report : reports) {
         if (report == QLatin1String("|"))

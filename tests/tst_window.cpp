@@ -9,11 +9,12 @@
 #include "Move.h"
 #include "StartUp.h"
 #include "TestServices.h"
+#include "WindowFixture.h"
 #include "WindowPlacement.h"
 
 #include <QtTest>
 
-class WindowTest : public QObject
+class WindowTest : public QObject, protected WindowFixture
 {
     Q_OBJECT
 
@@ -28,6 +29,7 @@ private slots:
     void hotKeysBeatTheFocusedControl();
     void closingWhileSwingingStopsFirst();
     void minimizingEndsNothing();
+    void theWorkerReadsNoIntervalOfNought();
     void secondCopyInTheSameFolder();
     void noPlaceForTheLock();
     void constructorOnlyBuilds();
@@ -37,25 +39,18 @@ private slots:
 private:
     bool createWindow();
     bool waitForFrames(quint64 count);
-
-    std::unique_ptr<DataFolder> m_folder;
-    std::unique_ptr<TestServices> m_services;
-    std::unique_ptr<TfrmMain> m_window;
-    std::unique_ptr<FormControls> m_ui;
 };
 
+// A folder of its own for every test: some change it.
 void WindowTest::init()
 {
-    m_folder = std::make_unique<DataFolder>();
-    m_folder->unpackPictures();
-    m_services = std::make_unique<TestServices>();
+    makeFolder();
+    makeServices();
 }
 
 void WindowTest::cleanup()
 {
-    m_ui.reset();
-    m_window.reset();
-    m_services.reset();
+    closeWindow();
     m_folder.reset();
 }
 
@@ -207,12 +202,32 @@ void WindowTest::closingWhileSwingingStopsFirst()
     QCOMPARE(m_services->session.endings, QList<int>{0});
 }
 
+// The window refuses full screen and maximised, not minimised; a minimised
+// window is no hidden one, so nothing ends, and it comes back as it was.
 void WindowTest::minimizingEndsNothing()
 {
     QVERIFY(createWindow());
     m_window->showMinimized();
-    QTest::qWait(20);
-    QVERIFY(m_services->session.endings.isEmpty());
+    QVERIFY(m_window->isMinimized());
+    QVERIFY(m_window->isVisible());
+    m_window->showNormal();
+    QVERIFY(!m_window->isMinimized());
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QCOMPARE(m_services->session.endings, QList<int>());
+    QCOMPARE(m_services->session.errors, QStringList());
+}
+
+// The worker divides by the frame interval: whatever range the form gives
+// the slider, it reads a position of 1 at least.
+void WindowTest::theWorkerReadsNoIntervalOfNought()
+{
+    QVERIFY(createWindow());
+    const MoveView &worker = *m_window; // what the worker sees of the window
+    m_ui->trbFPS->setMinimum(0);
+    m_ui->trbFPS->setValue(0);
+    QCOMPARE(worker.controls().fps.load(), 1);
+    m_ui->trbFPS->setValue(7);
+    QCOMPARE(worker.controls().fps.load(), 7);
 }
 
 void WindowTest::secondCopyInTheSameFolder()

@@ -290,27 +290,31 @@ void WorkerTest::frames_data()
     QTest::addColumn<int>("stoppedAt");      // 0: still swinging
     QTest::addColumn<double>("amplitude");
     QTest::addColumn<double>("phaseAfter");
+    QTest::addColumn<int>("stopSlack"); // frames the stop may come early or late: the steps add up inexactly
 
     const double third = std::acos(0.5); // cos gives 0.5 up to the last bit
 
     QTest::newRow("first Start at the start values") << 20 << 28 << 40 << 20 << true << 0.0 << 1 << 0.1
-        << 0 << "-20°" << "" << 0 << 1.0 - 20.0 / 100000 / (200.0 / 40) << 0.14;
+        << 0 << "-20°" << "" << 0 << 1.0 - 20.0 / 100000 / (200.0 / 40) << 0.14 << 0;
     QTest::newRow("no deviation hangs straight") << 0 << 28 << 40 << 20 << true << 0.0 << 3 << 0.1
-        << 20 << "0°" << "" << 0 << kNoCheck << kNoCheck;
+        << 20 << "0°" << "" << 0 << kNoCheck << kNoCheck << 0;
     QTest::newRow("no speed stands still") << 20 << 0 << 40 << 20 << true << 0.0 << 5 << 0.1
-        << 0 << "-20°" << "" << 0 << kNoCheck << 0.0;
+        << 0 << "-20°" << "" << 0 << kNoCheck << 0.0 << 0;
     QTest::newRow("damping off keeps full amplitude") << 20 << 28 << 40 << 2000 << false << 0.0 << 5 << 0.1
-        << 20 + int(std::nearbyint(-std::cos(5 * 0.14) * 20)) << QString() << "" << 0 << 1.0 << kNoCheck;
+        << 20 + int(std::nearbyint(-std::cos(5 * 0.14) * 20)) << QString() << "" << 0 << 1.0 << kNoCheck << 0;
     QTest::newRow("no attenuation never stops") << 20 << 28 << 40 << 0 << true << 0.0 << 20 << 0.1
-        << -1 << QString() << "" << 0 << 1.0 << kNoCheck;
+        << -1 << QString() << "" << 0 << 1.0 << kNoCheck << 0;
     QTest::newRow("strongest attenuation stops in frame 250") << 20 << 28 << 40 << 2000 << true << 0.0 << 260
-        << 0.1 << -1 << QString() << "" << 250 << kNoCheck << kNoCheck;
+        << 0.1 << -1 << QString() << "" << 250 << kNoCheck << kNoCheck << 1;
+    // 1250 / 100000 / (200 / 125) is 2^-7: the amplitude is 0 after frame 128 exactly, and that frame stops.
+    QTest::newRow("attenuation that ends exactly stops in frame 128") << 20 << 28 << 125 << 1250 << true << 0.0
+        << 140 << 0.1 << -1 << QString() << "" << 128 << kNoCheck << kNoCheck << 0;
     QTest::newRow("tie 19.5 rounds to 20") << 1 << 0 << 40 << 20 << false << third << 1 << 0.1
-        << 20 << "0°" << "" << 0 << kNoCheck << third;
+        << 20 << "0°" << "" << 0 << kNoCheck << third << 0;
     QTest::newRow("tie 18.5 rounds to 18") << 3 << 0 << 40 << 20 << false << third << 1 << 0.1
-        << 18 << "-2°" << "" << 0 << kNoCheck << third;
+        << 18 << "-2°" << "" << 0 << kNoCheck << third << 0;
     QTest::newRow("late by 3.4 intervals") << 20 << 28 << 40 << 20 << true << 0.0 << 2 << 3.4
-        << -1 << QString() << "Delay of 3 steps!" << 0 << kNoCheck << kNoCheck;
+        << -1 << QString() << "Delay of 3 steps!" << 0 << kNoCheck << kNoCheck << 0;
 }
 
 void WorkerTest::frames()
@@ -329,6 +333,7 @@ void WorkerTest::frames()
     QFETCH(int, stoppedAt);
     QFETCH(double, amplitude);
     QFETCH(double, phaseAfter);
+    QFETCH(int, stopSlack);
 
     PacedWindow paced(kStart);
     QCOMPARE(paced.services.session.errors, QStringList());
@@ -356,7 +361,7 @@ void WorkerTest::frames()
     }
 
     if (stoppedAt) {
-        QVERIFY2(std::abs(stopped - stoppedAt) <= 1, qPrintable(QString::number(stopped)));
+        QVERIFY2(std::abs(stopped - stoppedAt) <= stopSlack, qPrintable(QString::number(stopped)));
         QCOMPARE(ui.imgBackGround->fileName(), QStringLiteral("data\\bg.bmp"));
         QVERIFY(ui.lblHelp1->isVisible());
         QCOMPARE(ui.btnPlayStop->text(), QStringLiteral("Start"));
@@ -649,9 +654,11 @@ void WorkerTest::pauseRightAfterAHandOverWaitsForTheHold()
 
     HandingOverThread thread(here.processor());
     thread.resume();
-    QThread::msleep(20); // the thread gets the processor, hands its first step over and waits
+    // Asleep until the thread, which runs only while this one sleeps, has
+    // handed its first step over and woken the event loop; then the step runs
+    // and this thread keeps the processor.
     while (thread.stepsRun == 0)
-        QCoreApplication::processEvents(); // runs the step, and keeps the processor
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     thread.pause();
     const int passes = thread.passesDone;
     QThread::msleep(50); // the thread gets the processor now, if it was still going

@@ -72,7 +72,7 @@ namespace {
 class QuietSession final : public Session
 {
 public:
-    void showError(QWidget *, const QString &text) override
+    void showError(QWidget *, const QString &text, const QString &) override
     {
         std::fprintf(stderr, "error: %s\n", qPrintable(text));
         failed = true;

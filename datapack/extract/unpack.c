@@ -18,10 +18,10 @@
 
 const char *zv_extract_program = "zavirel_extract";
 
-/* Entries are written under this name first and renamed into place, so
- * anyone polling for a picture never sees it half-written. libarchive's own
- * safe writes only do that when the file already exists. */
-static const char kPartialSuffix[] = ".unpacking";
+/* Entries are written under a name of their own first (kPartialSuffix) and
+ * renamed into place, so anyone polling for a picture never sees it
+ * half-written. libarchive's own safe writes only do that when the file
+ * already exists. */
 
 /* What the unpacked pictures may take together: the free space the program
  * asks for before it starts this stub. */

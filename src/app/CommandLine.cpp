@@ -9,7 +9,7 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: zavirel [--help | --version]\n"
+    "Usage: zavirel [--help | --version | --projector]\n"
     "\n"
     "Shows an animated, damped pendulum in a window: 41 pictures, one per degree\n"
     "of deviation, picked by the clock. Sliders set the deviation, the speed, the\n"
@@ -21,8 +21,10 @@ const char kUsage[] =
     "exit. The installed command zavirel starts it in a folder of your own,\n"
     "$XDG_DATA_HOME/zavirel (~/.local/share/zavirel by default).\n"
     "\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n"
+    "  --help       show this text and exit\n"
+    "  --version    show the version and exit\n"
+    "  --projector  show the window at twice its size, or the largest that fits\n"
+    "               the screen: for a projector or a large screen\n"
     "\n"
     "The manual: man zavirel\n";
 
@@ -45,6 +47,15 @@ std::optional<int> answer(int argc, char *argv[])
         }
     }
     return std::nullopt;
+}
+
+bool projector(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], kProjector) == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace CommandLine

@@ -106,10 +106,12 @@ void watchStartUp()
     g_line = QByteArray("zavirel: the ") + DesktopDisplay::name() + " display went away\n";
     g_qtHandler = qInstallMessageHandler(whileStartingUp);
     DesktopDisplay::endWhenConnectingFails(end);
+    DesktopDisplay::endCrashesWhileConnecting(g_line.constData());
 }
 
 void watchRunning()
 {
+    DesktopDisplay::connected();
     qInstallMessageHandler(whileRunning);
     DesktopDisplay::endWhenLost(end);
     if (DesktopDisplay::lost())

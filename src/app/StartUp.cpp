@@ -2,6 +2,7 @@
 
 #include "DataCleanUp.h"
 #include "DesktopWindows.h"
+#include "FailureReason.h"
 #include "FatalReport.h"
 #include "Main.h"
 #include "Session.h"
@@ -94,6 +95,6 @@ void StartUp::endOnDisplayLoss()
 void StartUp::report(const QString &message)
 {
     m_stage = Stage::Reporting;
-    m_services.session->showError(nullptr, FatalReportText(message));
+    m_services.session->showError(nullptr, FatalReportText(message), FailureReason::take());
     m_services.session->end(0);
 }

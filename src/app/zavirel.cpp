@@ -2,9 +2,11 @@
 #include "CommandLine.h"
 #include "DisplayLoss.h"
 #include "Main.h"
+#include "ScreenFit.h"
 #include "Session.h"
 #include "StartUp.h"
 #include "Clock.h"
+#include "Descriptors.h"
 #include "DesktopWindows.h"
 #include "Display.h"
 #include "FileSystem.h"
@@ -13,18 +15,31 @@
 #include "TerminationSignals.h"
 
 #include <cstdlib>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
     if (const std::optional<int> status = CommandLine::answer(argc, argv))
         return *status;
+    // Before anything touches the folder: too few descriptors fail the start
+    // deep inside, where even its report cannot be shown.
+    if (!Descriptors::ensureEnough())
+        return 1;
     if (!DesktopDisplay::ensureAvailable())
         return 1;
 
     // Other arguments are ignored, Qt's own (-reverse, -style, -platform...) included.
     int qtArgc = argc > 0 ? 1 : 0;
+    // The menu bar is part of the window's fixed layout: it stays in the
+    // window, and no global menu is asked for over D-Bus, a wait without end
+    // when the session's bus goes with the display.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     DisplayLoss::watchStartUp();
-    Application app(qtArgc, argv);
+    std::optional<Application> app(std::in_place, qtArgc, argv);
+    if (ScreenFit::rescaled(CommandLine::projector(argc, argv))) {
+        app.reset(); // Qt takes its scale as the application object is made
+        app.emplace(qtArgc, argv);
+    }
     DisplayLoss::watchRunning();
     Application::setApplicationName(QStringLiteral("Zavirel"));
 
@@ -52,5 +67,5 @@ int main(int argc, char *argv[])
     if (!window)
         return 0; // not reached: a start-up that ends the program ends the process
     window->showCentred();
-    return app.exec();
+    return app->exec();
 }

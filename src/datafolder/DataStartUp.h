@@ -12,7 +12,10 @@ class UnpackingWait;
 // The start-up up to the pictures in place: one copy per folder and per
 // display, the archive checked and unpacking, the wait for it, and the check
 // of what it left. Each step returns the message to report, or an empty
-// string; the program's start-up (app/StartUp) reports it.
+// string; the program's start-up (app/StartUp) reports it. Everything it
+// runs, shows or leaves for Exit to delete must be the user's own
+// (FileSystem::ownership): in a folder others may write to, or with another
+// user's archive or pictures, it goes no further.
 class DataStartUp
 {
 public:
@@ -34,10 +37,20 @@ public:
     // is cleaned away.
     void stopUnpacking();
 
+    // Why the last step refused to go on, where the message alone does not
+    // say it (it went to standard error as well); empty otherwise.
+    QString reason() const { return m_reason; }
+
 private:
+    QString checkOwnership();
+    QString checkDataFolder();
+    // Keeps and tells the reason, and gives back the message to report.
+    QString refuse(const QString &message, const QString &reason);
+
     const Services &m_services;
     const QByteArray m_windowClass;
     const QString m_caption;
     std::unique_ptr<UnpackingWait> m_unpacking; // once the unpacker is started
     bool m_stopped = false;
+    QString m_reason;
 };

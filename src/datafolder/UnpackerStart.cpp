@@ -1,6 +1,7 @@
 #include "UnpackerStart.h"
 
 #include "DataPaths.h"
+#include "FailureReason.h"
 #include "FatalReport.h"
 #include "ShippedArchive.h"
 #include "FileSystem.h"
@@ -48,12 +49,19 @@ QString UnpackerStart::run()
         if (archive != inUse) {
             renamed = files.rename(archive, inUse);
             if (!renamed)
-                std::fprintf(stderr, "zavirel: cannot rename %s to %s: %s\n", qPrintable(archive),
-                             qPrintable(inUse), std::strerror(errno));
+                FailureReason::tell("cannot rename %s to %s: %s", qPrintable(archive), qPrintable(inUse),
+                                   std::strerror(errno));
         }
         // Run as a program of its own, never through a shell, under the name
         // its messages go by.
-        m_unpacker = m_services.launcher->start(m_image.get(), *m_archive, inUse.toLatin1(), {QByteArrayLiteral("-y")});
+        if (m_imageOffered && !m_image) {
+            // The file may have changed since it was read: it does not run.
+            FailureReason::tell("cannot start %s: its checked copy could not be kept", qPrintable(inUse));
+            m_unpacker = -1;
+        } else {
+            m_unpacker = m_services.launcher->start(m_image.get(), *m_archive, inUse.toLatin1(),
+                                                    {QByteArrayLiteral("-y")});
+        }
         // Nothing was unpacked: the archive gets its resting name back, and
         // the folder is as the next start found it.
         if (*m_unpacker < 0 && renamed)
@@ -79,6 +87,7 @@ bool UnpackerStart::isOriginal(const QString &archive)
     if (size < 0 || shipped.recordSize <= 0 || std::int32_t(size / shipped.recordSize) != shipped.recordCount)
         return false;
     m_image = m_services.launcher->newImage(DataPaths::inUse.toLatin1());
+    m_imageOffered = m_image != nullptr;
     // The unpacker's own hash: it uses the processor's SHA instructions where
     // there are any, many times faster than a portable one over a megabyte.
     zv_sha256 hash;
@@ -94,7 +103,8 @@ bool UnpackerStart::isOriginal(const QString &archive)
     zv_sha256_hex(digest, hex);
     if (!read || std::strcmp(hex, shipped.sha256Hex) != 0)
         return false;
-    // Without an image the checked descriptor itself runs.
+    // Without an image (a system that holds none keeps an open file from
+    // changing, as Windows does) the checked descriptor itself runs.
     if (m_image && !m_image->seal())
         m_image.reset();
     return true;

@@ -35,5 +35,6 @@ private:
     const Services &m_services;
     std::unique_ptr<OpenFile> m_archive;   // the archive as checked, until it runs
     std::unique_ptr<ProgramImage> m_image; // its bytes as checked, sealed
+    bool m_imageOffered = false;           // the system holds images: only one runs
     std::optional<qint64> m_unpacker;
 };

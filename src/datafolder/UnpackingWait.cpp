@@ -27,12 +27,21 @@ UnpackingWait::UnpackingWait(const Services &services, qint64 unpacker)
 {
 }
 
+void UnpackingWait::run()
+{
+    wait();
+    // However the wait ended, nothing goes on writing into "data" behind the
+    // program's back: an unpacker that is stopped, hangs or is slow to end
+    // is ended now, and collected.
+    m_services.launcher->stop(m_unpacker, kStopGraceMs);
+}
+
 // The archive writes the angle icon last. Until it is there, or the archive
 // program has ended (or never started), or the time limit is up, the event
 // loop serves the window system and sleeps between the unpacker's renames:
 // this program keeps out of the way of the unpacking. The splash comes up,
 // decoded once, when its picture and the help picture are out.
-void UnpackingWait::run()
+void UnpackingWait::wait()
 {
     using DataPaths::dataFile;
     const qint64 pid = m_unpacker;

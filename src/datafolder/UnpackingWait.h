@@ -17,6 +17,7 @@ public:
 
     // Returns once the last file is unpacked, the unpacker has ended (or
     // never started), or the time for it is up; at once once stop() has run.
+    // An unpacker still running then is stopped, as by stop().
     void run();
 
     // Ends the wait, if one is under way, and the unpacker, if it still runs:
@@ -24,6 +25,8 @@ public:
     void stop();
 
 private:
+    void wait();
+
     const Services &m_services;
     const qint64 m_unpacker;
     bool m_stopped = false;

@@ -28,6 +28,17 @@ void endWhenLost(void (*end)());
 // The display's kind, as its loss is told: "X11", "Wayland".
 const char *name();
 
+// While the application object connects, a crash inside the platform's own
+// connection code (Qt's xcb plugin meets replies a server that has gone left
+// unmade) ends the program as the display's loss does, when the display is
+// indeed gone: `line` on standard error and status 1. A crash with the display
+// still there stays a crash. Nothing has been unpacked at that moment, so
+// there is nothing to clean up.
+void endCrashesWhileConnecting(const char *line);
+
+// Once connected: a crash is a crash again.
+void connected();
+
 // Once the application object is made: true when the connection the
 // program's windows go through has broken, the display gone. Any thread may
 // ask.

@@ -29,6 +29,15 @@ public:
     virtual int nativeHandle() const = 0;
 };
 
+// Whose a file or folder is, for the one rule the program keeps about what
+// it runs, loads and deletes: only what is the user's own.
+enum class Ownership {
+    Missing,        // nothing under the name, or nothing the system lets us look at
+    Own,            // the user's (or the administrator's), and no one else may write to it
+    OthersMayWrite, // the user's (or the administrator's), but a group or everyone may write to it
+    Others,         // another user's
+};
+
 // File services on names written the Windows way ("data\\Kadr5.bmp"):
 // relative to the working directory, backslash-separated, case-insensitive.
 // On a case-sensitive file system each name is mapped one component at a
@@ -52,7 +61,10 @@ public:
     // Deletes the named files of a directory. The directory is opened without
     // following a symbolic link, so nothing outside the real directory is ever
     // deleted; names are mapped inside it as everywhere else. Missing files
-    // are skipped. Returns how many were deleted.
+    // are skipped. Only a directory that is Ownership::Own, and only files in
+    // it that are not another user's, are touched: the open directory is
+    // looked at, so nobody can swap it in after a look. Returns how many were
+    // deleted.
     virtual int removeFilesIn(const QString &directory, const QStringList &names) const = 0;
     // Fails, changing nothing, when the target already exists; errno then
     // says why.
@@ -65,6 +77,12 @@ public:
     // The same, but a symbolic link at the name itself is refused: for a file
     // that is to run, whose every byte must be the one read here.
     virtual std::unique_ptr<OpenFile> openNotLinked(const QString &name) const = 0;
+
+    // Whose the file or folder under the name is, not following a symbolic
+    // link there. In a folder that is the program's own no one else can put
+    // another file under the name afterwards, so what is asked here by name
+    // holds for what is opened by it later.
+    virtual Ownership ownership(const QString &name) const = 0;
 
     // Bytes available to this process on the working directory's file system,
     // -1 when it cannot be found out.

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-void Session::showError(QWidget *parent, const QString &text)
+void Session::showError(QWidget *parent, const QString &text, const QString &reasons)
 {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
@@ -13,6 +13,8 @@ void Session::showError(QWidget *parent, const QString &text)
     std::fflush(stderr);
 
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+    if (!reasons.isEmpty())
+        box.setDetailedText(reasons);
     box.exec();
 }
 

@@ -12,8 +12,9 @@ public:
     virtual ~Session() = default;
 
     // A modal error box (caption "Error", error icon, one "OK" button) with
-    // the text; the same text goes to standard error.
-    virtual void showError(QWidget *parent, const QString &text);
+    // the text; the same text goes to standard error. The reasons behind it,
+    // if any, are the box's details: they went to standard error when told.
+    virtual void showError(QWidget *parent, const QString &text, const QString &reasons);
 
     // Ends the process at once with the status. Worker threads are not joined:
     // nothing is left for them to do.

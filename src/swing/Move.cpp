@@ -5,6 +5,7 @@
 #include "Clock.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -14,6 +15,13 @@ std::int32_t roundHalfEven(double value)
 }
 
 } // namespace
+
+double TMove::ownPeriod(int speed)
+{
+    if (speed <= 0)
+        return 0;
+    return 2 * std::numbers::pi * kPhaseScale / speed / 1000.0;
+}
 
 TMove::TMove(MoveView &view, AnimationState &state)
     : m_view(view)
@@ -96,7 +104,7 @@ bool TMove::pass()
     }
 
     if (position != 0)
-        st.Phase += c.speed / (8000.0 / position);
+        st.Phase += c.speed / (kPhaseScale / position);
 
     st.FrameNo = roundHalfEven(20.0 - std::cos(st.Phase) * c.ugol * st.Amplitude);
 

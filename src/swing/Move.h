@@ -18,6 +18,13 @@ public:
     // counts in days.
     static constexpr double interval(int position) { return position / Clock::kMillisecondsPerDay; }
 
+    // The phase moves on by speed / (kPhaseScale / position) a frame, and a
+    // frame lasts position milliseconds: speed / kPhaseScale radians a
+    // millisecond, whatever the frame interval and the amplitude.
+    static constexpr double kPhaseScale = 8000.0;
+    // The swing's own period in seconds at that speed; 0 where it does not swing.
+    static double ownPeriod(int speed);
+
     // One step of the search for the shortest frame interval the machine
     // keeps up with; runs on the UI thread.
     static void searchStep(MoveView &view, AnimationState &state);

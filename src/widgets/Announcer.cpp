@@ -7,7 +7,7 @@
 Announcer::Announcer(QWidget *statusBar)
     : QObject(statusBar)
 {
-    static const char *const names[TopicCount] = {"pendulumNews", "counterNews", "statusNews", "lagNews"};
+    static const char *const names[TopicCount] = {"pendulumNews", "counterNews", "statusNews", "lagNews", "optionNews"};
     for (int topic = 0; topic < TopicCount; ++topic) {
         QWidget *voice = new QWidget(statusBar);
         voice->setObjectName(QLatin1String(names[topic]));

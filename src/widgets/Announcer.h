@@ -20,7 +20,7 @@ class Announcer : public QObject
     Q_OBJECT
 
 public:
-    enum Topic { Pendulum, Counter, Status, Lag, TopicCount };
+    enum Topic { Pendulum, Counter, Status, Lag, Option, TopicCount };
 
     explicit Announcer(QWidget *statusBar);
 

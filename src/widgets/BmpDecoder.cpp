@@ -17,6 +17,9 @@ using LittleEndian::u32;
 
 constexpr std::uint32_t kRgb = 0;
 constexpr std::uint32_t kRle8 = 1;
+constexpr std::uint32_t kBitFields = 3;
+constexpr std::size_t kFileHeader = 14;
+constexpr std::uint32_t kCoreHeader = 12; // the oldest header: 16-bit sizes, three-byte colours
 
 using BmpDecoder::Palette;
 using BmpDecoder::fillPixels;
@@ -168,7 +171,7 @@ void fillPixels(QRgb *out, int count, QRgb colour)
 
 Result readLayout(const unsigned char *data, std::size_t size, QSize largest, Layout &layout)
 {
-    constexpr std::size_t fileHeader = 14;
+    constexpr std::size_t fileHeader = kFileHeader;
     if (size < fileHeader + 40 || data[0] != 'B' || data[1] != 'M')
         return Result::Damaged;
     const std::uint32_t pixelOffset = u32(data + 10);
@@ -257,6 +260,59 @@ Result decode8Bit(const unsigned char *data, std::size_t size, QImage &image, QS
             out[x] = palette[in[x]];
     }
     return Result::Decoded;
+}
+
+bool withinBounds(const unsigned char *data, std::size_t size)
+{
+    if (size < kFileHeader + 4 || data[0] != 'B' || data[1] != 'M')
+        return false;
+    const std::uint32_t pixelOffset = u32(data + 10);
+    const unsigned char *info = data + kFileHeader;
+    const std::uint32_t infoSize = u32(info);
+    if ((infoSize != kCoreHeader && infoSize < 40) || infoSize > size - kFileHeader)
+        return false;
+
+    std::uint64_t width = 0;
+    std::uint64_t height = 0;
+    std::uint16_t bitCount = 0;
+    std::uint32_t compression = kRgb;
+    std::uint64_t colours = 0;
+    std::uint64_t colourSize = 4;
+    std::uint64_t masks = 0; // bytes of colour masks after the header
+    if (infoSize == kCoreHeader) {
+        width = u16(info + 4);
+        height = u16(info + 6);
+        bitCount = u16(info + 10);
+        colourSize = 3;
+    } else {
+        const auto rawWidth = std::int32_t(u32(info + 4));
+        const auto rawHeight = std::int32_t(u32(info + 8));
+        if (rawWidth <= 0 || rawHeight == 0 || rawHeight == INT32_MIN)
+            return false;
+        width = std::uint64_t(rawWidth);
+        height = std::uint64_t(rawHeight < 0 ? -std::int64_t(rawHeight) : rawHeight);
+        bitCount = u16(info + 14);
+        compression = u32(info + 16);
+        colours = u32(info + 32);
+        if (compression == kBitFields && infoSize == 40)
+            masks = 12;
+    }
+    if (width == 0 || height == 0 || bitCount == 0 || bitCount > 32)
+        return false;
+    if (bitCount <= 8 && colours == 0)
+        colours = std::uint64_t(1) << bitCount;
+    if (bitCount <= 8 && colours > (std::uint64_t(1) << bitCount))
+        return false;
+    const std::uint64_t headersEnd = kFileHeader + infoSize + masks + colours * colourSize;
+    if (headersEnd > size || pixelOffset < headersEnd || pixelOffset >= size)
+        return false;
+    if (compression != kRgb && compression != kBitFields)
+        return true; // run-length codes: how far they reach shows only as they are decoded
+    const std::uint64_t rowBytes = (width * bitCount + 7) / 8;
+    const std::uint64_t stride = (width * bitCount + 31) / 32 * 4;
+    const std::uint64_t pixelBytes = size - pixelOffset;
+    // Divided rather than multiplied: no row count overflows it.
+    return pixelBytes >= rowBytes && (pixelBytes - rowBytes) / stride >= height - 1;
 }
 
 } // namespace BmpDecoder

@@ -42,4 +42,11 @@ void fillPixels(QRgb *out, int count, QRgb colour);
 // anything is allocated for it.
 Result decode8Bit(const unsigned char *data, std::size_t size, QImage &image, QSize largest);
 
+// For a BMP of any other kind, before Qt's reader sees it: true when its
+// headers, palette and colour masks lie inside the `size` bytes and its pixel
+// data starts after them and inside the file; plain rows must all be there
+// (the last one may lack its padding). Qt's reader paints what is missing
+// black; a file that does not hold its picture is damaged instead.
+bool withinBounds(const unsigned char *data, std::size_t size);
+
 } // namespace BmpDecoder

@@ -113,7 +113,7 @@ bool PictureBox::decodeBitmap(QRect &changed)
         break;
     }
     QImage decoded;
-    if (!decodeWithQt("BMP", decoded))
+    if (!BmpDecoder::withinBounds(m_bytes.data(), m_bytes.size()) || !decodeWithQt("BMP", decoded))
         return false;
     m_other = std::move(decoded);
     m_showsFrames = false;

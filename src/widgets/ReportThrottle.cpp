@@ -1,15 +1,19 @@
 #include "ReportThrottle.h"
 
+#include "Clock.h"
+
+#include <cmath>
 #include <utility>
 
-ReportThrottle::ReportThrottle(Say say, QString endReport, std::chrono::milliseconds interval,
+ReportThrottle::ReportThrottle(const Clock &clock, Say say, QString endReport, std::chrono::milliseconds interval,
                                std::chrono::milliseconds settle, QObject *parent)
     : QObject(parent)
+    , m_clock(clock)
     , m_say(std::move(say))
     , m_endReport(std::move(endReport))
+    , m_intervalLength(interval)
 {
     m_interval.setSingleShot(true);
-    m_interval.setInterval(interval);
     connect(&m_interval, &QTimer::timeout, this, &ReportThrottle::intervalOver);
     m_settle.setSingleShot(true);
     m_settle.setInterval(settle);
@@ -19,8 +23,10 @@ ReportThrottle::ReportThrottle(Say say, QString endReport, std::chrono::millisec
 void ReportThrottle::reported(const QString &report)
 {
     m_settle.stop();
-    if (m_interval.isActive()) {
+    if (const std::chrono::milliseconds left = intervalLeft(); left.count() > 0) {
         m_held = report;
+        if (!m_interval.isActive())
+            m_interval.start(left);
         return;
     }
     say(report);
@@ -49,13 +55,27 @@ void ReportThrottle::settled()
 
 void ReportThrottle::intervalOver()
 {
-    if (!m_held.isEmpty())
+    if (m_held.isEmpty())
+        return;
+    if (const std::chrono::milliseconds left = intervalLeft(); left.count() > 0)
+        m_interval.start(left); // the clock says it is not over yet
+    else
         say(std::exchange(m_held, QString()));
+}
+
+std::chrono::milliseconds ReportThrottle::intervalLeft() const
+{
+    if (m_saidAt == 0)
+        return std::chrono::milliseconds(0);
+    const double sinceMs = (m_clock.now() - m_saidAt) * Clock::kMillisecondsPerDay;
+    const double leftMs = double(m_intervalLength.count()) - sinceMs;
+    return std::chrono::milliseconds(leftMs > 0 ? std::int64_t(std::ceil(leftMs)) : 0);
 }
 
 void ReportThrottle::say(const QString &report)
 {
     m_say(report);
     m_said = true;
-    m_interval.start();
+    m_saidAt = m_clock.now();
+    m_interval.start(m_intervalLength);
 }

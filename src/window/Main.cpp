@@ -6,10 +6,12 @@
 #include "DataCleanUp.h"
 #include "DataPaths.h"
 #include "DesktopWindows.h"
+#include "FailureReason.h"
 #include "FatalReport.h"
 #include "FileSystem.h"
 #include "Move.h"
 #include "NumberText.h"
+#include "PeriodReadout.h"
 #include "ReportThrottle.h"
 #include "Session.h"
 #include "SliderTable.h"
@@ -49,6 +51,10 @@ void TfrmMain::finishForm()
 
     m_moveThread = std::make_unique<TMove>(*this, m_animation);
     m_animation.MoveThread = m_moveThread.get();
+
+    // What start-up told and got past (a refused rename, say) is no reason
+    // for a report that comes later.
+    FailureReason::take();
 }
 
 void TfrmMain::endOnDisplayLoss()
@@ -82,11 +88,10 @@ void TfrmMain::trbUgolKeyPress(QChar key)
 {
     if (key != QLatin1Char('r'))
         return;
-    for (int turn = 0; turn < int(m_sliders.size()); ++turn) {
-        for (const Slider &slider : m_sliders) {
-            if (slider.row->resetTurn == turn && slider.control->hasFocus())
-                slider.control->setValue(slider.row->recommended);
-        }
+    // One slider at most has the focus.
+    for (const Slider &slider : m_sliders) {
+        if (slider.control->hasFocus())
+            slider.control->setValue(slider.row->recommended);
     }
 }
 
@@ -100,9 +105,11 @@ void TfrmMain::itmStartCounterClick()
         m_ui->itmStartCounter->setText(QStringLiteral("To start the counter"));
         CounterStart = 0;
         const QString spoken = NumberText::spoken(period);
+        const QString mean = m_periods->counted(period);
         m_announcer->say(Announcer::Counter, QStringLiteral("Period ") + spoken
                                                  + (spoken == QLatin1String("1") ? QStringLiteral(" second")
-                                                                                 : QStringLiteral(" seconds")));
+                                                                                 : QStringLiteral(" seconds"))
+                                                 + mean);
     } else {
         m_ui->edtPeriod->setText(QStringLiteral("Calc."));
         CounterStart = m_services.clock->now() * Clock::kSecondsPerDay;
@@ -245,7 +252,17 @@ bool TfrmMain::autoFpsChecked() const
 
 void TfrmMain::uncheckAutoFps()
 {
-    m_ui->chbAutoFPS->setChecked(false);
+    if (m_ui->chbAutoFPS->hasFocus()) {
+        // Under the focus the bare state change is heard without the box's
+        // name (and more than once): the program says it whole, once.
+        {
+            const Accessibility::Quiet quiet(m_ui->chbAutoFPS);
+            m_ui->chbAutoFPS->setChecked(false);
+        }
+        m_announcer->say(Announcer::Option, tr("Set FPS not checked"));
+    } else {
+        m_ui->chbAutoFPS->setChecked(false);
+    }
     m_searchReportDue = true; // the search has ended; its result comes next
 }
 
@@ -291,7 +308,7 @@ void TfrmMain::btnExitClick()
 void TfrmMain::FatalReport(const QString &message)
 {
     const bool shown = isVisible();
-    m_services.session->showError(shown ? this : nullptr, FatalReportText(message));
+    m_services.session->showError(shown ? this : nullptr, FatalReportText(message), FailureReason::take());
     // Once the window is up, ending the program goes through Exit.
     if (shown)
         btnExitClick();

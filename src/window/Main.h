@@ -13,6 +13,9 @@
 
 class Announcer;
 class DesktopWindows;
+class HelpWindow;
+class PeriodReadout;
+class PeriodRecord;
 class PictureBox;
 class QLabel;
 class QSlider;
@@ -61,6 +64,13 @@ public:
     void trbUgolChange();
     void trbUgolKeyPress(QChar key);
     void itmStartCounterClick();
+    void itmClearRecordClick();
+    void itmHelpClick();
+    void itmAboutClick();
+    // What About says: the version, the licence and Qt's version.
+    static QString aboutText();
+    // The periods counted in this run.
+    const PeriodRecord &periodRecord() const;
     void FatalReport(const QString &message);
 
     // The display gone: Exit, and then the program ends with status 1.
@@ -117,6 +127,7 @@ private:
     void describeSlider(const Slider &slider);
     void tellStatus(const QString &text);
     void mirrorControls();
+    void wireClassroom();
 
     std::unique_ptr<Ui::TfrmMain> m_ui; // the form's controls, by the names the layout gives them
     Services m_services;
@@ -130,6 +141,8 @@ private:
     QLabel *m_statusText = nullptr;
     Announcer *m_announcer = nullptr;       // what a screen reader says
     ReportThrottle *m_lagReports = nullptr; // lag, said while it goes on
+    PeriodReadout *m_periods = nullptr;     // the record of periods, told by the period box
+    HelpWindow *m_help = nullptr;           // made when first asked for
     bool m_searchReportDue = false;         // the search has ended and reports next
     bool m_movingFpsQuietly = false; // the search moves the slider: no feedback
     int m_exitStatus = 0;           // 1 once the display is gone

@@ -6,6 +6,7 @@
 #include "DesktopWindows.h"
 #include "FocusFrameStyle.h"
 #include "Move.h"
+#include "PeriodReadout.h"
 #include "PictureBox.h"
 #include "ReportThrottle.h"
 #include "SliderTable.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLayout>
 
+#include <algorithm>
 #include <chrono>
 
 // The window made: its form built and dressed, its controls wired. What it
@@ -82,7 +84,8 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     m_ui->sbrMain->addWidget(m_statusMessages);
     m_ui->sbrMain->addWidget(m_statusText, 1);
     m_announcer = new Announcer(m_ui->sbrMain);
-    m_lagReports = new ReportThrottle([this](const QString &report) { m_announcer->say(Announcer::Lag, report); },
+    m_lagReports = new ReportThrottle(*m_services.clock,
+                                      [this](const QString &report) { m_announcer->say(Announcer::Lag, report); },
                                       kFramesOnTime, kLagReportInterval, kLagEndsAfter, this);
 
     pinLayoutFont();
@@ -114,6 +117,7 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     for (const Slider &slider : m_sliders)
         connect(slider.control, &QSlider::valueChanged, this, &TfrmMain::trbUgolChange);
     mirrorControls();
+    wireClassroom();
     m_events = std::make_unique<WindowEvents>(*this);
 }
 
@@ -189,8 +193,12 @@ void TfrmMain::describeForScreenReaders()
 // slider's name says it.
 void TfrmMain::describeSlider(const Slider &slider)
 {
-    if (slider.row->meaning)
-        slider.control->setAccessibleDescription(QLatin1String(slider.row->meaning) + slider.control->toolTip());
+    if (!slider.row->meaning)
+        return;
+    QString description = QLatin1String(slider.row->meaning) + slider.control->toolTip();
+    if (slider.control == m_ui->trbSpeed)
+        description += QStringLiteral(". ") + PeriodReadout::ownPeriodSentence(slider.control->value());
+    slider.control->setAccessibleDescription(description);
 }
 
 // In the order Stop shows them and Start hides them.
@@ -218,12 +226,13 @@ const TfrmMain::Slider *TfrmMain::sliderOf(const QObject *object) const
 
 void TfrmMain::mirrorControls()
 {
-    const auto mirror = [](QSlider *slider, std::atomic<int> &value) {
-        value = slider->value();
-        connect(slider, &QSlider::valueChanged, slider, [&value](int position) { value = position; });
+    const auto mirror = [](QSlider *slider, std::atomic<int> &value, int least) {
+        value = std::max(slider->value(), least);
+        connect(slider, &QSlider::valueChanged, slider,
+                [&value, least](int position) { value = std::max(position, least); });
     };
     for (const Slider &slider : m_sliders)
-        mirror(slider.control, m_controls.*slider.row->mirror);
+        mirror(slider.control, m_controls.*slider.row->mirror, slider.row->least);
     const auto mirrorCheck = [](QCheckBox *box, std::atomic<bool> &value) {
         value = box->isChecked();
         connect(box, &QCheckBox::toggled, box, [&value](bool checked) { value = checked; });

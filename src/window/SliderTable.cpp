@@ -10,15 +10,15 @@ using Reading = SliderRow::Reading;
 
 constexpr SliderRow kRows[] = {
     {.control = "trbUgol", .reading = Reading::Degrees, .recommended = 20, .hintsRecommended = false,
-     .caption = "Corner: ", .meaning = nullptr, .resetTurn = 1, .mirror = &MoveView::Controls::ugol},
+     .caption = "Corner: ", .meaning = nullptr, .mirror = &MoveView::Controls::ugol},
     {.control = "trbSpeed", .reading = Reading::Whole, .recommended = 28, .hintsRecommended = true,
-     .caption = "Speed: ", .meaning = "Relative speed, 0 to 100: ", .resetTurn = 0,
+     .caption = "Speed: ", .meaning = "Relative speed, 0 to 100: ",
      .mirror = &MoveView::Controls::speed},
     {.control = "trbFPS", .reading = Reading::PerSecond, .recommended = 40, .hintsRecommended = true,
-     .caption = "FPS: ", .meaning = "Milliseconds between frames, 1 to 200; frames per second: ", .resetTurn = 2,
-     .mirror = &MoveView::Controls::fps},
+     .caption = "FPS: ", .meaning = "Milliseconds between frames, 1 to 200; frames per second: ",
+     .mirror = &MoveView::Controls::fps, .least = 1},
     {.control = "trbTormKoeff", .reading = Reading::Whole, .recommended = 20, .hintsRecommended = true,
-     .caption = "Factor of attenuation: ", .meaning = "Damping, 0 to 2000: ", .resetTurn = 3,
+     .caption = "Factor of attenuation: ", .meaning = "Damping, 0 to 2000: ",
      .mirror = &MoveView::Controls::tormKoeff},
 };
 

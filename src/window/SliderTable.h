@@ -26,8 +26,10 @@ struct SliderRow
     bool hintsRecommended; // its tooltip, once changed, adds " (rec. N)"
     const char *caption;   // the status text: the caption, then the tooltip
     const char *meaning;   // what a screen reader hears before the tooltip; null: its name says it
-    int resetTurn;         // its turn as "r" looks for the focused slider
     std::atomic<int> MoveView::Controls::*mirror; // where the worker reads the position
+    // The least position the worker reads, whatever the form allows: it
+    // divides by the frame interval.
+    int least = 0;
 
     // The position as a number text; exact, a quotient keeps its fraction.
     QString value(int position, bool exact = false) const;

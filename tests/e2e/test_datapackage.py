@@ -5,7 +5,7 @@ import subprocess
 import tempfile
 
 import harness
-from harness import AT_REST, CLOSING, HEADER, wait_for
+from harness import AT_REST, CLOSING, HEADER, Atspi, text_of, wait_for
 
 
 class DataPackageTest(harness.DesktopTest):
@@ -63,7 +63,8 @@ class DataPackageTest(harness.DesktopTest):
             self.skipTest("mounting a small file system needs root")
         mount_point = tempfile.mkdtemp(prefix="zavirel-small-")
         self.addCleanup(os.rmdir, mount_point)
-        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=4m", "tmpfs", mount_point], check=True)
+        # A folder of the user's own, as every working folder must be (tmpfs is sticky and open to all).
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=4m,mode=0700", "tmpfs", mount_point], check=True)
         self.addCleanup(subprocess.run, ["umount", mount_point], check=True)
         self.workdir = mount_point
         self.install(program=False)  # the program itself may lie anywhere
@@ -78,6 +79,28 @@ class DataPackageTest(harness.DesktopTest):
                          HEADER + "It is not enough space for unpacking of data"
                          f"(It is necessary {shortfall} more byte)." + CLOSING + "\n")
         self.assertEqual(self.folder(), ["Data.qlx"])  # a report at start-up changes nothing
+
+    def test_a_report_shows_its_reason_in_the_details(self):
+        """The reason a report has is in the box's details, where the user looks, as well as on
+        stderr: here a lock folder others may write, refused."""
+        runtime = tempfile.mkdtemp(prefix="zavirel-runtime-")
+        self.addCleanup(subprocess.run, ["rm", "-rf", runtime], check=False)
+        shared = os.path.join(runtime, "zavirel")
+        os.mkdir(shared)
+        os.chmod(shared, 0o777)
+        reason = f"{shared} is not a folder of the user's alone; refusing it for the lock"
+        self.install()
+        program = self.start(env={"XDG_RUNTIME_DIR": runtime})
+
+        box = wait_for(lambda: self.desktop.windows("Error"), what="the error box")[0]
+        Atspi.Action.do_action(program.named("Show Details...", role=Atspi.Role.PUSH_BUTTON), 0)
+        details = program.find(lambda a: a.get_role() == Atspi.Role.TEXT and reason in text_of(a))
+        self.assertEqual(text_of(details).strip(), reason)
+        self.desktop.press(box, "Return")
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(program.stderr.decode(), f"zavirel: {reason}\n"
+                         + HEADER + "The working folder cannot be locked." + CLOSING + "\n")
+        self.assertEqual(self.folder(), AT_REST)
 
 
 if __name__ == "__main__":

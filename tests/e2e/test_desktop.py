@@ -186,7 +186,7 @@ class DesktopMannersTest(harness.DesktopTest):
         self.install()
         before = self.folder_state()
         for argument, starts in [("--version", f"zavirel {harness.ARGS.project_version}\n"),
-                                 ("--help", "Usage: zavirel [--help | --version]\n")]:
+                                 ("--help", "Usage: zavirel [--help | --version | --projector]\n")]:
             with self.subTest(argument=argument):
                 # No display at all: it must not need one.
                 env = self.desktop.env()

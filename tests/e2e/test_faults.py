@@ -63,6 +63,9 @@ def decode_rle8(bmp):
     return width, height, [tuple(pixel) for r in reversed(rows) for pixel in r]
 
 
+ANOTHER_USER = 65534  # nobody, with the group nogroup
+
+
 class FaultTest(harness.DesktopTest):
     def dismiss_error(self):
         box = wait_for(lambda: self.desktop.windows("Error"), what="the error box")[0]
@@ -80,6 +83,43 @@ class FaultTest(harness.DesktopTest):
                         program.main_window()
                     program.process.send_signal(number)
                     self.assert_ended_cleanly(program)
+
+    def test_ending_while_the_unpacker_is_stopped(self):
+        """The unpacker stopped (SIGSTOP) as it starts, or halfway through a picture, holds up the
+        start-up: SIGTERM to the program ends the unpacker, which puts away what it was writing,
+        and Exit's clean-up leaves the folder at rest, with no unpacker left behind."""
+        halfway = 0
+        for round_ in range(8):
+            with self.subTest(round=round_):
+                self.install()
+                program = self.start()
+                unpacker, deadline = None, time.monotonic() + 20
+                while unpacker is None and time.monotonic() < deadline:
+                    found = [child for child in children_of(program.process.pid)
+                             if "Data.exe" in executable_of(child)]
+                    if found:
+                        unpacker = found[0]
+                        os.kill(unpacker, signal.SIGSTOP)
+                    else:
+                        time.sleep(0.0002)
+                self.assertIsNotNone(unpacker, "the unpacker was never seen")
+                data = os.path.join(self.workdir, "data")
+                # Odd rounds let it run on in short steps until it is caught writing a picture.
+                for _ in range(2000 if round_ % 2 else 0):
+                    if os.path.isdir(data) and any(n.endswith(".unpacking") for n in os.listdir(data)):
+                        halfway += 1
+                        break
+                    if os.path.exists(os.path.join(data, "ugol.ico")):
+                        break
+                    os.kill(unpacker, signal.SIGCONT)
+                    time.sleep(0.0003)
+                    os.kill(unpacker, signal.SIGSTOP)
+                program.process.send_signal(signal.SIGTERM)
+                self.assertEqual(program.wait_exit(), 0)
+                self.assertEqual(self.folder(), AT_REST)
+                with self.assertRaises(ProcessLookupError):
+                    os.kill(unpacker, 0)
+        print(f"\nunpacker stopped: 8 rounds, {halfway} of them halfway through a picture")
 
     def test_losing_the_display_while_swinging_runs_exit(self):
         self.install()
@@ -127,7 +167,7 @@ class FaultTest(harness.DesktopTest):
         data = os.path.join(self.workdir, "data")
         os.mkdir(data)
         # The working folder has room to spare; "data" itself is full long before the end.
-        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=600k", "tmpfs", data], check=True)
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=600k,mode=0755", "tmpfs", data], check=True)
         self.addCleanup(subprocess.run, ["umount", data], check=True)
 
         program = self.start()
@@ -144,6 +184,82 @@ class FaultTest(harness.DesktopTest):
             if not name.startswith("."):
                 self.assertEqual(read_bytes(os.path.join(data, name)),
                                  read_bytes(os.path.join(harness.ARGS.pictures, name)), name)
+
+    def refused_with(self, program, message, reason):
+        """The start ends with the box of the message, the reason on stderr just before it."""
+        self.dismiss_error()
+        self.assertEqual(program.wait_exit(), 0)
+        stderr = program.stderr.decode()
+        self.assertTrue(stderr.endswith(HEADER + message + CLOSING + "\n"), stderr)
+        self.assertIn(reason, stderr)
+        self.assertEqual(self.desktop.windows("Zavirel"), [])  # no window ever came up
+
+    def another_users(self, path):
+        """What another user put there: theirs, all of it."""
+        for root, dirs, files in os.walk(path):
+            for name in dirs + files:
+                os.lchown(os.path.join(root, name), ANOTHER_USER, ANOTHER_USER)
+        os.lchown(path, ANOTHER_USER, ANOTHER_USER)
+
+    def test_another_users_files_in_a_folder_anyone_may_write_to(self):
+        """Planted in a sticky folder, like /tmp: never shown, run or deleted, and the start says why."""
+        if os.geteuid() != 0:
+            self.skipTest("files of another user need root")
+        for planted in ("data with the marker", "a junk Data.exe"):
+            with self.subTest(planted):
+                for name in os.listdir(self.workdir):
+                    path = os.path.join(self.workdir, name)
+                    if os.path.isdir(path):
+                        shutil.rmtree(path)
+                    else:
+                        os.remove(path)
+                self.install()
+                os.chmod(self.workdir, 0o1777)
+                if planted == "a junk Data.exe":
+                    with open(os.path.join(self.workdir, "Data.exe"), "wb") as f:
+                        f.write(b"#!/bin/sh\ntouch ran\n")
+                    os.chmod(os.path.join(self.workdir, "Data.exe"), 0o755)
+                    self.another_users(os.path.join(self.workdir, "Data.exe"))
+                else:
+                    self.unpack_pictures()
+                    open(os.path.join(self.workdir, "data", "z.ico"), "wb").close()
+                    self.another_users(os.path.join(self.workdir, "data"))
+                before = self.folder()
+
+                program = self.start()
+                self.refused_with(program, "System files are not found.",
+                                  f"zavirel: the working folder {self.workdir} may be written to by other users")
+                self.assertEqual(self.folder(), before)
+
+    def test_two_users_in_a_folder_a_group_may_write_to(self):
+        """Each user's copy would rename and delete what the other's uses: neither goes on, and both say why."""
+        if os.geteuid() != 0:
+            self.skipTest("a second user needs root")
+        self.install()
+        os.chown(self.workdir, 0, ANOTHER_USER)
+        os.chmod(self.workdir, 0o770)
+        for name in os.listdir(self.workdir):
+            os.chmod(os.path.join(self.workdir, name), 0o755)
+        # The other user's own session: a runtime folder and a home of theirs, and a display of its own.
+        theirs = tempfile.mkdtemp(prefix="zavirel-another-user-")
+        self.addCleanup(shutil.rmtree, theirs, True)
+        os.chmod(theirs, 0o700)
+        os.lchown(theirs, ANOTHER_USER, ANOTHER_USER)
+        second_desktop = harness.Desktop()
+        self.addCleanup(second_desktop.close)
+        reason = f"zavirel: the working folder {self.workdir} may be written to by other users"
+
+        first = self.start()
+        second = harness.Program(second_desktop, self.workdir,
+                                 ["setpriv", f"--reuid={ANOTHER_USER}", f"--regid={ANOTHER_USER}", "--clear-groups",
+                                  "./zavirel"], {"HOME": theirs, "XDG_RUNTIME_DIR": theirs})
+        self.programs.append(second)
+        self.refused_with(first, "System files are not found.", reason)
+        box = wait_for(lambda: second_desktop.windows("Error"), what="the other user's error box")[0]
+        second_desktop.press(box, "Return")
+        self.assertEqual(second.wait_exit(), 0)
+        self.assertIn(reason, second.stderr.decode())
+        self.assertEqual(self.folder(), AT_REST)
 
     def test_two_copies_started_together(self):
         tries, both_ran = 20, 0

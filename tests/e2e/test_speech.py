@@ -19,13 +19,22 @@ SEARCH_RESULT = "Calculation fps, result: "
 LAG = "Delay of "
 ON_TIME = "Frames on time"
 LISTEN = 1.5  # seconds
+OWN_PERIOD = "The swing's own period at speed 28: 1.795 seconds."
+
+
+def spoken_number(value):
+    """A number as the program says it: to the thousandth, no trailing zeros."""
+    return f"{value:.3f}".rstrip("0").rstrip(".")
+
+
+def period_value(program):
+    box = program.named("The period (seconds)", role=Atspi.Role.TEXT)
+    return float(wait_for(lambda: text_of(box) if text_of(box) != "Calc." else None, what="the period"))
 
 
 def period_spoken(program):
     """The period counter's result as it is said: the box's value to the thousandth."""
-    box = program.named("The period (seconds)", role=Atspi.Role.TEXT)
-    value = float(wait_for(lambda: text_of(box) if text_of(box) != "Calc." else None, what="the period"))
-    spoken = f"{value:.3f}".rstrip("0").rstrip(".")
+    spoken = spoken_number(period_value(program))
     return "Period " + spoken + (" second" if spoken == "1" else " seconds")
 
 
@@ -41,7 +50,7 @@ FULL_RUN = [
     ("Tab", ["Tab"], ["Delay check box checked"]),
     ("Tab", ["Tab"], ["Factor of attenuation slider 20", "Damping, 0 to 2000: 20"]),
     ("Tab", ["Tab"], ["Parameters panel", "The true deviation (degrees) read only text", "0°"]),
-    ("Tab", ["Tab"], ["The period (seconds) read only text", "0 selected"]),
+    ("Tab", ["Tab"], ["The period (seconds) read only text", "0 selected", OWN_PERIOD]),
     ("Tab", ["Tab"], ["Start push button"]),
     ("Tab", ["Tab"], ["Exit push button"]),
     ("Tab", ["Tab"], ["Options panel", "The maximal deviation (degrees) slider 20", "20°"]),
@@ -55,7 +64,7 @@ FULL_RUN = [
     ("Shift+Tab", ["shift+Tab"], ["Start push button"]),
     ("Enter on the button", ["Return"], [STARTED]),
     ("Enter on the button", ["Return"], [STOPPED]),
-    ("Shift+Tab", ["shift+Tab"], ["Parameters panel", "The period (seconds) read only text", " selected"]),
+    ("Shift+Tab", ["shift+Tab"], ["Parameters panel", "The period (seconds) read only text", " selected", OWN_PERIOD]),
     ("Shift+Tab", ["shift+Tab"], ["The true deviation (degrees) read only text", "° selected"]),
     ("Enter on the readout", ["Return"], [STARTED]),
     ("the readout changes under the focus", [], []),
@@ -176,6 +185,46 @@ class SpeechTest(harness.DesktopTest):
         self.assertLessEqual(sum(u.startswith(ON_TIME) for u in heard), lag, heard)
         self.assertNotIn(STOPPED, heard)
         self.desktop.xdotool("key", "Return")
+        self.assertEqual(program.wait_exit(), 0)
+
+    def test_an_ended_search_unchecks_set_fps_heard_once_by_its_name(self):
+        program, since = self.open_window()
+        self.reader.wait_for("The maximal deviation (degrees) slider", since)
+        self.heard_in("Tab to Set FPS", ["Tab", "Tab", "Tab"], ["Set FPS check box checked"])
+        heard = self.heard_in("Enter: the search runs and ends", ["Return"],
+                              [STARTED, SEARCH_RESULT, "Set FPS not checked"])
+        self.assertEqual(sum("not checked" in u for u in heard), 1, heard)
+        self.desktop.xdotool("key", "Return", "Escape")
+        self.assertEqual(program.wait_exit(), 0)
+
+    def test_a_record_of_three_periods_is_heard_with_its_mean(self):
+        program, opened = self.open_window()
+        self.reader.wait_for("The maximal deviation (degrees) slider", opened)
+        started = self.reader.mark("the record begins")
+        periods = []
+        for count in (1, 2, 3):
+            with self.subTest(period=count):
+                self.assert_heard("Space", self.heard_in("Space", ["space"], ["Counting the period"]),
+                                  ["Counting the period"])
+                since = self.reader.mark("Space")
+                self.desktop.xdotool("key", "space")
+                said = period_spoken(program)
+                periods.append(period_value(program))
+                if count >= 2:
+                    said += f", mean of {count}: "
+                heard = self.heard_in("Space", [], [said], since)
+                self.assert_heard("Space", heard, [said])
+                if count >= 2:
+                    # The mean of the box's values, to the thousandth (the last digit
+                    # may round either way from the 15 digits the box shows).
+                    mean = [u for u in heard if said in u][0].split(said)[1]
+                    self.assertRegex(mean, r"^[\d.]+ seconds\.?$")
+                    self.assertLessEqual(abs(float(mean.split()[0]) - sum(periods) / count), 0.0011, heard)
+        # Through the menu, which Orca reads on the way.
+        self.heard_in("Period, Clear the record of periods", ["alt+p", "Down", "Return"],
+                      ["Record of periods cleared"])
+        print("\nOrca's transcript of a record of three periods:", *self.reader.heard(started), sep="\n  ")
+        self.desktop.xdotool("key", "Escape")
         self.assertEqual(program.wait_exit(), 0)
 
     # Last of the file: Orca takes a while to take in so many keys.

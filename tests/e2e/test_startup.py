@@ -2,7 +2,9 @@
 or a signal at any moment of it, a second copy in another folder at the same instant, another
 user swapping the archive, and systems that run no program from memory.
 
-The rounds of the races run ZAVIREL_ROUNDS times (50 by default); a run of 200 is the measure.
+The rounds of the races run ZAVIREL_ROUNDS times (50 by default); a run of 200 is the measure. The
+display going away during start-up, with a session bus and without, runs ZAVIREL_DISPLAY_LOSS_ROUNDS
+times each (as many by default); a run of 1,000 is its measure.
 """
 
 import collections
@@ -11,15 +13,20 @@ import random
 import resource
 import shutil
 import signal
+import socket
 import stat
 import subprocess
 import tempfile
+import threading
 import time
 
 import harness
 from harness import AT_REST, CLOSING, HEADER, wait_for
 
 ROUNDS = int(os.environ.get("ZAVIREL_ROUNDS", "50"))
+DISPLAY_LOSS_ROUNDS = int(os.environ.get("ZAVIREL_DISPLAY_LOSS_ROUNDS", str(ROUNDS)))
+# A plain X login or `ssh -X`: no session bus is known.
+NO_SESSION_BUS = ["env", "-u", "DBUS_SESSION_BUS_ADDRESS"]
 ALREADY_RUNNING = HEADER + "The program is already running.\n"
 PICTURES_MISSING = HEADER + "Files of graphic images are not found." + CLOSING + "\n"
 
@@ -42,6 +49,68 @@ def processes_in(folder):
 
 def as_user(uid, command):
     return ["setpriv", f"--reuid={uid}", f"--regid={uid}", "--clear-groups", *command]
+
+
+class GoingDisplay:
+    """A display (over TCP, on 127.0.0.1) in front of the real one that lets the first connection
+    through, the one the program looks with before Qt connects, and then goes: the next one, Qt's,
+    is closed as it comes, or (`let_through` bytes) once the server has said that much to it, and
+    every later one as it comes."""
+
+    def __init__(self, display, let_through=0):
+        self.target = "/tmp/.X11-unix/X" + display.lstrip(":")
+        self.let_through = let_through
+        self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        for number in range(150, 250):
+            try:
+                self.listener.bind(("127.0.0.1", 6000 + number))
+                break
+            except OSError:
+                continue
+        else:
+            raise RuntimeError("no free TCP display")
+        self.display = f"127.0.0.1:{number}"
+        self.listener.listen(8)
+        self.connections = 0
+        threading.Thread(target=self._serve, daemon=True).start()
+
+    def close(self):
+        self.listener.close()
+
+    def _serve(self):
+        while True:
+            try:
+                client, _ = self.listener.accept()
+            except OSError:
+                return
+            self.connections += 1
+            if self.connections > 2 or (self.connections == 2 and not self.let_through):
+                client.close()
+                continue
+            server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            server.connect(self.target)
+            limit = None if self.connections == 1 else self.let_through
+            threading.Thread(target=self._pipe, args=(client, server, None), daemon=True).start()
+            threading.Thread(target=self._pipe, args=(server, client, limit), daemon=True).start()
+
+    @staticmethod
+    def _pipe(source, sink, limit):
+        passed = 0
+        try:
+            while limit is None or passed < limit:
+                data = source.recv(4096 if limit is None else min(4096, limit - passed))
+                if not data:
+                    break
+                sink.sendall(data)
+                passed += len(data)
+        except OSError:
+            pass
+        for end in (source, sink):
+            try:
+                end.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+            end.close()
 
 
 class StartUpTest(harness.DesktopTest):
@@ -88,33 +157,40 @@ class StartUpTest(harness.DesktopTest):
         """However start-up is cut short, the folder is left at rest (or, the display gone, prepared
         for the next start) and no process in it; the display gone, the program says so in one
         line and ends with status 1."""
+        def display_goes(program):
+            self.desktop.server.kill()
+
+        def sigterm(program):
+            program.process.send_signal(signal.SIGTERM)
         endings = [
-            ("the display goes", ROUNDS, lambda program: self.desktop.server.kill()),
-            ("SIGTERM", ROUNDS // 2, lambda program: program.process.send_signal(signal.SIGTERM)),
+            ("the display goes", DISPLAY_LOSS_ROUNDS, [], display_goes),
+            ("the display goes, no session bus", DISPLAY_LOSS_ROUNDS, NO_SESSION_BUS, display_goes),
+            ("SIGTERM", ROUNDS // 2, [], sigterm),
+            ("SIGTERM, no session bus", ROUNDS // 4, NO_SESSION_BUS, sigterm),
         ]
-        for name, rounds, end in endings:
+        for name, rounds, before, end in endings:
             left_prepared = 0
             said = collections.Counter()
             for _ in range(rounds):
                 self.restart_display_if_gone()
                 self.reset_folder()
-                program = self.start()
+                program = self.start(before + ["./zavirel"])
                 time.sleep(self.random.uniform(0, 0.4))
                 end(program)
-                if end is endings[0][2]:
+                if end is display_goes:
                     said[self.assert_display_loss(program)] += 1
                 else:
                     program.wait_exit(30)
                 if self.folder() != AT_REST:
                     left_prepared += 1
                     print(f"{name}: left {self.folder()}")
-                    self.assertTrue(name == "the display goes" and self.is_prepared(), self.folder())
+                    self.assertTrue(end is display_goes and self.is_prepared(), self.folder())
                 self.assertEqual(processes_in(self.workdir), [])
                 program.kill()
                 self.programs.remove(program)
             print(f"{name} during start-up: {rounds} rounds, the folder left prepared {left_prepared} times"
                   + "".join(f", \"{line}\" {count} times" for line, count in sorted(said.items())))
-            if name == "SIGTERM":
+            if end is sigterm:
                 self.assertEqual(left_prepared, 0, name)
 
     def test_display_gone_once_up_or_while_reporting(self):
@@ -136,6 +212,42 @@ class StartUpTest(harness.DesktopTest):
                 self.desktop.server.kill()
                 self.assert_display_loss(program, said_before)
                 self.assertEqual(self.folder(), after)
+                program.kill()
+                self.programs.remove(program)
+
+    def test_display_gone_before_any_window(self):
+        """The display there when the program looks, gone as Qt connects (at once, or amid the server's
+        greeting): status 1 and the one line, whatever part of Qt notices first; nothing unpacked."""
+        for name, let_through in [("at once", 0), ("amid the server's greeting", 64)]:
+            with self.subTest(name):
+                self.reset_folder()
+                going = GoingDisplay(self.desktop.display, let_through)
+                self.addCleanup(going.close)
+                program = self.start(env={"DISPLAY": going.display})
+                self.assert_display_loss(program)
+                self.assertGreater(going.connections, 1)
+                self.assertEqual(self.folder(), AT_REST)
+                program.kill()
+                self.programs.remove(program)
+
+    def test_too_few_descriptors(self):
+        """A low limit on open files is raised as far as the system lets it; where that is still too
+        few, one line and status 1 before the folder is touched, never a hang."""
+        for soft, hard, starts in [(10, 10, False), (11, 11, False), (12, 12, False), (13, 13, False),
+                                   (14, 14, False), (31, 31, False), (10, 4096, True), (32, 32, True)]:
+            with self.subTest(soft=soft, hard=hard):
+                self.reset_folder()
+                program = self.start(["prlimit", f"--nofile={soft}:{hard}", "./zavirel"])
+                if starts:
+                    window = program.main_window()
+                    self.desktop.press(window, "Escape")
+                    self.assert_ended_cleanly(program)
+                else:
+                    self.assertEqual(program.wait_exit(30), 1)
+                    self.assertEqual(program.stderr.decode(),
+                                     f"zavirel: at most {soft} files may be open at once (ulimit -n); "
+                                     "Zavirel needs 32\n")
+                    self.assertEqual(self.folder(), AT_REST)
                 program.kill()
                 self.programs.remove(program)
 
@@ -240,14 +352,14 @@ class StartUpTest(harness.DesktopTest):
         self.assertEqual(self.folder(), AT_REST)
 
     def test_a_system_that_runs_no_program_from_memory(self):
-        """vm.memfd_noexec = 2, in a process namespace of the test's own: the checked file runs
-        itself, when its mode lets it."""
+        """vm.memfd_noexec = 2, in a process namespace of the test's own: a private copy of the
+        checked archive runs, whatever the file's mode, and is gone once it has started."""
         if os.geteuid() != 0:
             self.skipTest("a process namespace of our own needs root")
         refusing = ["unshare", "--pid", "--fork", "--mount-proc", "sh", "-c", "echo 2 > /proc/sys/vm/memfd_noexec"]
         if subprocess.run(refusing, stderr=subprocess.DEVNULL).returncode != 0:
             self.skipTest("no process namespace of our own here, or a kernel without vm.memfd_noexec")
-        for mode, runs in ((0o755, True), (0o644, False)):
+        for mode in (0o755, 0o644):
             with self.subTest(mode=oct(mode)):
                 for name in ("Data.exe", "Data.qlx"):
                     if os.path.exists(os.path.join(self.workdir, name)):
@@ -255,22 +367,15 @@ class StartUpTest(harness.DesktopTest):
                 self.install()
                 os.chmod(os.path.join(self.workdir, "Data.qlx"), mode)
                 program = self.start(refusing[:-1] + [refusing[-1] + " && exec ./zavirel"])
-                if runs:
-                    window = program.main_window()
-                    self.assertIn("data/Kadr40.bmp", self.folder())
-                    self.desktop.press(window, "Escape")
-                    self.assert_ended_cleanly(program)
-                else:
-                    box = wait_for(lambda: self.desktop.windows("Error"), what="the error box")[0]
-                    self.desktop.press(box, "Return")
-                    self.assertEqual(program.wait_exit(), 0)
-                    self.assertEqual(program.stderr.decode(),
-                                     "zavirel: cannot start Data.exe: Permission denied\n" + PICTURES_MISSING)
-                # Run or refused, the archive is at rest again, its mode as it was; a refused start
-                # leaves nothing for the next start to take up.
+                window = program.main_window()
+                self.assertIn("data/Kadr40.bmp", self.folder())
+                self.assertEqual([name for name in os.listdir(self.desktop.runtime_dir)
+                                  if name.startswith("zavirel-unpacker-")], [])
+                self.desktop.press(window, "Escape")
+                self.assert_ended_cleanly(program)
+                # The archive is at rest again, its mode as it was.
                 self.assertEqual(self.folder(), AT_REST)
                 self.assertEqual(stat.S_IMODE(os.stat(os.path.join(self.workdir, "Data.qlx")).st_mode), mode)
-
 
 if __name__ == "__main__":
     harness.main()

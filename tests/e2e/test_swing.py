@@ -59,7 +59,9 @@ class SwingTest(harness.DesktopTest):
 
         set_wall_clock("+0")
         self.install()
-        program = self.start(env={"LD_PRELOAD": libraries[0], "FAKETIME_TIMESTAMP_FILE": offset,
+        # A sanitized build's runtime, where it is a library of its own, must come first.
+        preload = " ".join(filter(None, [os.environ.get("ZAVIREL_SANITIZER_RUNTIME"), libraries[0]]))
+        program = self.start(env={"LD_PRELOAD": preload, "FAKETIME_TIMESTAMP_FILE": offset,
                                   "FAKETIME_NO_CACHE": "1", "FAKETIME_DONT_FAKE_MONOTONIC": "1"})
         window = program.main_window()
         readout = program.named("The true deviation (degrees)", role=Atspi.Role.TEXT)

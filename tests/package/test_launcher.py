@@ -162,6 +162,78 @@ class LauncherTest(unittest.TestCase):
                 self.assertFalse(os.path.exists(self.report))  # the program was not started
                 self.assertEqual(self.content("Data.qlx"), OLDER)  # and nothing was touched
 
+    def test_a_folder_whose_parents_others_may_change_is_refused(self):
+        """Whoever may write above the folder may put another of the user's folders in its place."""
+        # (the folder above the per-user one that is shared, how, the one-line reason;
+        # XDG_DATA_HOME is <home>/above/share, or a link to it where the row says so)
+        above = os.path.join(self.home, "above")
+        share = os.path.join(above, "share")
+        link = os.path.join(self.home, "link")
+        cases = [
+            ("XDG_DATA_HOME writable by everyone", share, 0o777, None, share, "which others may write to"),
+            ("its parent writable by everyone", above, 0o777, None, share, "which others may write to"),
+            ("its parent sticky, but not root's", above, 0o1777, 65534, share, "which is another user's"),
+            ("its parent writable by a group of others", above, 0o770, "group", share, "which others may write to"),
+            ("its parent another user's", above, 0o755, 65534, share, "which is another user's"),
+            ("reached through a link in a folder everyone may write to", self.home + "/open", 0o777, None,
+             self.home + "/open/share", "which others may write to"),
+            ("a link to a folder in one everyone may write to", above, 0o777, None, link,
+             "which others may write to"),
+        ]
+        for name, shared, mode, owner, data_home, reason in cases:
+            with self.subTest(name):
+                if owner is not None and os.geteuid() != 0:
+                    self.skipTest("giving a folder to another user or group needs root")
+                for old in (above, link, self.home + "/open"):
+                    if os.path.islink(old):
+                        os.remove(old)
+                    elif os.path.exists(old):
+                        shutil.rmtree(old)
+                folder = os.path.join(share, "zavirel")
+                os.makedirs(folder, 0o700)
+                # Another of the user's folders, moved into the per-user folder's place.
+                for name_in, data in (("Data.exe", b"the user's program"), ("data/bg.bmp", b"the user's own")):
+                    os.makedirs(os.path.dirname(os.path.join(folder, name_in)), exist_ok=True)
+                    with open(os.path.join(folder, name_in), "wb") as f:
+                        f.write(data)
+                if data_home == link:
+                    os.symlink(share, link)
+                elif data_home != share:
+                    os.makedirs(shared)
+                    os.symlink(share, data_home)
+                os.chmod(shared, mode)
+                if owner == "group":
+                    os.chown(shared, -1, 65534)
+                    os.chmod(shared, mode)
+                elif owner is not None:
+                    os.chown(shared, owner, owner)
+                    os.chmod(shared, mode)
+
+                result = self.launch(data_home=data_home)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+                self.assertRegex(result.stderr, f"^zavirel: the folder {data_home}/zavirel lies in /.*, {reason}; "
+                                 "refusing to work in it\n$")
+                self.assertFalse(os.path.exists(self.report))  # the program was not started
+                self.assertEqual(listing(folder), ["Data.exe", "data", "data/bg.bmp"])
+                self.assertEqual(read_bytes(os.path.join(folder, "data", "bg.bmp")), b"the user's own")
+
+    def test_folders_above_that_only_the_user_may_change(self):
+        """A sticky folder of root's (as /tmp) and a group of the user's alone change nothing."""
+        if os.geteuid() != 0:
+            self.skipTest("a folder of root's, and root's own group, need root")
+        above = os.path.join(self.home, "above")
+        # root's own group, gid 0, lists no one else.
+        for name, mode in [("a sticky folder of root's", 0o1777), ("writable by the user's own group", 0o770)]:
+            with self.subTest(name):
+                shutil.rmtree(above, True)
+                os.makedirs(above)
+                os.chown(above, 0, 0)
+                os.chmod(above, mode)
+                result = self.launch(data_home=os.path.join(above, "share"))
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                self.assertEqual(self.started()[0], os.path.join(above, "share", "zavirel"))
+
     def test_without_home(self):
         result = self.launch(data_home=False, home=False)
         self.assertEqual(result.returncode, 1)

@@ -36,6 +36,18 @@ void raise(int ending);
 // asked to end while it waits for the unpacking, every time.
 std::unique_ptr<ProcessLauncher> heldUnpacking(ProcessLauncher &real, int ending);
 
+// A launcher that starts, in place of the archive, a program that leaves in
+// "data" the partial copy the archive writes a picture under
+// ("data/.Kadr15.bmp.unpacking") and stops itself, as a SIGSTOP halfway
+// through the unpacking would. One that heeds a request to end removes its
+// partial copy first; a deaf one ends only when killed. With an ending, the
+// program is asked to end in that way once the unpacker is stopped. Null
+// where the system stops no process (whyNot then says why).
+std::unique_ptr<ProcessLauncher> stoppedUnpacking(ProcessLauncher &real, bool heedsRequests, int ending,
+                                                  QString &whyNot);
+// The name the stopped unpacking leaves its partial copy under.
+inline const QString stoppedPartialCopy = QStringLiteral("data/.Kadr15.bmp.unpacking");
+
 // An archive of whole records that, run, unpacks nothing ("unpacks-nothing":
 // it makes "data" and ends), never finishes in time ("hangs": it ends a
 // second later) or cannot be started at all ("cannot-start").
@@ -49,6 +61,13 @@ QByteArray cannotStartReason();
 bool makePipe(const QString &path, QString &whyNot);
 bool makeLink(const QString &target, const QString &path, QString &whyNot);
 bool removeExecuteBit(const QString &path, QString &whyNot);
+
+// Has the file or folder (and everything below it) shared as `how` says:
+// "another-user" gives it to another user, "group" lets a group of other
+// users write to it, "everyone" lets everyone write to it, "sticky" lets
+// everyone make files in it but not move or delete others' (as /tmp).
+// False where the system or this process cannot (the reason in whyNot).
+bool share(const QString &path, const QString &how, QString &whyNot);
 
 // True for a regular file, following links: reading anything else may wait
 // for good.

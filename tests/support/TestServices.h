@@ -4,6 +4,7 @@
 #include "Session.h"
 #include "Clock.h"
 #include "DesktopWindows.h"
+#include "FailureReason.h"
 #include "FileSystem.h"
 #include "FolderLock.h"
 #include "ProcessLauncher.h"
@@ -57,6 +58,7 @@ public:
     {
         return m_system->openNotLinked(name);
     }
+    Ownership ownership(const QString &name) const override { return m_system->ownership(name); }
     qint64 freeSpace() const override { return m_freeSpace ? *m_freeSpace : m_system->freeSpace(); }
 
     void setFreeSpace(std::optional<qint64> bytes) { m_freeSpace = bytes; }
@@ -72,15 +74,19 @@ private:
 class RecordingSession final : public Session
 {
 public:
-    void showError(QWidget *, const QString &text) override
+    // A run of its own: no reason told before it belongs to its reports.
+    RecordingSession() { FailureReason::take(); }
+    void showError(QWidget *, const QString &text, const QString &reasons) override
     {
         errors.append(text);
+        details.append(reasons);
         if (whileShown)
             whileShown();
     }
     void end(int status) override { endings.append(status); }
 
     QStringList errors;
+    QStringList details; // each box's reasons, empty where it had none
     QList<int> endings;
     std::function<void()> whileShown; // what happens while a box would be up
 };

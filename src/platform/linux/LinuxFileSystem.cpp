@@ -5,13 +5,53 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
+
+// A group of the owner's alone, as a system with a group for every user
+// gives each (and as ssh allows a group-writable file of one): no one else
+// is listed in it.
+bool privateGroup(uid_t owner, gid_t groupId)
+{
+    const passwd *user = ::getpwuid(owner);
+    if (!user)
+        return false;
+    const std::string name = user->pw_name;
+    const gid_t primary = user->pw_gid;
+    const struct group *entry = ::getgrgid(groupId);
+    if (!entry)
+        return false;
+    int members = 0;
+    for (char *const *member = entry->gr_mem; *member; ++member) {
+        if (name != *member)
+            return false;
+        ++members;
+    }
+    return primary == groupId || members == 1;
+}
+
+// What the program touches must be the user's own: the user's, or the
+// administrator's, who may change anything anyway. A file or folder others
+// may write to could be changed under the program by them. A symbolic link
+// has no mode of its own that counts: only its owner does.
+Ownership ownershipOf(const struct stat &st)
+{
+    if (st.st_uid != ::geteuid() && st.st_uid != 0)
+        return Ownership::Others;
+    if (S_ISLNK(st.st_mode))
+        return Ownership::Own;
+    if ((st.st_mode & S_IWOTH) != 0 || ((st.st_mode & S_IWGRP) != 0 && !privateGroup(st.st_uid, st.st_gid)))
+        return Ownership::OthersMayWrite;
+    return Ownership::Own;
+}
 
 bool pathExists(const QByteArray &path, struct stat &st)
 {
@@ -101,6 +141,7 @@ public:
     bool removeDirectory(const QString &name) const override;
     std::unique_ptr<OpenFile> openForReading(const QString &name) const override;
     std::unique_ptr<OpenFile> openNotLinked(const QString &name) const override;
+    Ownership ownership(const QString &name) const override;
     qint64 freeSpace() const override;
 
 private:
@@ -178,10 +219,20 @@ int LinuxFileSystem::removeFilesIn(const QString &directory, const QStringList &
     const int dirFd = ::open(nativePath(directory).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (dirFd < 0)
         return 0;
+    // In a directory of the user's own that nobody else may write to, no one
+    // else can replace an entry between its look and its deletion.
+    struct stat st;
+    if (::fstat(dirFd, &st) != 0 || ownershipOf(st) != Ownership::Own) {
+        ::close(dirFd);
+        return 0;
+    }
     int removed = 0;
     for (const QString &name : names) {
         const QByteArray entry = entryIn(dirFd, name);
-        if (!entry.isEmpty() && ::unlinkat(dirFd, entry.constData(), 0) == 0)
+        if (entry.isEmpty() || ::fstatat(dirFd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
+            || ownershipOf(st) == Ownership::Others)
+            continue;
+        if (::unlinkat(dirFd, entry.constData(), 0) == 0)
             ++removed;
     }
     ::close(dirFd);
@@ -236,6 +287,14 @@ std::unique_ptr<OpenFile> LinuxFileSystem::open(const QString &name, int flags) 
         fd = -1;
     }
     return fd < 0 ? nullptr : std::make_unique<LinuxOpenFile>(fd);
+}
+
+Ownership LinuxFileSystem::ownership(const QString &name) const
+{
+    struct stat st;
+    if (::lstat(nativePath(name).constData(), &st) != 0)
+        return Ownership::Missing;
+    return ownershipOf(st);
 }
 
 qint64 LinuxFileSystem::freeSpace() const

@@ -1,4 +1,5 @@
 #include "FolderLock.h"
+#include "FailureReason.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -65,17 +66,16 @@ QByteArray lockFolder()
 int openLockFolder(const QByteArray &folder)
 {
     if (folder.isEmpty()) {
-        std::fprintf(stderr, "zavirel: no folder of the user's own for the lock (neither XDG_RUNTIME_DIR nor HOME)\n");
+        FailureReason::tell("no folder of the user's own for the lock (neither XDG_RUNTIME_DIR nor HOME)");
         return -1;
     }
     ::mkdir(folder.constData(), 0700);
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat info{};
     if (fd < 0 || ::fstat(fd, &info) != 0) {
-        std::fprintf(stderr, "zavirel: cannot use %s for the lock: %s\n", folder.constData(), std::strerror(errno));
+        FailureReason::tell("cannot use %s for the lock: %s", folder.constData(), std::strerror(errno));
     } else if (!isPrivateFolder(info)) {
-        std::fprintf(stderr, "zavirel: %s is not a folder of the user's alone; refusing it for the lock\n",
-                     folder.constData());
+        FailureReason::tell("%s is not a folder of the user's alone; refusing it for the lock", folder.constData());
     } else {
         return fd;
     }
@@ -103,7 +103,7 @@ FolderLock::Outcome LinuxFolderLock::acquire()
         return Outcome::Taken;
     struct stat working{};
     if (::stat(".", &working) != 0) {
-        std::fprintf(stderr, "zavirel: cannot look at the working folder: %s\n", std::strerror(errno));
+        FailureReason::tell("cannot look at the working folder: %s", std::strerror(errno));
         return Outcome::Unavailable;
     }
     const int folder = openLockFolder(lockFolder());
@@ -112,12 +112,19 @@ FolderLock::Outcome LinuxFolderLock::acquire()
     const QByteArray name = "folder-" + QByteArray::number(qulonglong(working.st_dev)) + '-'
                             + QByteArray::number(qulonglong(working.st_ino));
     // Close-on-exec: the archive program we start must not carry our lock.
-    const int fd = ::openat(folder, name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    // Without blocking: a pipe under the name would wait for a writer forever.
+    const int fd = ::openat(folder, name.constData(),
+                            O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
     const int openError = errno;
     ::close(folder);
     if (fd < 0) {
-        std::fprintf(stderr, "zavirel: cannot open the lock file %s: %s\n", name.constData(),
-                     std::strerror(openError));
+        FailureReason::tell("cannot open the lock file %s: %s", name.constData(), std::strerror(openError));
+        return Outcome::Unavailable;
+    }
+    struct stat opened{};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        std::fprintf(stderr, "zavirel: the lock file %s is not a regular file; refusing it\n", name.constData());
+        ::close(fd);
         return Outcome::Unavailable;
     }
     int result;
@@ -127,7 +134,7 @@ FolderLock::Outcome LinuxFolderLock::acquire()
     if (result != 0) {
         const bool held = errno == EWOULDBLOCK;
         if (!held)
-            std::fprintf(stderr, "zavirel: cannot lock %s: %s\n", name.constData(), std::strerror(errno));
+            FailureReason::tell("cannot lock %s: %s", name.constData(), std::strerror(errno));
         ::close(fd);
         return held ? Outcome::Held : Outcome::Unavailable;
     }

@@ -1,4 +1,5 @@
 #include "ProcessLauncher.h"
+#include "FailureReason.h"
 #include "FileSystem.h"
 
 #include <QSocketNotifier>
@@ -9,11 +10,15 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sched.h>
 #include <sys/mman.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <string>
 #include <vector>
 
 extern char **environ;
@@ -21,6 +26,7 @@ extern char **environ;
 // Newer than the headers of some systems; the kernels that know neither
 // refuse them with EINVAL.
 #ifndef MFD_EXEC
+#define MFD_NOEXEC_SEAL 0x0008U
 #define MFD_EXEC 0x0010U
 #endif
 
@@ -58,7 +64,7 @@ public:
         return m_sealed;
     }
 
-    // The descriptor to run, -1 unless complete and sealed.
+    // The descriptor to run, and to copy from, -1 unless complete and sealed.
     int runnable() const { return m_sealed ? m_fd : -1; }
 
 private:
@@ -103,12 +109,10 @@ int pidfdOpen(qint64 pid)
 // leaves its errors here.
 struct ChildStart
 {
-    int image = -1;
-    int file = -1;
+    int program = -1;
     char *const *argv = nullptr;
     sigset_t mask;
-    int imageError = 0;
-    int fileError = 0;
+    int execError = 0;
     int setupError = 0;
 };
 
@@ -123,16 +127,6 @@ bool fromDevNull(int target, int flags)
     const bool ok = ::dup2(fd, target) == target;
     ::close(fd);
     return ok;
-}
-
-// Only a descriptor that stays open across the exec can run a #! script.
-void runFrom(int fd, char *const *argv, int &error)
-{
-    if (fd < 0)
-        return;
-    if (::fcntl(fd, F_SETFD, 0) == 0)
-        ::execveat(fd, "", argv, environ, AT_EMPTY_PATH);
-    error = errno;
 }
 
 // It runs on a stack of its own, which AddressSanitizer, where it is built
@@ -158,9 +152,173 @@ __attribute__((no_sanitize_address)) int childMain(void *argument)
         start.setupError = errno;
         ::_exit(127);
     }
-    runFrom(start.image, start.argv, start.imageError);
-    runFrom(start.file, start.argv, start.fileError);
+    // Only a descriptor that stays open across the exec can run a #! script.
+    if (::fcntl(start.program, F_SETFD, 0) == 0)
+        ::execveat(start.program, "", start.argv, environ, AT_EMPTY_PATH);
+    start.execError = errno;
     ::_exit(127);
+}
+
+// Runs the program behind the descriptor in a child that shares our memory
+// until the exec, as posix_spawn's own does (which runs programs by name
+// only). The process id, or -1 with the reason in `error`.
+pid_t spawn(int program, char *const *argv, int &error)
+{
+    ChildStart start;
+    start.program = program;
+    start.argv = argv;
+    constexpr std::size_t stackSize = 64 * 1024;
+    void *stack = ::mmap(nullptr, stackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (stack == MAP_FAILED) {
+        error = errno;
+        return -1;
+    }
+    sigset_t all;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &start.mask);
+    pid_t pid = ::clone(childMain, static_cast<char *>(stack) + stackSize, CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
+    error = errno;
+    ::pthread_sigmask(SIG_SETMASK, &start.mask, nullptr);
+    ::munmap(stack, stackSize);
+    // The child has run the program or given up by now.
+    if (pid > 0 && (start.setupError || start.execError)) {
+        int status;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        error = start.setupError ? start.setupError : start.execError;
+        pid = -1;
+    }
+    return pid;
+}
+
+bool isPrivateFolder(const struct stat &info)
+{
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 022) == 0;
+}
+
+// Where a private copy may be written: folders of the user's own that no one
+// else may write to, the session's runtime folder first (memory, gone at
+// logout), then the user's cache, made when missing.
+struct CopyFolder
+{
+    std::string path;
+    bool made;
+};
+
+std::vector<CopyFolder> copyFolders()
+{
+    std::vector<CopyFolder> folders;
+    if (const char *runtime = ::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] == '/')
+        folders.push_back({runtime, false});
+    std::string home;
+    if (const char *variable = ::getenv("HOME"); variable && variable[0] == '/') {
+        home = variable;
+    } else if (const passwd *user = ::getpwuid(::geteuid()); user && user->pw_dir) {
+        home = user->pw_dir;
+    }
+    if (!home.empty())
+        folders.push_back({home + "/.cache", true});
+    return folders;
+}
+
+// A copy of the sealed image, for a system that runs no program from memory:
+// written into a fresh folder only we may write to, made unwritable, opened
+// again for reading only, and removed, folder and all, before it runs: what
+// the returned descriptor runs is the image's bytes, and nothing of it is
+// left behind. -1 with the reason in `error`.
+int privateCopy(int image, const std::string &parent, const char *name, int &error)
+{
+    const int parentFd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info{};
+    if (parentFd < 0 || ::fstat(parentFd, &info) != 0 || !isPrivateFolder(info)) {
+        error = parentFd < 0 ? errno : EPERM;
+        if (parentFd >= 0)
+            ::close(parentFd);
+        return -1;
+    }
+    // Made and used through the folder checked, never by a path that could
+    // come to lead elsewhere.
+    std::string folderName;
+    for (int attempt = 0; attempt < 100 && folderName.empty(); ++attempt) {
+        unsigned char random[8];
+        if (::getrandom(random, sizeof random, 0) != ssize_t(sizeof random))
+            break;
+        std::string candidate = "zavirel-unpacker-";
+        for (const unsigned char byte : random)
+            candidate += "abcdefghijklmnopqrstuvwxyz012345"[byte % 32];
+        if (::mkdirat(parentFd, candidate.c_str(), 0700) == 0)
+            folderName = candidate;
+        else if (errno != EEXIST)
+            break;
+    }
+    if (folderName.empty()) {
+        error = errno;
+        ::close(parentFd);
+        return -1;
+    }
+    int result = -1;
+    const int folderFd = ::openat(parentFd, folderName.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat made{};
+    if (folderFd < 0 || ::fstat(folderFd, &made) != 0 || !S_ISDIR(made.st_mode) || made.st_uid != ::geteuid()
+        || (made.st_mode & 077) != 0) {
+        error = folderFd < 0 ? errno : EPERM;
+    } else {
+        // Under the program's own name, as the system shows it.
+        const char *kName = name[0] && !std::strchr(name, '/') ? name : "program";
+        const int out = ::openat(folderFd, kName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700);
+        struct stat written{};
+        bool ok = out >= 0;
+        error = errno;
+        char block[64 * 1024];
+        for (off_t offset = 0; ok;) {
+            const ssize_t n = ::pread(image, block, sizeof block, offset);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok = n == 0;
+                error = errno;
+                break;
+            }
+            for (ssize_t done = 0; ok && done < n;) {
+                const ssize_t w = ::write(out, block + done, std::size_t(n - done));
+                if (w < 0 && errno == EINTR)
+                    continue;
+                ok = w > 0;
+                error = errno;
+                done += w;
+            }
+            offset += n;
+        }
+        ok = ok && ::fsync(out) == 0 && ::fchmod(out, 0500) == 0 && ::fstat(out, &written) == 0;
+        if (!ok && out >= 0)
+            error = errno ? errno : EIO;
+        if (out >= 0)
+            ::close(out); // a descriptor open for writing would keep it from running
+        if (ok) {
+            const int in = ::openat(folderFd, kName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            struct stat opened{};
+            if (in >= 0 && ::fstat(in, &opened) == 0 && opened.st_dev == written.st_dev
+                && opened.st_ino == written.st_ino) {
+                result = in;
+            } else {
+                error = in < 0 ? errno : EPERM;
+                if (in >= 0)
+                    ::close(in);
+            }
+        }
+        ::unlinkat(folderFd, kName, 0);
+    }
+    if (folderFd >= 0)
+        ::close(folderFd);
+    ::unlinkat(parentFd, folderName.c_str(), AT_REMOVEDIR);
+    ::close(parentFd);
+    return result;
+}
+
+// The system would run the image's bytes from a file, not from memory.
+bool refusedFromMemory(int error)
+{
+    return error == EACCES || error == EPERM;
 }
 
 class LinuxProcessLauncher final : public ProcessLauncher
@@ -189,17 +347,20 @@ std::unique_ptr<ProcessLauncher> ProcessLauncher::system()
 std::unique_ptr<ProgramImage> LinuxProcessLauncher::newImage(const QByteArray &name)
 {
     // Runnable on a system that makes memfds unrunnable unless asked
-    // (vm.memfd_noexec = 1); where it refuses them all (2), there is no image.
+    // (vm.memfd_noexec = 1). Where it refuses runnable ones (2), the memfd
+    // still holds the checked bytes: a private copy of it runs.
     const unsigned flags = MFD_CLOEXEC | MFD_ALLOW_SEALING;
     int fd = ::memfd_create(name.constData(), flags | MFD_EXEC);
+    if (fd < 0 && errno == EACCES)
+        fd = ::memfd_create(name.constData(), flags | MFD_NOEXEC_SEAL);
     if (fd < 0 && errno == EINVAL)
         fd = ::memfd_create(name.constData(), flags);
     return fd < 0 ? nullptr : std::make_unique<MemfdImage>(fd);
 }
 
-// posix_spawn() runs a program by its name only; this runs it from a
-// descriptor, in a child that shares our memory until the exec, as
-// posix_spawn's own does.
+// An image runs from memory or, where the system refuses that, from a
+// private copy of it; never from the file it was read from, which may have
+// changed since. Without an image the open file runs.
 qint64 LinuxProcessLauncher::start(const ProgramImage *image, const OpenFile &file, const QByteArray &name,
                                    const QList<QByteArray> &arguments)
 {
@@ -209,39 +370,42 @@ qint64 LinuxProcessLauncher::start(const ProgramImage *image, const OpenFile &fi
         argv.push_back(const_cast<char *>(argument.constData()));
     argv.push_back(nullptr);
 
-    ChildStart start;
-    start.image = image ? static_cast<const MemfdImage *>(image)->runnable() : -1;
-    start.file = file.nativeHandle();
-    start.argv = argv.data();
-
-    constexpr std::size_t stackSize = 64 * 1024;
-    void *stack = ::mmap(nullptr, stackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    int error = 0;
     pid_t pid = -1;
-    int error = errno;
-    if (stack != MAP_FAILED) {
-        sigset_t all;
-        sigfillset(&all);
-        ::pthread_sigmask(SIG_SETMASK, &all, &start.mask);
-        pid = ::clone(childMain, static_cast<char *>(stack) + stackSize, CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
-        error = errno;
-        ::pthread_sigmask(SIG_SETMASK, &start.mask, nullptr);
-        ::munmap(stack, stackSize);
-    }
-    // The child has run the program or given up by now; it tries the file
-    // only when the image did not run.
-    const bool ran = pid > 0 && !start.setupError && !start.fileError;
-    if (pid > 0 && !ran) {
-        int status;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    if (!image) {
+        pid = spawn(file.nativeHandle(), argv.data(), error);
+    } else if (const int memory = static_cast<const MemfdImage *>(image)->runnable(); memory < 0) {
+        error = EBADF;
+    } else {
+        pid = spawn(memory, argv.data(), error);
+        const int fromMemory = error;
+        if (pid < 0 && refusedFromMemory(fromMemory)) {
+            int fromCopy = ENOENT; // no folder to write it in
+            bool ranCopy = false;
+            for (const CopyFolder &folder : copyFolders()) {
+                if (folder.made)
+                    ::mkdir(folder.path.c_str(), 0700);
+                const int copy = privateCopy(memory, folder.path, name.constData(), fromCopy);
+                if (copy < 0)
+                    continue;
+                pid = spawn(copy, argv.data(), fromCopy);
+                ::close(copy);
+                ranCopy = true;
+                // A folder that runs nothing (mounted noexec) may have a next one that does.
+                if (pid > 0 || !refusedFromMemory(fromCopy))
+                    break;
+            }
+            // The program's own failure (a missing interpreter, say) is said as it is.
+            if (pid < 0 && (!ranCopy || refusedFromMemory(fromCopy))) {
+                FailureReason::tell("cannot start %s from memory (%s) nor from a private copy (%s)", name.constData(),
+                                    std::strerror(fromMemory), std::strerror(fromCopy));
+                return -1;
+            }
+            error = fromCopy;
         }
     }
-    if (!ran) {
-        const int reason = pid < 0 ? error : start.setupError ? start.setupError : start.fileError;
-        if (pid > 0 && !start.setupError && start.image >= 0 && start.imageError != start.fileError)
-            std::fprintf(stderr, "zavirel: cannot start %s from memory (%s) nor from its file (%s)\n",
-                         name.constData(), std::strerror(start.imageError), std::strerror(start.fileError));
-        else
-            std::fprintf(stderr, "zavirel: cannot start %s: %s\n", name.constData(), std::strerror(reason));
+    if (pid < 0) {
+        FailureReason::tell("cannot start %s: %s", name.constData(), std::strerror(error));
         return -1;
     }
     collectWhenEnded(pid);
@@ -281,12 +445,15 @@ std::unique_ptr<ProcessEndWatch> LinuxProcessLauncher::watchEnd(qint64 pid)
 }
 
 // Until collected, the process keeps its id: the signals cannot reach
-// another process that came to have it.
+// another process that came to have it. A stopped process hears nothing
+// until it is continued: it is asked to end, then continued, so that it can
+// put away what it was writing.
 void LinuxProcessLauncher::stop(qint64 pid, int graceMs)
 {
     if (hasEnded(pid))
         return;
     ::kill(pid_t(pid), SIGTERM);
+    ::kill(pid_t(pid), SIGCONT);
     const int pidfd = pidfdOpen(pid);
     if (pidfd >= 0) {
         pollfd ended{pidfd, POLLIN, 0};

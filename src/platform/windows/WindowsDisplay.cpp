@@ -40,6 +40,14 @@ void endWhenLost(void (*)())
 {
 }
 
+void endCrashesWhileConnecting(const char *)
+{
+}
+
+void connected()
+{
+}
+
 bool lost()
 {
     return false;

@@ -91,6 +91,7 @@ public:
     bool removeDirectory(const QString &name) const override;
     std::unique_ptr<ReadableFile> openForReading(const QString &name) const override;
     std::unique_ptr<ReadableFile> openNotLinked(const QString &name) const override;
+    Ownership ownership(const QString &name) const override;
     qint64 freeSpace() const override;
 
 private:
@@ -120,6 +121,15 @@ bool WindowsFileSystem::exists(const QString &name) const
     const bool regular = isRegularFile(handle);
     CloseHandle(handle);
     return regular;
+}
+
+// Windows keeps what a user makes in the user's profile, which others cannot
+// write to: whatever is there counts as the user's own, without asking whose
+// its security descriptor says it is.
+Ownership WindowsFileSystem::ownership(const QString &name) const
+{
+    const DWORD attributes = GetFileAttributesW(WideNames::wide(name).c_str());
+    return attributes == INVALID_FILE_ATTRIBUTES ? Ownership::Missing : Ownership::Own;
 }
 
 bool WindowsFileSystem::remove(const QString &name) const

@@ -1,4 +1,5 @@
 #include "FolderLock.h"
+#include "FailureReason.h"
 
 #include <QString>
 
@@ -41,7 +42,7 @@ WindowsFolderLock::~WindowsFolderLock()
 // The reason goes to standard error, as the Linux lock's does.
 static FolderLock::Outcome unavailable(const char *what)
 {
-    std::fprintf(stderr, "zavirel: cannot lock the working folder: %s failed (error %lu)\n", what, GetLastError());
+    FailureReason::tell("cannot lock the working folder: %s failed (error %lu)", what, GetLastError());
     return FolderLock::Outcome::Unavailable;
 }
 

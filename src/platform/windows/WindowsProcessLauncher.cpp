@@ -1,3 +1,4 @@
+#include "FailureReason.h"
 #include "FileSystem.h"
 #include "ProcessLauncher.h"
 #include "WideNames.h"
@@ -161,7 +162,7 @@ qint64 WindowsProcessLauncher::start(const ProgramImage *, const ReadableFile &f
 {
     const std::wstring path = pathOf(LongToHandle(file.nativeHandle()));
     if (path.empty()) {
-        std::fprintf(stderr, "zavirel: cannot start %s: its file has no name the system can tell\n", name.constData());
+        FailureReason::tell("cannot start %s: its file has no name the system can tell", name.constData());
         return -1;
     }
     const std::wstring wideName = WideNames::wide(QString::fromLocal8Bit(name));
@@ -223,7 +224,7 @@ qint64 WindowsProcessLauncher::start(const ProgramImage *, const ReadableFile &f
     if (failure != ERROR_SUCCESS) {
         if (started.stopEvent)
             CloseHandle(started.stopEvent);
-        std::fprintf(stderr, "zavirel: cannot start %s: %ls\n", name.constData(), errorText(failure, wideName).c_str());
+        FailureReason::tell("cannot start %s: %ls", name.constData(), errorText(failure, wideName).c_str());
         return -1;
     }
     CloseHandle(process.hThread);

@@ -9,6 +9,8 @@ namespace X11Display {
 bool ensureAvailable();
 bool reachable();
 void endWhenConnectingFails(void (*end)());
+void endCrashesWhileConnecting(const char *line);
+void connected();
 bool lost();
 
 } // namespace X11Display

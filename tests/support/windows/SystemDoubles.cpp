@@ -160,6 +160,12 @@ std::unique_ptr<ProcessLauncher> heldUnpacking(ProcessLauncher &real, int ending
     return std::make_unique<HeldUnpacking>(real, ending);
 }
 
+std::unique_ptr<ProcessLauncher> stoppedUnpacking(ProcessLauncher &, bool, int, QString &whyNot)
+{
+    whyNot = QStringLiteral("Windows stops no process as SIGSTOP does");
+    return nullptr;
+}
+
 // Small programs of the tests' own (tests/windows), and a file that is no
 // program at all.
 QByteArray craftedArchive(const QString &what)
@@ -187,6 +193,14 @@ QByteArray cannotStartReason()
     while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')) || text.endsWith(QLatin1Char('.')))
         text.chop(1);
     return text.replace(QLatin1String("%1"), QLatin1String("Data.exe")).toLocal8Bit();
+}
+
+// The program answers every file in the user's folders as the user's own
+// there.
+bool share(const QString &, const QString &, QString &whyNot)
+{
+    whyNot = QStringLiteral("Zavirel asks no owner of a file on Windows");
+    return false;
 }
 
 // Named pipes live in a namespace of their own, never in a folder.

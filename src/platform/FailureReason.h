@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Why something failed, told where it is found out: the reason goes to
+// standard error at once, and is kept for the report that follows, which
+// shows it to the user as the box's details. Any room may tell one.
+namespace FailureReason {
+
+// Writes "zavirel: " and the reason, printf-style, as a line of standard
+// error, and keeps the reason.
+void tell(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+// The reasons told since the last take, one a line, in the order told; they
+// are forgotten.
+QString take();
+
+} // namespace FailureReason
