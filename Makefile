@@ -11,9 +11,12 @@ SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 # headless X server, key injection, the accessibility bus and its Python
 # bindings, bsdtar, a screen reader whose speech is written down,
 # libfaketime, which sets the wall clock of one test process alone, and a
-# headless Wayland compositor with Qt's Wayland plugin).
+# headless Wayland compositor with Qt's Wayland plugin). Qt Linguist's
+# lupdate and lrelease make the catalogues, Qt's own catalogues translate
+# what Qt shows, and a Chinese and Japanese face shows those texts.
 BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
-	libgl-dev libxcb1-dev libx11-dev libwayland-dev libarchive-dev libzstd-dev libacl1-dev fonts-liberation2 fonts-dejavu-core
+	libgl-dev libxcb1-dev libx11-dev libwayland-dev libarchive-dev libzstd-dev libacl1-dev fonts-liberation2 fonts-dejavu-core \
+	qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei
 TEST_PACKAGES := clang xvfb xauth xdotool x11-utils openbox at-spi2-core dbus dbus-x11 python3 python3-gi \
 	gir1.2-atspi-2.0 python3-pyatspi python3-xlib libarchive-tools orca speech-dispatcher \
 	libfaketime weston qt6-wayland
@@ -23,11 +26,11 @@ PACKAGE_PACKAGES := dpkg-dev file
 PACKAGE_TEST_PACKAGES := desktop-file-utils appstream groff-base
 # The Windows build: the MinGW-w64 compilers (posix threads), dpkg-dev to
 # unpack Debian's sources of Qt, zstd and libarchive, ninja and perl to build them,
-# and Wine to run the result.
-WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix dpkg-dev ninja-build perl xz-utils wine64
-# Its tests: a headless X server for Wine, key injection, and ImageMagick to
-# look at the window's pictures.
-WINDOWS_TEST_PACKAGES := xvfb xdotool imagemagick python3
+# Wine to run the result, and NSIS to build its installer.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix dpkg-dev ninja-build perl xz-utils wine64 nsis
+# Its tests: a headless X server for Wine, key injection, ImageMagick to
+# look at the window's pictures, and icoutils to read the programs' resources.
+WINDOWS_TEST_PACKAGES := xvfb xdotool imagemagick python3 icoutils
 
 .PHONY: all run test test-linux build configure configure-clang build-clang test-sanitize test-tsan fuzz package deps test-deps \
 	package-deps clean windows windows-deps windows-test-deps windows-toolchain test-windows
@@ -162,7 +165,9 @@ windows-toolchain: windows-deps
 	JOBS=$(WINDOWS_JOBS) windows/toolchain.sh
 
 # $(WINDOWS_BUILD_DIR)/run: zavirel.exe, its Data.qlx (the Windows stub, the
-# same payload) and the DLLs; $(WINDOWS_BUILD_DIR)/zavirel-<version>-windows-x86_64.zip.
+# same payload), the DLLs, the readme and the licences;
+# $(WINDOWS_BUILD_DIR)/zavirel-<version>-windows-x86_64.zip and
+# $(WINDOWS_BUILD_DIR)/zavirel-<version>-windows-x86_64-setup.exe (the installer).
 # The pictures come from $(BUILD_DIR), and its packer packs them behind the Windows stub.
 windows: windows-toolchain configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target pictures zavirel_pack
@@ -171,7 +176,9 @@ windows: windows-toolchain configure
 		-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/windows/mingw-toolchain.cmake \
 		-DCMAKE_FIND_ROOT_PATH="$$QT_DIR;$$ARCHIVE_DIR;$$ZSTD_DIR" \
 		-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(gcc -print-multiarch)/cmake \
-		-DZAVIREL_HOST_BUILD_DIR=$(abspath $(BUILD_DIR))
+		-DZAVIREL_HOST_BUILD_DIR=$(abspath $(BUILD_DIR)) \
+		-DZAVIREL_QT_SOURCE="$$QT_SOURCE" -DZAVIREL_ARCHIVE_SOURCE="$$ARCHIVE_SOURCE" \
+		-DZAVIREL_ZSTD_SOURCE="$$ZSTD_SOURCE"
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
 
 # The Windows build's tests, under Wine on the minimal platform.

@@ -30,7 +30,8 @@ set(ZAVIREL_DOUBLE_SIZE_MARK @2x)
 set(ZAVIREL_SKIP_MARKER z.ico)
 set(ZAVIREL_LOADED_MARKER zloaded.qlx)
 # The stub writes each file as "." + its name + this, and renames it into
-# place once whole; exit deletes what a stopped unpacking left so.
+# place once whole; exit (and the Windows uninstaller) deletes what a stopped
+# unpacking left so.
 set(ZAVIREL_PARTIAL_SUFFIX .unpacking)
 
 # The name of a picture at twice the resolution.

@@ -75,6 +75,17 @@ QStringList everyPicture()
     return names;
 }
 
+// "data" with every picture of the build in it, as an unpacking leaves it;
+// false when one could not be copied.
+bool copyEveryPicture(DataFolder &folder)
+{
+    QDir(folder.path()).mkpath(QStringLiteral("data"));
+    bool copied = true;
+    for (const QString &picture : everyPicture())
+        copied = QFile::copy(QDir(picturesDirectory()).filePath(picture.mid(5)), folder.filePath(picture)) && copied;
+    return copied;
+}
+
 } // namespace
 
 class DataPackageTest : public QObject
@@ -124,9 +135,7 @@ QByteArray DataPackageTest::prepareFolder(DataFolder &folder, const QStringList 
                                                                              : QStringLiteral("Data.qlx");
         const QString what = step.section(':', 1);
         if (step == QLatin1String("pictures")) {
-            QDir(folder.path()).mkpath("data");
-            for (const QString &picture : everyPicture())
-                QFile::copy(QDir(picturesDirectory()).filePath(picture.mid(5)), folder.filePath(picture));
+            copyEveryPicture(folder);
         } else if (step == QLatin1String("marker")) {
             QDir(folder.path()).mkpath("data");
             folder.writeFile("data/z.ico", QByteArray());
@@ -546,9 +555,7 @@ void DataPackageTest::cleanUpOnItsOwn()
     QFETCH(QStringList, left);
 
     DataFolder folder;
-    QDir(folder.path()).mkpath("data");
-    for (const QString &picture : everyPicture())
-        QVERIFY(QFile::copy(QDir(picturesDirectory()).filePath(picture.mid(5)), folder.filePath(picture)));
+    QVERIFY(copyEveryPicture(folder));
     folder.writeFile("Data.exe", "the archive");
     for (const QString &name : besides)
         folder.writeFile(name, "not unpacked");
@@ -663,9 +670,7 @@ void DataPackageTest::cleanUpLeavesOthersFiles()
     QFETCH(QStringList, left);
 
     DataFolder folder;
-    QDir(folder.path()).mkpath("data");
-    for (const QString &picture : everyPicture())
-        QVERIFY(QFile::copy(QDir(picturesDirectory()).filePath(picture.mid(5)), folder.filePath(picture)));
+    QVERIFY(copyEveryPicture(folder));
     folder.writeFile("Data.exe", "the archive");
     shareFolder(folder, shares);
     if (!m_unmade.isEmpty())

@@ -1,5 +1,5 @@
 // What a user sees of the window's controls: every text whole in its control
-// whatever fonts the desktop hands out, the keyboard focus visible on every
+// whatever fonts the desktop hands out and in every language, the keyboard focus visible on every
 // control, the menus' hot-key texts.
 
 #include "AnimationState.h"
@@ -9,6 +9,7 @@
 #include "StartUp.h"
 #include "TestServices.h"
 #include "WindowFixture.h"
+#include "Translations.h"
 
 #include <QGroupBox>
 #include <QMenu>
@@ -189,6 +190,7 @@ private slots:
     void moveMenuSaysEnter();
     void sliderTicksStandOut_data();
     void sliderTicksStandOut();
+    void helpTextCoversNothing_data();
     void helpTextCoversNothing();
     void readoutCornersShowTheGroupBehind();
 
@@ -225,19 +227,42 @@ std::unique_ptr<TfrmMain> LayoutTest::createWindow()
 void LayoutTest::textsFitTheirControls_data()
 {
     QTest::addColumn<QFont>("desktopFont");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("running"); // the pendulum swings and the counter counts
 
-    QTest::newRow("default") << QApplication::font();
-    for (int points : {10, 11, 14})
-        QTest::addRow("desktop font %d pt", points) << QFont(QStringLiteral("DejaVu Sans"), points);
+    const QStringList languages = QStringList{QStringLiteral("en")} + Translations::languages();
+    QVERIFY(languages.size() > 1);
+    for (const QString &language : languages) {
+        for (bool running : {false, true}) {
+            const char *state = running ? "running" : "stopped";
+            QTest::addRow("%s, default, %s", qPrintable(language), state)
+                << QApplication::font() << language << running;
+            // The desktop's fonts reach no control whatever the language: once is enough.
+            if (language != languages.first())
+                continue;
+            for (int points : {10, 11, 14})
+                QTest::addRow("%s, desktop font %d pt, %s", qPrintable(language), points, state)
+                    << QFont(QStringLiteral("DejaVu Sans"), points) << language << running;
+        }
+    }
 }
 
 void LayoutTest::textsFitTheirControls()
 {
     QFETCH(QFont, desktopFont);
+    QFETCH(QString, language);
+    QFETCH(bool, running);
 
     const DesktopFonts desktop(desktopFont);
+    Translations translations{QLocale(language)};
+    translations.install();
+    QCOMPARE(translations.loaded(), language != QLatin1String("en"));
     const auto window = createWindow();
     QVERIFY(window);
+    if (running) {
+        window->btnPlayStopClick();
+        window->itmStartCounterClick();
+    }
     const QFont face(QStringLiteral("Liberation Sans"), 8);
 
     QList<TextRoom> rooms;
@@ -261,8 +286,9 @@ void LayoutTest::textsFitTheirControls()
     for (QMenu *menu : {ui.itmFile, ui.itmMove, ui.itmPeriod})
         rooms.append(menuTitleRoom(ui.menTop, menu));
 
-    // Every text of the layout is in: the status panels and the help lines too.
-    QCOMPARE(rooms.size(), 5 + 2 + 2 + 2 + 2 + 2 + 3);
+    // Every text of the layout is in: the status panels and the help lines
+    // too, which a swinging pendulum hides.
+    QCOMPARE(rooms.size(), (running ? 0 : 5) + 2 + 2 + 2 + 2 + 2 + 3);
     QStringList clipped;
     for (const TextRoom &text : std::as_const(rooms)) {
         if (text.room.width() < text.needed.width() || text.room.height() < text.needed.height())
@@ -402,8 +428,21 @@ void LayoutTest::sliderTicksStandOut()
 
 // The help texts lie on the help picture's card: under them the picture
 // holds nothing but the card, so no part of the stand or the scale is hidden.
+void LayoutTest::helpTextCoversNothing_data()
+{
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("en") << QStringLiteral("en");
+    for (const QString &language : Translations::languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 void LayoutTest::helpTextCoversNothing()
 {
+    QFETCH(QString, language);
+
+    Translations translations{QLocale(language)};
+    translations.install();
     const auto window = createWindow();
     QVERIFY(window);
     const FormControls ui(*window);

@@ -230,15 +230,15 @@ void SpeechTest::throttledReports()
     QFETCH(QStringList, reports);
     QFETCH(QStringList, said);
 
-    constexpr std::chrono::milliseconds interval{200};
-    constexpr std::chrono::milliseconds settle{20};
+    constexpr std::chrono::milliseconds kInterval{200};
+    constexpr std::chrono::milliseconds kSettle{20};
     QStringList heardSaid;
     const std::unique_ptr<Clock> clock = Clock::system();
     ReportThrottle throttle(*clock, [&heardSaid](const QString &report) { heardSaid.append(report); },
-                            QStringLiteral("end"), interval, settle);
+                            QStringLiteral("end"), kInterval, kSettle);
     for (const QString &report : reports) {
         if (report == QLatin1String("|"))
-            QTest::qWait(int(interval.count()) * 5);
+            QTest::qWait(int(kInterval.count()) * 5);
         else if (report == QLatin1String("x"))
             throttle.cancel();
         else if (report == QLatin1String("-"))
@@ -250,7 +250,7 @@ void SpeechTest::throttledReports()
     }
     QTRY_COMPARE(heardSaid, said);
     // And nothing more comes after.
-    QTest::qWait(int(interval.count()) * 3);
+    QTest::qWait(int(kInterval.count()) * 3);
     QCOMPARE(heardSaid, said);
 }
 

@@ -157,6 +157,22 @@ private:
     mutable std::atomic<bool> m_found{false};
 };
 
+// The system clock, counting the sharp wake-ups held.
+class WakeUpCountingClock final : public Clock
+{
+public:
+    double now() const override { return m_clock->now(); }
+    WakeTime wakeTimeFor(double value) const override { return m_clock->wakeTimeFor(value); }
+    void sharpenWakeUps() const override { ++m_held; }
+    void relaxWakeUps() const override { --m_held; }
+
+    int held() const { return m_held.load(); }
+
+private:
+    std::unique_ptr<Clock> m_clock = Clock::system();
+    mutable std::atomic<int> m_held{0};
+};
+
 // A clock that stands still: a frame not yet due never will be, and a thread
 // waiting for one sleeps a minute at a time unless something wakes it.
 class StillClock final : public Clock
@@ -257,6 +273,7 @@ private slots:
     void framesAreDueAnIntervalApart_data();
     void framesAreDueAnIntervalApart();
     void sleepsUntilTheNextFrameIsDue();
+    void holdsSharpWakeUpsOnlyWhileSwinging();
     void wakesForWhatChangesTheNextPass_data();
     void wakesForWhatChangesTheNextPass();
     void pauseReturnsWithTheThreadHeld();
@@ -571,6 +588,36 @@ void WorkerTest::sleepsUntilTheNextFrameIsDue()
     QVERIFY(cpuAtFrames[0] >= 0);
     const double used = cpuAtFrames[1] - cpuAtFrames[0];
     QVERIFY2(used < 10, qPrintable(QStringLiteral("%1 ms of processor time between two frames 50 ms apart").arg(used)));
+}
+
+// Windows' 1 ms timer tick is the whole system's, and a battery's cost: the
+// worker holds it while the pendulum swings, and never while it is stopped.
+void WorkerTest::holdsSharpWakeUpsOnlyWhileSwinging()
+{
+    WakeUpCountingClock clock;
+    TestServices services;
+    Services withClock = services.services();
+    withClock.clock = &clock;
+    {
+        const std::unique_ptr<TfrmMain> started = StartUp::run(withClock);
+        QVERIFY(started);
+        TfrmMain &window = *started;
+        const FormControls ui(window);
+        QCOMPARE(services.session.errors, QStringList());
+        window.show();
+        ui.chbAutoFPS->setChecked(false);
+        QCOMPARE(clock.held(), 0);
+        for (int round = 0; round < 2; ++round) {
+            window.btnPlayStopClick();
+            QTRY_COMPARE(clock.held(), 1);
+            window.btnPlayStopClick();
+            QTRY_COMPARE(clock.held(), 0);
+        }
+        window.btnPlayStopClick();
+        QTRY_COMPARE(clock.held(), 1);
+    }
+    // The window's end ends the worker, swinging or not.
+    QCOMPARE(clock.held(), 0);
 }
 
 void WorkerTest::wakesForWhatChangesTheNextPass_data()

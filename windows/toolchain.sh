@@ -122,6 +122,15 @@ built_part() {
     return 0
 }
 
+# The Debian version a part folder was built from; empty when none.
+built_version() {
+    name=$1; pkg=$2; options=$3; dir=$4
+    for v in $(source_versions "$pkg"); do
+        [ "$(part_dir "$name" "$v" "$options")" = "$dir" ] && { echo "$v"; return 0; }
+    done
+    return 0
+}
+
 # zstd's static library and headers by its Makefile, the marker last.
 build_zstd_part() {
     src=$1; prefix=$2; shift 2
@@ -193,6 +202,10 @@ QT_DIR=$(built_part qt qt6-base "$QT_OPTIONS")
 
 if [ "$mode" = --print ]; then
     echo "ZSTD_DIR=$ZSTD_DIR"; echo "ARCHIVE_DIR=$ARCHIVE_DIR"; echo "QT_DIR=$QT_DIR"
+    # The Debian source packages they were built from, which the licence notes name.
+    echo "ZSTD_SOURCE='libzstd $(built_version zstd libzstd "$ZSTD_OPTIONS" "$ZSTD_DIR")'"
+    echo "ARCHIVE_SOURCE='libarchive $(built_version libarchive libarchive "$ARCHIVE_OPTIONS" "$ARCHIVE_DIR")'"
+    echo "QT_SOURCE='qt6-base $(built_version qt qt6-base "$QT_OPTIONS" "$QT_DIR")'"
     [ -n "$ZSTD_DIR" ] && [ -n "$ARCHIVE_DIR" ] && [ -n "$QT_DIR" ]
     exit
 fi

@@ -38,8 +38,9 @@ int fail(const QString &message)
 struct Options
 {
     QString out;   // the pictures of the data package
-    QString icons; // the window icon's PNGs
+    QString icons; // the window icon's PNGs, and the program's icon for Windows
     qint64 budget; // bytes the pictures may take together
+    QList<int> programIconSizes; // the sizes zavirel.ico holds
 };
 
 // The options, or nothing after saying what is wrong with them.
@@ -56,11 +57,17 @@ std::optional<Options> parseOptions(const QGuiApplication &app)
     const QCommandLineOption budgetOption(QStringLiteral("budget"),
                                           QStringLiteral("Most bytes the pictures may take together."),
                                           QStringLiteral("bytes"));
-    parser.addOptions({outOption, iconsOption, budgetOption});
+    const QCommandLineOption programIconOption(
+        QStringLiteral("program-icon-sizes"),
+        QStringLiteral("Sizes, comma-separated, of zavirel.ico, the program file's icon on Windows."),
+        QStringLiteral("sizes"));
+    parser.addOptions({outOption, iconsOption, budgetOption, programIconOption});
     parser.process(app);
 
-    if (!parser.isSet(outOption) || !parser.isSet(iconsOption) || !parser.isSet(budgetOption)) {
-        fail(QStringLiteral("usage: zavirel_render --out <dir> --icons <dir> --budget <bytes>"));
+    if (!parser.isSet(outOption) || !parser.isSet(iconsOption) || !parser.isSet(budgetOption)
+        || !parser.isSet(programIconOption)) {
+        fail(QStringLiteral("usage: zavirel_render --out <dir> --icons <dir> --budget <bytes> "
+                            "--program-icon-sizes <n,n...>"));
         return std::nullopt;
     }
     bool budgetOk = false;
@@ -69,7 +76,17 @@ std::optional<Options> parseOptions(const QGuiApplication &app)
         fail(QStringLiteral("--budget wants a positive number of bytes, got \"%1\"").arg(parser.value(budgetOption)));
         return std::nullopt;
     }
-    return Options{parser.value(outOption), parser.value(iconsOption), budget};
+    QList<int> programIconSizes;
+    for (const QString &text : parser.value(programIconOption).split(QLatin1Char(','))) {
+        bool sizeOk = false;
+        const int size = text.toInt(&sizeOk);
+        if (!sizeOk || size < 1 || size > 256) {
+            fail(QStringLiteral("--program-icon-sizes wants sizes from 1 to 256, got \"%1\"").arg(text));
+            return std::nullopt;
+        }
+        programIconSizes.append(size);
+    }
+    return Options{parser.value(outOption), parser.value(iconsOption), budget, programIconSizes};
 }
 
 // The families the pictures' texts are set in; empty when all are there.
@@ -186,10 +203,16 @@ void addSliderIcons(PictureOutput &pictures)
     }
 }
 
-void addMainIcons(PictureOutput &icons)
+// The window icon's PNGs, and the same picture as the icon Windows shows for
+// the program's file, its shortcuts and its entry in the installed programs.
+void addMainIcons(PictureOutput &icons, const QList<int> &programIconSizes)
 {
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
         icons.add(QStringLiteral("zavirel-%1.png").arg(size), toPng(paintMainIcon(size)));
+    QList<QImage> programIcon;
+    for (const int size : programIconSizes)
+        programIcon.append(paintMainIcon(size));
+    icons.add(QStringLiteral("zavirel.ico"), IcoWriter::encode(programIcon));
 }
 
 void reportSizes(const PictureOutput &pictures, qint64 budget, const QList<int> &distinctSceneColours)
@@ -236,7 +259,7 @@ int main(int argc, char *argv[])
     }
     addSliderIcons(pictures);
     PictureOutput mainIcons(options->icons);
-    addMainIcons(mainIcons);
+    addMainIcons(mainIcons, options->programIconSizes);
 
     reportSizes(pictures, options->budget, distinctSceneColours);
     if (pictures.totalBytes() > options->budget) {

@@ -5,6 +5,7 @@
 #include "ScreenFit.h"
 #include "Session.h"
 #include "StartUp.h"
+#include "Translations.h"
 #include "Clock.h"
 #include "Descriptors.h"
 #include "DesktopWindows.h"
@@ -42,6 +43,8 @@ int main(int argc, char *argv[])
     }
     DisplayLoss::watchRunning();
     Application::setApplicationName(QStringLiteral("Zavirel"));
+    Translations translations(Translations::userLocale());
+    translations.install();
 
     const std::unique_ptr<Clock> clock = Clock::system();
     const std::unique_ptr<FileSystem> files = FileSystem::system();

@@ -114,7 +114,7 @@ QString DataStartUp::checkOwnership()
         return refuse(Messages::systemFilesMissing, why);
     for (const QString &archive : {DataPaths::inUse, DataPaths::resting}) {
         if (const QString why = whyRefused(files.ownership(archive), archive); !why.isEmpty())
-            return refuse(QStringLiteral("The file ") + archive + QStringLiteral(" is not original."), why);
+            return refuse(Messages::notOriginal(archive), why);
     }
     return checkDataFolder();
 }
@@ -134,7 +134,6 @@ QString DataStartUp::checkDataFolder()
 
 QString DataStartUp::refuse(const QString &message, const QString &reason)
 {
-    m_reason = reason;
     FailureReason::tell("%s", reason.toLocal8Bit().constData());
     return message;
 }

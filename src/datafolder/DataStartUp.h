@@ -37,14 +37,11 @@ public:
     // is cleaned away.
     void stopUnpacking();
 
-    // Why the last step refused to go on, where the message alone does not
-    // say it (it went to standard error as well); empty otherwise.
-    QString reason() const { return m_reason; }
-
 private:
     QString checkOwnership();
     QString checkDataFolder();
-    // Keeps and tells the reason, and gives back the message to report.
+    // Tells the reason (FailureReason keeps it for the report's box), and
+    // gives back the message to report.
     QString refuse(const QString &message, const QString &reason);
 
     const Services &m_services;
@@ -52,5 +49,4 @@ private:
     const QString m_caption;
     std::unique_ptr<UnpackingWait> m_unpacking; // once the unpacker is started
     bool m_stopped = false;
-    QString m_reason;
 };

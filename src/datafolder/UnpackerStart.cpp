@@ -9,6 +9,8 @@
 
 #include "sha256.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -35,14 +37,16 @@ QString UnpackerStart::run()
         return Messages::systemFilesMissing;
 
     if (!isOriginal(archive))
-        return QStringLiteral("The file ") + archive + QStringLiteral(" is not original.");
+        return Messages::notOriginal(archive);
 
     if (!files.exists(dataFile(DataFiles::skipMarker))) {
         const qint64 required = DataFiles::budget;
         const qint64 free = files.freeSpace();
         if (free < required)
-            return QStringLiteral("It is not enough space for unpacking of data(It is necessary ")
-                   + QString::number(required - free) + QStringLiteral(" more byte).");
+            //: %1: how many bytes more the disk must have free.
+            return QCoreApplication::translate("UnpackerStart",
+                                               "It is not enough space for unpacking of data(It is necessary %1 more byte).")
+                .arg(required - free);
 
         // Not checked: the archive runs from what was read of it all the same.
         bool renamed = false;

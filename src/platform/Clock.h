@@ -28,6 +28,9 @@ public:
     virtual WakeTime wakeTimeFor(double value) const = 0;
 
     // Asks the system to wake the calling thread as close to the times
-    // wakeTimeFor() gives as it can.
+    // wakeTimeFor() gives as it can, until relaxWakeUps(). The calls pair up:
+    // where the finer timer is the whole system's (Windows), it costs power
+    // for as long as it is held, so it is held only while frames are due.
     virtual void sharpenWakeUps() const {}
+    virtual void relaxWakeUps() const {}
 };

@@ -1,5 +1,6 @@
 #include "Session.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -12,7 +13,7 @@ void Session::showError(QWidget *parent, const QString &text, const QString &rea
     std::fputc('\n', stderr);
     std::fflush(stderr);
 
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("Session", "Error"), text, QMessageBox::Ok, parent);
     if (!reasons.isEmpty())
         box.setDetailedText(reasons);
     box.exec();

@@ -57,6 +57,12 @@ bool TMove::onUiThread(Step &&step)
 void TMove::Execute()
 {
     m_view.clock().sharpenWakeUps();
+    loop();
+    m_view.clock().relaxWakeUps();
+}
+
+void TMove::loop()
+{
     while (waitWhilePaused()) {
         if (m_state.Playing != 1) {
             // Stop or Exit cleared the flag a moment ago; wait for the UI thread's word.
@@ -67,6 +73,16 @@ void TMove::Execute()
         if (!pass())
             return;
     }
+}
+
+void TMove::pausing()
+{
+    m_view.clock().relaxWakeUps();
+}
+
+void TMove::going()
+{
+    m_view.clock().sharpenWakeUps();
 }
 
 // One pass of the loop. Between due frames it only reads the clock (no

@@ -31,8 +31,12 @@ public:
 
 protected:
     void Execute() override;
+    // The clock's sharp wake-ups are held only while the thread is not paused.
+    void pausing() override;
+    void going() override;
 
 private:
+    void loop();
     bool pass();
     template<typename Step>
     bool onUiThread(Step &&step);

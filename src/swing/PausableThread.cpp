@@ -94,8 +94,15 @@ bool PausableThread::waitWhilePaused()
     if (m_paused && !m_finishing) {
         m_held = true;
         m_changed.notify_all();
+        // Held from here on: the hook runs while the UI thread may go on.
+        lock.unlock();
+        pausing();
+        lock.lock();
         m_changed.wait(lock, [this] { return !m_paused || m_finishing; });
         m_held = false;
+        lock.unlock();
+        going();
+        lock.lock();
     }
     return !m_finishing;
 }

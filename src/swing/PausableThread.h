@@ -48,7 +48,11 @@ protected:
     virtual void Execute() = 0;
 
     // Blocks without using the processor while paused; false once finishing.
+    // A thread that blocks here calls pausing() first and going() after.
     bool waitWhilePaused();
+    // The thread itself, on its way into a pause and out of it.
+    virtual void pausing() {}
+    virtual void going() {}
 
     // Sleeps until `deadline`, or until it is paused, finishing or woken.
     void sleepUntil(std::chrono::steady_clock::time_point deadline);

@@ -171,13 +171,12 @@ void fillPixels(QRgb *out, int count, QRgb colour)
 
 Result readLayout(const unsigned char *data, std::size_t size, QSize largest, Layout &layout)
 {
-    constexpr std::size_t fileHeader = kFileHeader;
-    if (size < fileHeader + 40 || data[0] != 'B' || data[1] != 'M')
+    if (size < kFileHeader + 40 || data[0] != 'B' || data[1] != 'M')
         return Result::Damaged;
     const std::uint32_t pixelOffset = u32(data + 10);
-    const unsigned char *info = data + fileHeader;
+    const unsigned char *info = data + kFileHeader;
     const std::uint32_t infoSize = u32(info);
-    if (infoSize < 40 || infoSize > size - fileHeader)
+    if (infoSize < 40 || infoSize > size - kFileHeader)
         return Result::Damaged;
     const auto width = std::int32_t(u32(info + 4));
     const auto rawHeight = std::int32_t(u32(info + 8));
@@ -200,7 +199,7 @@ Result readLayout(const unsigned char *data, std::size_t size, QSize largest, La
         colours = 256;
     if (colours > 256)
         return Result::Damaged;
-    const std::size_t paletteStart = fileHeader + infoSize;
+    const std::size_t paletteStart = kFileHeader + infoSize;
     if (paletteStart + std::size_t(colours) * 4 > size || pixelOffset > size
         || pixelOffset < paletteStart + std::size_t(colours) * 4)
         return Result::Damaged;

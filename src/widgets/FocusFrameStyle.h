@@ -4,7 +4,8 @@
 
 // The desktop's style, with a focus frame on push buttons: a style that
 // draws the default button and the focused one alike (Fusion does) would
-// leave the keyboard focus unseen on the default button.
+// leave the keyboard focus unseen on the default button. A default button
+// does not pulse: its look stays still while nothing else moves.
 class FocusFrameStyle : public QProxyStyle
 {
     Q_OBJECT

@@ -78,7 +78,7 @@ void TfrmMain::trbUgolChange()
     for (const Slider &slider : m_sliders) {
         if (slider.control->hasFocus()) {
             slider.control->setToolTip(slider.row->hint(slider.control->value()));
-            tellStatus(QLatin1String(slider.row->caption) + slider.control->toolTip());
+            tellStatus(QCoreApplication::translate("SliderTable", slider.row->caption) + slider.control->toolTip());
         }
     }
 }
@@ -102,20 +102,23 @@ void TfrmMain::itmStartCounterClick()
         m_ui->edtPeriod->setEnabled(true);
         const double period = m_services.clock->now() * Clock::kSecondsPerDay - CounterStart;
         m_ui->edtPeriod->setText(NumberText::real(period));
-        m_ui->itmStartCounter->setText(QStringLiteral("To start the counter"));
+        m_ui->itmStartCounter->setText(tr("To start the counter"));
         CounterStart = 0;
         const QString spoken = NumberText::spoken(period);
         const QString mean = m_periods->counted(period);
-        m_announcer->say(Announcer::Counter, QStringLiteral("Period ") + spoken
-                                                 + (spoken == QLatin1String("1") ? QStringLiteral(" second")
-                                                                                 : QStringLiteral(" seconds"))
+        //: Spoken by a screen reader: the measured period of the swing, %1 its seconds.
+        m_announcer->say(Announcer::Counter, (spoken == QLatin1String("1") ? tr("Period %1 second").arg(spoken)
+                                                                            //: Spoken: the measured period, %1 seconds with a fraction.
+                                                                            : tr("Period %1 seconds").arg(spoken))
                                                  + mean);
     } else {
-        m_ui->edtPeriod->setText(QStringLiteral("Calc."));
+        //: The period box while the counter runs ("calculating"); the box is narrow: 5 characters at most.
+        m_ui->edtPeriod->setText(tr("Calc."));
         CounterStart = m_services.clock->now() * Clock::kSecondsPerDay;
-        m_ui->itmStartCounter->setText(QStringLiteral("To stop the counter"));
+        m_ui->itmStartCounter->setText(tr("To stop the counter"));
         m_ui->edtPeriod->setEnabled(false);
-        m_announcer->say(Announcer::Counter, QStringLiteral("Counting the period"));
+        //: Spoken by a screen reader as the period counter starts.
+        m_announcer->say(Announcer::Counter, tr("Counting the period"));
     }
 }
 
@@ -144,7 +147,7 @@ void TfrmMain::btnPlayStopClick()
 {
     if (m_animation.Playing == 1) {
         m_animation.Playing = 0;
-        m_ui->btnPlayStop->setText(QStringLiteral("Start"));
+        m_ui->btnPlayStop->setText(tr("Start"));
         setHelpVisible(true);
         const QString prompt = DataPaths::dataFile(DataFiles::helpPicture);
         if (!m_services.files->exists(prompt)
@@ -154,16 +157,18 @@ void TfrmMain::btnPlayStopClick()
         }
         m_animation.MoveThread->pause();
         m_lagReports->cancel();
-        m_announcer->say(Announcer::Pendulum, QStringLiteral("Pendulum stopped"));
+        //: Spoken by a screen reader.
+        m_announcer->say(Announcer::Pendulum, tr("Pendulum stopped"));
     } else {
         m_animation.Playing = 1;
-        m_ui->btnPlayStop->setText(QStringLiteral("Stop"));
+        m_ui->btnPlayStop->setText(tr("Stop"));
         setHelpVisible(false);
         // The worker is held (created paused, or paused by Stop): these are ours now.
         m_animation.Amplitude = 1.0;
         m_animation.NextFrameTime = m_services.clock->now();
         m_animation.MoveThread->resume();
-        m_announcer->say(Announcer::Pendulum, QStringLiteral("Pendulum swings"));
+        //: Spoken by a screen reader.
+        m_announcer->say(Announcer::Pendulum, tr("Pendulum swings"));
     }
     m_ui->itmStart->setText(m_ui->btnPlayStop->text());
 }
@@ -206,7 +211,8 @@ void TfrmMain::setStatusText(const QString &text)
 
 void TfrmMain::reportDelay(std::int64_t steps)
 {
-    setStatusText(QStringLiteral("Delay of ") + NumberText::whole(steps) + QStringLiteral(" steps!"));
+    //: Status text: the frames are late, by %1 frame intervals ("Delay" here is lag, not damping).
+    setStatusText(tr("Delay of %1 steps!").arg(NumberText::whole(steps)));
 }
 
 void TfrmMain::reportSearchResult()
@@ -214,7 +220,8 @@ void TfrmMain::reportSearchResult()
     setStatusText(QString());
     const SliderRow &fps = SliderTable::row("trbFPS");
     m_ui->trbFPS->setToolTip(fps.hint(fpsPosition()));
-    setStatusText(QStringLiteral("Calculation fps, result: ") + fps.value(fpsPosition()));
+    //: Status text: the automatic search for the frame rate has ended; %1 frames per second.
+    setStatusText(tr("Calculation fps, result: %1").arg(fps.value(fpsPosition())));
 }
 
 void TfrmMain::framesOnTime()

@@ -29,10 +29,12 @@
 
 namespace {
 
-const QString kCredit = QStringLiteral("Zavirel " ZAVIREL_VERSION " \u2014 a damped pendulum, drawn frame by frame");
+//: The status bar at start; %1 the version.
+const char *const kCredit = QT_TRANSLATE_NOOP("TfrmMain", "Zavirel %1 — a damped pendulum, drawn frame by frame");
 
 // A sighted user reads the hot keys on the picture; a screen reader, with the window.
-const QString kHotKeysSpoken = QStringLiteral(
+//: Spoken by a screen reader as the window opens.
+const char *const kHotKeysSpoken = QT_TRANSLATE_NOOP("TfrmMain",
     "Hot keys: Enter starts and stops the pendulum, Space starts and stops the period counter, "
     "Escape ends the program.");
 // Lag is read out when it begins and then at most this often while it goes
@@ -40,7 +42,8 @@ const QString kHotKeysSpoken = QStringLiteral(
 constexpr std::chrono::seconds kLagReportInterval{30};
 // Frames on time for this long end the lag.
 constexpr std::chrono::seconds kLagEndsAfter{1};
-const QString kFramesOnTime = QStringLiteral("Frames on time");
+//: Status text and speech: the lag has ended.
+const char *const kFramesOnTime = QT_TRANSLATE_NOOP("TfrmMain", "Frames on time");
 
 QIcon programIcon()
 {
@@ -74,19 +77,20 @@ TfrmMain::TfrmMain(const Services &services, QWidget *parent)
     m_ui->centralwidget->setFixedSize(643, 404);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_statusMessages = new QLabel(QStringLiteral("Messages"), m_ui->sbrMain);
+    //: The caption of the status bar's first panel, before the messages.
+    m_statusMessages = new QLabel(tr("Messages"), m_ui->sbrMain);
     m_statusMessages->setObjectName(QStringLiteral("sbrMainMessages"));
     m_statusMessages->setFixedWidth(65);
     m_statusText = new QLabel(m_ui->sbrMain);
     m_statusText->setObjectName(QStringLiteral("sbrMainText"));
     m_statusText->setMinimumWidth(50);
-    m_statusText->setText(kCredit);
+    m_statusText->setText(tr(kCredit).arg(QStringLiteral(ZAVIREL_VERSION)));
     m_ui->sbrMain->addWidget(m_statusMessages);
     m_ui->sbrMain->addWidget(m_statusText, 1);
     m_announcer = new Announcer(m_ui->sbrMain);
     m_lagReports = new ReportThrottle(*m_services.clock,
                                       [this](const QString &report) { m_announcer->say(Announcer::Lag, report); },
-                                      kFramesOnTime, kLagReportInterval, kLagEndsAfter, this);
+                                      tr(kFramesOnTime), kLagReportInterval, kLagEndsAfter, this);
 
     pinLayoutFont();
 
@@ -179,11 +183,12 @@ void TfrmMain::describeForScreenReaders()
         if (icon != m_ui->imgBackGround)
             icon->setAccessibleName(icon->toolTip());
     }
-    m_ui->imgBackGround->setAccessibleName(QStringLiteral("Pendulum"));
+    //: The name a screen reader gives the picture of the pendulum.
+    m_ui->imgBackGround->setAccessibleName(tr("Pendulum"));
     // A screen reader reads the help in the order of the children: top to bottom.
     for (QLabel *label : helpLabels())
         label->raise();
-    setAccessibleDescription(kHotKeysSpoken);
+    setAccessibleDescription(tr(kHotKeysSpoken));
     for (const Slider &slider : m_sliders)
         describeSlider(slider);
 }
@@ -195,7 +200,7 @@ void TfrmMain::describeSlider(const Slider &slider)
 {
     if (!slider.row->meaning)
         return;
-    QString description = QLatin1String(slider.row->meaning) + slider.control->toolTip();
+    QString description = QCoreApplication::translate("SliderTable", slider.row->meaning) + slider.control->toolTip();
     if (slider.control == m_ui->trbSpeed)
         description += QStringLiteral(". ") + PeriodReadout::ownPeriodSentence(slider.control->value());
     slider.control->setAccessibleDescription(description);

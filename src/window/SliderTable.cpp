@@ -2,6 +2,8 @@
 
 #include "NumberText.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace {
@@ -10,15 +12,24 @@ using Reading = SliderRow::Reading;
 
 constexpr SliderRow kRows[] = {
     {.control = "trbUgol", .reading = Reading::Degrees, .recommended = 20, .hintsRecommended = false,
-     .caption = "Corner: ", .meaning = nullptr, .mirror = &MoveView::Controls::ugol},
+     //: Status text of the deviation slider: "Corner" is the angle of deviation, not a corner.
+     .caption = QT_TRANSLATE_NOOP("SliderTable", "Corner: "), .meaning = nullptr, .mirror = &MoveView::Controls::ugol},
     {.control = "trbSpeed", .reading = Reading::Whole, .recommended = 28, .hintsRecommended = true,
-     .caption = "Speed: ", .meaning = "Relative speed, 0 to 100: ",
+     .caption = QT_TRANSLATE_NOOP("SliderTable", "Speed: "),
+     //: What a screen reader hears before the speed slider's value.
+     .meaning = QT_TRANSLATE_NOOP("SliderTable", "Relative speed, 0 to 100: "),
      .mirror = &MoveView::Controls::speed},
     {.control = "trbFPS", .reading = Reading::PerSecond, .recommended = 40, .hintsRecommended = true,
-     .caption = "FPS: ", .meaning = "Milliseconds between frames, 1 to 200; frames per second: ",
+     //: Frames per second.
+     .caption = QT_TRANSLATE_NOOP("SliderTable", "FPS: "),
+     //: What a screen reader hears before the frame-interval slider's frames per second.
+     .meaning = QT_TRANSLATE_NOOP("SliderTable", "Milliseconds between frames, 1 to 200; frames per second: "),
      .mirror = &MoveView::Controls::fps, .least = 1},
     {.control = "trbTormKoeff", .reading = Reading::Whole, .recommended = 20, .hintsRecommended = true,
-     .caption = "Factor of attenuation: ", .meaning = "Damping, 0 to 2000: ",
+     //: The damping factor.
+     .caption = QT_TRANSLATE_NOOP("SliderTable", "Factor of attenuation: "),
+     //: What a screen reader hears before the damping slider's value.
+     .meaning = QT_TRANSLATE_NOOP("SliderTable", "Damping, 0 to 2000: "),
      .mirror = &MoveView::Controls::tormKoeff},
 };
 
@@ -46,7 +57,8 @@ QString SliderRow::hint(int position) const
 {
     if (!hintsRecommended)
         return value(position);
-    return value(position) + QStringLiteral(" (rec. ") + value(recommended) + QLatin1Char(')');
+    //: A slider's tooltip: its value, then the recommended value ("rec." for recommended).
+    return QCoreApplication::translate("SliderTable", "%1 (rec. %2)").arg(value(position), value(recommended));
 }
 
 namespace SliderTable {

@@ -105,11 +105,11 @@ class SpeechTest(harness.DesktopTest):
     def make_desktop(self):
         return self.shared
 
-    def open_window(self):
+    def open_window(self, env=None):
         """Starts the program and gives its window the keyboard; the mark before it opened."""
         self.install()
         since = self.reader.mark("the program starts")
-        program = self.start()
+        program = self.start(env=env)
         window = program.main_window()
         self.desktop.xdotool("windowfocus", "--sync", window)
         return program, since
@@ -153,6 +153,18 @@ class SpeechTest(harness.DesktopTest):
                 self.assert_heard(step, self.heard_in(step, [], due, since), due)
         self.assertEqual(sum(HOT_KEYS in u for u in self.reader.heard(opened)), 1)
         self.reader.mark("Escape")
+        self.desktop.xdotool("key", "Escape")
+        self.assertEqual(program.wait_exit(), 0)
+
+    def test_it_speaks_the_users_language(self):
+        # German: what the program says, and Orca's own words (the roles) as its locale has them.
+        program, since = self.open_window(env={"LANG": "de_DE.UTF-8", "LC_ALL": ""})
+        self.reader.wait_for("Tastenkürzel: Enter startet und stoppt das Pendel, die Leertaste startet und "
+                             "stoppt den Periodenzähler, Escape beendet das Programm.", since)
+        self.reader.wait_for("Maximale Auslenkung (Grad)", since)
+        self.heard_in("Enter", ["Return"], ["Pendel schwingt"])
+        heard = self.heard_in("Enter", ["Return"], ["Pendel angehalten"])
+        self.assertFalse([u for u in heard if STARTED in u or STOPPED in u], heard)
         self.desktop.xdotool("key", "Escape")
         self.assertEqual(program.wait_exit(), 0)
 

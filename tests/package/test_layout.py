@@ -99,6 +99,21 @@ class LayoutTest(unittest.TestCase):
                          [installed.ARGS.version])
         self.assertIsNotNone(component.find("content_rating"))
 
+    def test_the_menu_entry_and_the_metainfo_speak_every_language_of_the_program(self):
+        catalogues = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
+        languages = sorted(name[len("zavirel_"):-len(".ts")] for name in os.listdir(catalogues)
+                           if name.startswith("zavirel_") and name.endswith(".ts"))
+        self.assertTrue(languages)
+        for key in ["Name", "GenericName", "Comment", "Keywords"]:
+            self.assertEqual(sorted(k[len(key) + 1:-1] for k in self.entry.keys if k.startswith(key + "[")),
+                             languages, key)
+        path = self.installed.path("usr", "share", "metainfo", self.app_id + ".metainfo.xml")
+        component = ET.parse(path).getroot()
+        lang = "{http://www.w3.org/XML/1998/namespace}lang"
+        for element in ["name", "summary"]:
+            self.assertEqual(sorted(e.get(lang) for e in component.iterfind(element) if e.get(lang)), languages,
+                             element)
+
     def test_the_validators_pass(self):
         desktop = subprocess.run(["desktop-file-validate", self.entry.path], capture_output=True, text=True)
         self.assertEqual(desktop.returncode, 0, desktop.stdout + desktop.stderr)

@@ -78,8 +78,8 @@ class WineSwing(unittest.TestCase):
         self.xdotool("key", "Escape")
         self.assertEqual(program.wait(60), 0)
 
-    def start(self, folder):
-        return subprocess.Popen([WINE, "zavirel.exe"], cwd=folder, env=self.env,
+    def start(self, folder, env=None):
+        return subprocess.Popen([WINE, "zavirel.exe"], cwd=folder, env={**self.env, **(env or {})},
                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 
     def copy_of_run_dir(self):
@@ -115,6 +115,35 @@ class WineSwing(unittest.TestCase):
                 first.wait()
             first.stderr.close()
         self.assertEqual(sorted(os.listdir(self.folder)), self.before)
+
+    def test_a_second_copy_says_so_in_the_users_language(self):
+        first = self.start(self.folder)
+        try:
+            window = wait_for(self.main_window, 180, "the window")
+            # Wine takes the user's language from the locale, as Linux does.
+            second = self.start(self.copy_of_run_dir(), env={"LANG": "de_DE.UTF-8", "LC_ALL": ""})
+            try:
+                said = ""
+                while "Das Programm läuft bereits." not in said:
+                    line = second.stderr.readline().decode("utf-8", errors="replace")
+                    self.assertTrue(line, "the second copy ended without the German words: " + said)
+                    said += line
+                self.assertNotIn("already running", said)
+                # The box's title, as the window manager shows it; its button ends the copy.
+                box = wait_for(lambda: self.xdotool("search", "--onlyvisible", "--name", "^Fehler$"), 60, "the box")
+                self.xdotool("windowfocus", "--sync", box[0])
+                self.xdotool("key", "Return")
+                self.assertEqual(second.wait(60), 0)
+            finally:
+                second.kill()
+                second.wait()
+                second.stderr.close()
+            self.escape(window, first)
+        finally:
+            if first.poll() is None:
+                first.kill()
+                first.wait()
+            first.stderr.close()
 
     def test_unpacks_swings_and_leaves_the_folder_as_found(self):
         program = self.start(self.folder)

@@ -167,8 +167,8 @@ pid_t spawn(int program, char *const *argv, int &error)
     ChildStart start;
     start.program = program;
     start.argv = argv;
-    constexpr std::size_t stackSize = 64 * 1024;
-    void *stack = ::mmap(nullptr, stackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    constexpr std::size_t kChildStack = 64 * 1024;
+    void *stack = ::mmap(nullptr, kChildStack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
     if (stack == MAP_FAILED) {
         error = errno;
         return -1;
@@ -176,10 +176,10 @@ pid_t spawn(int program, char *const *argv, int &error)
     sigset_t all;
     sigfillset(&all);
     ::pthread_sigmask(SIG_SETMASK, &all, &start.mask);
-    pid_t pid = ::clone(childMain, static_cast<char *>(stack) + stackSize, CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
+    pid_t pid = ::clone(childMain, static_cast<char *>(stack) + kChildStack, CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
     error = errno;
     ::pthread_sigmask(SIG_SETMASK, &start.mask, nullptr);
-    ::munmap(stack, stackSize);
+    ::munmap(stack, kChildStack);
     // The child has run the program or given up by now.
     if (pid > 0 && (start.setupError || start.execError)) {
         int status;

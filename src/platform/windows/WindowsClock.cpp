@@ -1,7 +1,5 @@
 #include "SteadyClock.h"
 
-#include <mutex>
-
 #include <windows.h>
 #include <timeapi.h>
 
@@ -13,6 +11,7 @@ class WindowsClock final : public SteadyClock
 {
 public:
     void sharpenWakeUps() const override;
+    void relaxWakeUps() const override;
 };
 
 } // namespace
@@ -22,10 +21,14 @@ std::unique_ptr<Clock> Clock::system()
     return std::make_unique<WindowsClock>();
 }
 
-// A 1 ms tick for the rest of the process's life; the system drops it when
-// the process ends.
+// A 1 ms tick for the whole system while it is held: the system counts the
+// requests and keeps the finest until each has been ended.
 void WindowsClock::sharpenWakeUps() const
 {
-    static std::once_flag once;
-    std::call_once(once, [] { timeBeginPeriod(1); });
+    timeBeginPeriod(1);
+}
+
+void WindowsClock::relaxWakeUps() const
+{
+    timeEndPeriod(1);
 }

@@ -20,4 +20,9 @@ if [ -n "$why" ]; then
     exit 77
 fi
 export ZAVIREL_EXPECT_MEMFD_NOEXEC=2
-exec unshare -p -f --mount-proc sh -c 'echo 2 > /proc/sys/vm/memfd_noexec && exec "$@"' sh "$@"
+# A runtime folder of this run's own: the private copies made here are
+# counted there, apart from those of the other tests running meanwhile.
+XDG_RUNTIME_DIR=$(mktemp -d) || exit 1
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+unshare -p -f --mount-proc sh -c 'echo 2 > /proc/sys/vm/memfd_noexec && exec "$@"' sh "$@"
