@@ -163,7 +163,7 @@ QByteArray DataPackageTest::prepareFolder(DataFolder &folder, const QStringList 
             changed[changed.size() / 2] = char(changed[changed.size() / 2] ^ 0x01);
             folder.writeFile(name, changed, true);
         } else if (what == QLatin1String("unpacks-nothing") || what == QLatin1String("hangs")
-                   || what == QLatin1String("cannot-start")) {
+                   || what == QLatin1String("complains") || what == QLatin1String("cannot-start")) {
             accepted = SystemDoubles::craftedArchive(what);
             folder.writeFile(name, accepted, true);
         } else {
@@ -216,7 +216,12 @@ void DataPackageTest::startUp_data()
     QTest::newRow("free space unknown") << QStringList{"qlx"} << qint64(-1) << 20000
         << shortfall.arg(budget + 1) << qlx << false << QByteArray();
     QTest::newRow("archive ends without unpacking") << QStringList{"qlx:unpacks-nothing"} << kRealFreeSpace
-        << 20000 << Messages::picturesMissing << exe << false << QByteArray();
+        << 20000 << Messages::picturesMissing << exe << false
+        << QByteArray("zavirel: the unpacker ended before the last file was out\n");
+    // The archive's own words reach standard error as they did (ending its lines as it does), and the
+    // box's details as well.
+    QTest::newRow("archive says why it fails") << QStringList{"qlx:complains"} << kRealFreeSpace << 20000
+        << Messages::picturesMissing << exe << false << QByteArray(SystemDoubles::kComplaint);
     QTest::newRow("archive without its execute bit still runs") << QStringList{"qlx:not-runnable"}
         << kRealFreeSpace << 20000 << QString() << exe << true << QByteArray();
     // A refused start unpacked nothing: the archive is left as the start found it, for the next start.
@@ -227,7 +232,8 @@ void DataPackageTest::startUp_data()
         << kRealFreeSpace << 60000 << Messages::picturesMissing << exe << false
         << cannotStart;
     QTest::newRow("archive never finishes: the wait is bounded") << QStringList{"qlx:hangs"} << kRealFreeSpace
-        << 300 << Messages::picturesMissing << exe << false << QByteArray();
+        << 300 << Messages::picturesMissing << exe << false
+        << QByteArray("zavirel: the unpacking did not finish within 0.3 s\n");
     // Nothing that is no regular file is opened as one: a pipe would never answer.
     QTest::newRow("Data.qlx is a pipe") << QStringList{"qlx:pipe"} << kRealFreeSpace << 20000
         << Messages::systemFilesMissing << QStringList{} << false << QByteArray();
@@ -294,7 +300,9 @@ void DataPackageTest::startUp()
     } else {
         QCOMPARE(services.session.errors, QStringList{FatalReportText(message)});
         // The reason said goes where the user looks as well: the box's details.
-        const QString reason = QString::fromUtf8(said).trimmed().mid(int(qstrlen("zavirel: ")));
+        QString reason = QString::fromUtf8(said).trimmed();
+        if (reason.startsWith(QLatin1String("zavirel: ")))
+            reason = reason.mid(int(qstrlen("zavirel: ")));
         if (!said.isEmpty())
             QVERIFY2(services.session.details.value(0).split('\n').contains(reason),
                      qPrintable(services.session.details.value(0)));

@@ -170,7 +170,9 @@ TextRoom groupTitleRoom(const QGroupBox *box)
 
 TextRoom menuTitleRoom(const QMenuBar *bar, const QMenu *menu)
 {
-    return {menu->objectName(), bar->actionGeometry(menu->menuAction()), textSize(bar, menu->title())};
+    // A title pushed past the bar's end is not shown whole.
+    return {menu->objectName(), bar->actionGeometry(menu->menuAction()) & bar->rect(),
+            textSize(bar, menu->title())};
 }
 
 } // namespace
@@ -283,12 +285,12 @@ void LayoutTest::textsFitTheirControls()
             rooms.append(groupTitleRoom(group));
     }
     const FormControls ui(*window);
-    for (QMenu *menu : {ui.itmFile, ui.itmMove, ui.itmPeriod})
+    for (QMenu *menu : {ui.itmFile, ui.itmMove, ui.itmPeriod, ui.itmHelp})
         rooms.append(menuTitleRoom(ui.menTop, menu));
 
     // Every text of the layout is in: the status panels and the help lines
     // too, which a swinging pendulum hides.
-    QCOMPARE(rooms.size(), (running ? 0 : 5) + 2 + 2 + 2 + 2 + 2 + 3);
+    QCOMPARE(rooms.size(), (running ? 0 : 5) + 2 + 2 + 2 + 2 + 2 + 4);
     QStringList clipped;
     for (const TextRoom &text : std::as_const(rooms)) {
         if (text.room.width() < text.needed.width() || text.room.height() < text.needed.height())

@@ -14,7 +14,14 @@ the period counter, Escape ends the program.
 
 </source>
         <extracomment>The start of the answer to zavirel --help; keep the options and names as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使い方: zavirel [--help | --version | --projector]
+
+減衰する振り子のアニメーションをウィンドウに表示します。振れ角 1 度ごとに
+1 枚、全部で 41 枚の画像を時計に合わせて選びます。スライダーで振れ角、速さ、
+フレーム間隔、減衰を設定します。Enter で振り子の開始と停止、スペースで周期
+カウンターの開始と停止、Escape でプログラムを終了します。
+
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -26,7 +33,13 @@ the period counter, Escape ends the program.
 
 </source>
         <extracomment>The options in the answer to zavirel --help; keep the options as they are and the descriptions in their column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+  --help       この説明を表示して終了
+  --version    バージョンを表示して終了
+  --projector  ウィンドウを 2 倍の大きさ、または画面に収まる最大の大きさで
+               表示: プロジェクターや大きな画面向け
+
+</translation>
     </message>
 </context>
 <context>
@@ -34,17 +47,17 @@ the period counter, Escape ends the program.
     <message>
         <location filename="../src/datafolder/DataStartUp.cpp" line="+28"/>
         <source>%1 is another user&apos;s; Zavirel runs, shows and deletes only what is the user&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は他のユーザーのものです。Zavirel が実行・表示・削除するのはユーザー自身のものだけです</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 may be written to by other users; Zavirel runs, shows and deletes only what is the user&apos;s own and no one else may change</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は他のユーザーも書き込めます。Zavirel が実行・表示・削除するのは、ユーザー自身のもので、ほかの誰も変更できないものだけです</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>the working folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>作業フォルダー %1</translation>
     </message>
 </context>
 <context>
@@ -53,152 +66,204 @@ the period counter, Escape ends the program.
         <location filename="../src/window/HelpWindow.cpp" line="+30"/>
         <location line="+2"/>
         <source>Zavirel Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavirel ヘルプ</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The controls</source>
-        <translation type="unfinished"></translation>
+        <translation>画面の項目</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximal deviation: the swing&apos;s amplitude in degrees, 0 to 20.</source>
-        <translation type="unfinished"></translation>
+        <translation>最大の振れ角: 振り子の振幅（度）、0 から 20 まで。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speed: a number from 0 to 100 that alone sets the swing&apos;s period; the period in seconds is 2π × 8 / speed (1.795 seconds at 28). The speed slider&apos;s description and the period box&apos;s tooltip tell the period for the speed set now.</source>
-        <translation type="unfinished"></translation>
+        <translation>速さ: 0 から 100 までの数で、これだけで振り子の周期が決まります。周期（秒）は 2π × 8 ÷ 速さです（28 のとき 1.795 秒）。速さのスライダーの説明と周期欄のツールチップに、いま設定している速さでの周期が出ます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FPS: the milliseconds between two frames, 1 to 200; its tooltip shows the frames per second, 1000 divided by that number (25 at 40).</source>
-        <translation type="unfinished"></translation>
+        <translation>毎秒フレーム数: 2 つのフレームの間のミリ秒数、1 から 200 まで。スライダーのツールチップには毎秒のフレーム数（1000 をこの数で割った値、40 のとき 25）が出ます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set FPS: while checked, the program looks for the shortest frame interval your machine keeps up with, and unchecks it when it has found one.</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS&#xa0;自動: チェックが入っている間、お使いのコンピューターが追いつける最も短いフレーム間隔を探し、見つかるとチェックを外します。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Factor of attenuation: how fast the damping takes the amplitude away, 0 to 2000.</source>
-        <translation type="unfinished"></translation>
+        <translation>減衰係数: 減衰が振幅を小さくしていく速さ、0 から 2000 まで。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delay: while checked, the swing is damped and stops by itself; unchecked, it swings at the same amplitude for ever.</source>
-        <translation type="unfinished"></translation>
+        <translation>減衰: チェックを入れると振動が減衰し、振り子はひとりでに止まります。外すと同じ振幅でいつまでも振れ続けます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The true deviation: the deviation shown now, in degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の振れ角: いま表示している振れ角（度）。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The period (seconds): the last period counted with Space, in seconds. Its tooltip gives the last ten periods, their mean, their sample standard deviation and how far the mean lies from the swing&apos;s own period, in percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>周期（秒）: スペースで最後に計った周期（秒）。ツールチップには直近 10 回の周期、その平均、標本標準偏差、平均が振り子の固有の周期から何パーセントずれているかが出ます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Start and Exit: start or stop the pendulum; end the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>開始と終了: 振り子を動かす・止める、プログラムを終了する。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The keys</source>
-        <translation type="unfinished"></translation>
+        <translation>キー</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter: start or stop the pendulum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter: 振り子の開始と停止。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space: start or stop the period counter.</source>
-        <translation type="unfinished"></translation>
+        <translation>スペース: 周期カウンターの開始と停止。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Escape: end the program (in this help window: close the help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape: プログラムの終了（このヘルプウィンドウでは、ヘルプを閉じる）。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>F1: this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>F1: このヘルプ。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On a slider: the arrow keys move it by one step, Page Up and Page Down by a larger step, Home and End to its ends; r puts it back to its recommended value.</source>
-        <translation type="unfinished"></translation>
+        <translation>スライダー上で: 矢印キーで 1 目盛り、Page Up と Page Down で大きく動き、Home と End で端まで動きます。r で推奨値に戻ります。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Alt+S: the check box Set FPS; Alt+D: the check box Delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+S: チェックボックス「FPS&#xa0;自動」、Alt+D: チェックボックス「減衰」。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alt+F, Alt+M, Alt+P and Alt+H open the menus File, Move, Period and Help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+F、Alt+M、Alt+P、Alt+H で「ファイル」「振り子」「周期」「ヘルプ」メニューを開きます。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tab moves from control to control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab で項目から項目へ移動します。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Timing a period well</source>
-        <translation type="unfinished"></translation>
+        <translation>周期を上手に計るには</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Watch one turning point, the moment the pendulum stands still at one side, and press Space as it gets there; press Space again the next time it gets back to the same side.</source>
-        <translation type="unfinished"></translation>
+        <translation>折り返し点（振り子が片側で一瞬止まるところ）を 1 つ決めて見ておき、振り子がそこに来たらスペースを押します。次に同じ側に戻ってきたとき、もう一度スペースを押します。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your reaction takes about a tenth or two of a second each time: count several periods and read their mean in the period box&apos;s tooltip, not a single result.</source>
-        <translation type="unfinished"></translation>
+        <translation>反応には毎回 0.1 から 0.2 秒ほどかかります。1 回の結果ではなく、何回か計って周期欄のツールチップで平均を読みましょう。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Or count several swings in one go and divide the time by their number.</source>
-        <translation type="unfinished"></translation>
+        <translation>または、何回分かの振動をまとめて計り、その時間を回数で割ります。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Period → Clear the record of periods starts a new record, for instance after changing the speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>「周期」→「周期の記録を消去」で新しい記録を始めます。たとえば速さを変えたあとに使います。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What the swing is</source>
-        <translation type="unfinished"></translation>
+        <translation>この振り子のしくみ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The pendulum&apos;s period is set by the speed alone: it does not depend on the amplitude, as for a real pendulum at small deviations, and not on the frame interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>振り子の周期は速さだけで決まります。振れ角の小さい本物の振り子と同じく振幅にはよらず、フレーム間隔にもよりません。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The damping is linear: the amplitude shrinks by the same amount every second, whatever the frame interval, in a straight line until the pendulum stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>減衰は線形です。フレーム間隔に関係なく、振幅は毎秒同じ量ずつ一直線に小さくなり、やがて振り子は止まります。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There is one picture per whole degree, 41 in all. At 20° the pendulum passes 80 degrees in one period (to one side, back, to the other side and back): at speed 28, about 45 a second. Above about 45 frames per second, frames repeat a picture already shown, most of all near the turning points, where the pendulum is slowest.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像は 1 度ごとに 1 枚、全部で 41 枚です。振れ角 20° では、振り子は 1 周期に 80 度動きます（片側へ、戻り、反対側へ、また戻る）。速さ 28 では毎秒約 45 度です。毎秒約 45 フレームを超えると、すでに表示した画像を繰り返すフレームが出てきます。振り子が最も遅い折り返し点の近くでは特にそうです。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Nothing is stored: the record of periods lasts until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も保存されません。周期の記録はプログラムを終了するまでのものです。</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFolderLock</name>
+    <message>
+        <location filename="../src/platform/linux/LinuxFolderLock.cpp" line="+71"/>
+        <source>no folder of the user&apos;s own for the lock (neither XDG_RUNTIME_DIR nor HOME)</source>
+        <translation>ロック用のユーザー自身のフォルダーがありません（XDG_RUNTIME_DIR も HOME もありません）</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>cannot use %1 for the lock: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 をロックに使えません: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a folder of the user&apos;s alone; refusing it for the lock</source>
+        <translation>%1 はユーザーだけのフォルダーではないため、ロックには使いません</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>cannot look at the working folder: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>作業フォルダーを調べられません: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>cannot open the lock file %1: %2</source>
+        <extracomment>%1 is the lock file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>ロックファイル %1 を開けません: %2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>cannot lock %1: %2</source>
+        <extracomment>%1 is the lock file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 をロックできません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxProcessLauncher</name>
+    <message>
+        <location filename="../src/platform/linux/LinuxProcessLauncher.cpp" line="+436"/>
+        <source>cannot start %1 from memory (%2) nor from a private copy (%3)</source>
+        <extracomment>%1 is a program&apos;s name, %2 and %3 the system&apos;s reasons for each way of starting it.</extracomment>
+        <translation>%1 をメモリーから（%2）も、専用のコピーから（%3）も起動できません</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cannot start %1: %2</source>
+        <extracomment>%1 is a program&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 を起動できません: %2</translation>
     </message>
 </context>
 <context>
@@ -218,7 +283,7 @@ the period counter, Escape ends the program.
         <location line="+7"/>
         <source>The file %1 is not original.</source>
         <extracomment>%1: the data archive&apos;s file name. &quot;Original&quot;: the archive is not the one the program shipped with.</extracomment>
-        <translation type="unfinished">ファイル %1 はオリジナルではありません。</translation>
+        <translation>ファイル %1 はオリジナルではありません。</translation>
     </message>
     <message>
         <location filename="../src/shell/FatalReport.h" line="+14"/>
@@ -261,56 +326,56 @@ the period counter, Escape ends the program.
         <location filename="../src/window/PeriodReadout.cpp" line="+28"/>
         <source>, mean of %1: %2 seconds</source>
         <extracomment>Said after &quot;Period 1.795 seconds&quot; from the second period counted on; %1 is how many periods, %2 their mean in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>、%1 回の平均 %2 秒</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>At speed %1 the pendulum does not swing.</source>
-        <translation type="unfinished"></translation>
+        <translation>速さ %1 では振り子は振れません。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The swing&apos;s own period at speed %1: %2 seconds.</source>
         <extracomment>%1 is the speed slider&apos;s position, %2 the period in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>速さ %1 での振り子の固有の周期: %2 秒。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No periods counted yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ周期を計っていません。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Last periods (seconds): %1.</source>
         <extracomment>%1 is a list of periods in seconds, the latest last, separated by semicolons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>直近の周期（秒）: %1。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mean of %1: %2 seconds; sample standard deviation: %3 seconds.</source>
         <extracomment>%1 is how many periods, %2 their mean, %3 their sample standard deviation, both in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 回の平均: %2 秒、標本標準偏差: %3 秒。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mean of 1: %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 回の平均: %1 秒。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The mean equals the swing&apos;s own period.</source>
-        <translation type="unfinished"></translation>
+        <translation>平均は振り子の固有の周期と同じです。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The mean is %1 % above the swing&apos;s own period.</source>
         <extracomment>%1 is a percentage with one decimal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>平均は振り子の固有の周期より %1% 長くなっています。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The mean is %1 % below the swing&apos;s own period.</source>
-        <translation type="unfinished"></translation>
+        <translation>平均は振り子の固有の周期より %1% 短くなっています。</translation>
     </message>
 </context>
 <context>
@@ -381,14 +446,19 @@ exit. The installed command zavirel starts it in a folder of your own,
 $XDG_DATA_HOME/zavirel (~/.local/share/zavirel by default).
 </source>
         <extracomment>Part of the answer to zavirel --help: where the program works.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プログラムは現在のフォルダーで動作し、そこにはデータアーカイブ Data.qlx が
+必要です。起動時に画像を data/ に展開し、終了時に削除します。インストール
+された zavirel コマンドは、あなた専用のフォルダー $XDG_DATA_HOME/zavirel
+（既定では ~/.local/share/zavirel）でプログラムを起動します。
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The manual: man zavirel
 </source>
         <extracomment>The last line of the answer to zavirel --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>マニュアル: man zavirel
+</translation>
     </message>
     <message>
         <location filename="../src/platform/windows/WindowsSystemHelp.cpp" line="+8"/>
@@ -399,14 +469,20 @@ DLLs, the platforms and styles folders). Installed, it works in
 %LOCALAPPDATA%\Programs\Zavirel, where its Start-menu entry starts it.
 </source>
         <extracomment>Part of the answer to zavirel --help: where the program works.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プログラムは現在のフォルダーで動作し、そこにはデータアーカイブ Data.qlx が
+必要です。起動時に画像を data\ に展開し、終了時に削除します。zavirel.exe は、
+一緒に付いてきたもの（Data.qlx、DLL、platforms と styles のフォルダー）と
+同じ場所に置いてください。インストールすると %LOCALAPPDATA%\Programs\Zavirel
+で動作し、スタートメニューの項目から起動します。
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>More: README.txt beside zavirel.exe
 </source>
         <extracomment>The last line of the answer to zavirel --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>詳しくは: zavirel.exe と同じ場所にある README.txt
+</translation>
     </message>
 </context>
 <context>
@@ -593,7 +669,7 @@ DLLs, the platforms and styles folders). Installed, it works in
     <message>
         <location line="+45"/>
         <source>Set FPS not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS 自動のチェックが外れました</translation>
     </message>
     <message>
         <location filename="../src/window/MainForm.cpp" line="+33"/>
@@ -628,33 +704,33 @@ DLLs, the platforms and styles folders). Installed, it works in
     <message>
         <location filename="../resources/TfrmMain.ui"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <location/>
         <source>Clear the record of periods</source>
-        <translation type="unfinished"></translation>
+        <translation>周期の記録を消去</translation>
     </message>
     <message>
         <location/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <location/>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <location/>
         <location filename="../src/window/MainClassroom.cpp" line="+46"/>
         <source>About Zavirel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavirel について</translation>
     </message>
     <message>
         <location filename="../src/window/MainClassroom.cpp" line="-14"/>
         <source>Record of periods cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>周期の記録を消去しました</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -663,7 +739,10 @@ A damped pendulum, drawn frame by frame.
 Licence: MIT
 Qt %2</source>
         <extracomment>%1 is the version, %2 the version of Qt the program runs on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zavirel %1
+減衰する振り子を 1 コマずつ描画します。
+ライセンス: MIT
+Qt %2</translation>
     </message>
 </context>
 <context>
@@ -673,6 +752,41 @@ Qt %2</source>
         <source>It is not enough space for unpacking of data(It is necessary %1 more byte).</source>
         <extracomment>%1: how many bytes more the disk must have free.</extracomment>
         <translation>データを展開する空き容量が足りません（あと %1 バイト必要です）。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cannot rename %1 to %2: %3</source>
+        <extracomment>%1 and %2 are the data archive&apos;s file names, %3 the system&apos;s reason.</extracomment>
+        <translation>%1 の名前を %2 に変更できません: %3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>cannot start %1: its checked copy could not be kept</source>
+        <extracomment>%1 is the data archive&apos;s file name.</extracomment>
+        <translation>%1 を起動できません: 検査済みのコピーを保持できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>UnpackingWait</name>
+    <message>
+        <location filename="../src/datafolder/UnpackingWait.cpp" line="+63"/>
+        <source>the unpacking did not finish within %1 s</source>
+        <translation>展開が %1 秒以内に終わりませんでした</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the unpacker ended on signal %1</source>
+        <translation>展開プログラムがシグナル %1 で終了しました</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the unpacker ended with status %1</source>
+        <translation>展開プログラムが終了ステータス %1 で終了しました</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the unpacker ended before the last file was out</source>
+        <translation>展開プログラムが最後のファイルを取り出す前に終了しました</translation>
     </message>
 </context>
 </TS>

@@ -14,7 +14,14 @@ the period counter, Escape ends the program.
 
 </source>
         <extracomment>The start of the answer to zavirel --help; keep the options and names as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: zavirel [--help | --version | --projector]
+
+Pokazuje w oknie animowane wahadło tłumione: 41 obrazów, po jednym na każdy
+stopień wychylenia, wybieranych według zegara. Suwaki ustawiają wychylenie,
+prędkość, odstęp między klatkami i tłumienie; Enter uruchamia i zatrzymuje
+wahadło, Spacja licznik okresu, Escape zamyka program.
+
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -26,7 +33,13 @@ the period counter, Escape ends the program.
 
 </source>
         <extracomment>The options in the answer to zavirel --help; keep the options as they are and the descriptions in their column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+  --help       pokaż ten tekst i zakończ
+  --version    pokaż wersję i zakończ
+  --projector  pokaż okno dwa razy większe albo największe, jakie mieści się
+               na ekranie: dla projektora lub dużego ekranu
+
+</translation>
     </message>
 </context>
 <context>
@@ -34,17 +47,17 @@ the period counter, Escape ends the program.
     <message>
         <location filename="../src/datafolder/DataStartUp.cpp" line="+28"/>
         <source>%1 is another user&apos;s; Zavirel runs, shows and deletes only what is the user&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 należy do innego użytkownika; Zavirel uruchamia, pokazuje i usuwa tylko to, co należy do samego użytkownika</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 may be written to by other users; Zavirel runs, shows and deletes only what is the user&apos;s own and no one else may change</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: inni użytkownicy mogą w nim zapisywać; Zavirel uruchamia, pokazuje i usuwa tylko to, co należy do samego użytkownika i czego nikt inny nie może zmienić</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>the working folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>folder roboczy %1</translation>
     </message>
 </context>
 <context>
@@ -53,152 +66,204 @@ the period counter, Escape ends the program.
         <location filename="../src/window/HelpWindow.cpp" line="+30"/>
         <location line="+2"/>
         <source>Zavirel Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc programu Zavirel</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementy sterujące</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximal deviation: the swing&apos;s amplitude in degrees, 0 to 20.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalne wychylenie: amplituda drgań w stopniach, od 0 do 20.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speed: a number from 0 to 100 that alone sets the swing&apos;s period; the period in seconds is 2π × 8 / speed (1.795 seconds at 28). The speed slider&apos;s description and the period box&apos;s tooltip tell the period for the speed set now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość: liczba od 0 do 100, która sama wyznacza okres drgań; okres w sekundach wynosi 2π × 8 / prędkość (1,795 sekundy przy 28). Opis suwaka prędkości i podpowiedź pola okresu podają okres dla ustawionej teraz prędkości.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FPS: the milliseconds between two frames, 1 to 200; its tooltip shows the frames per second, 1000 divided by that number (25 at 40).</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatki na sekundę: milisekundy między dwiema klatkami, od 1 do 200; podpowiedź suwaka pokazuje liczbę klatek na sekundę, 1000 podzielone przez tę liczbę (25 przy 40).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set FPS: while checked, the program looks for the shortest frame interval your machine keeps up with, and unchecks it when it has found one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto&#xa0;FPS: dopóki pole jest zaznaczone, program szuka najkrótszego odstępu między klatkami, za którym nadąża twój komputer, i odznacza pole, gdy go znajdzie.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Factor of attenuation: how fast the damping takes the amplitude away, 0 to 2000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik tłumienia: jak szybko tłumienie zmniejsza amplitudę, od 0 do 2000.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delay: while checked, the swing is damped and stops by itself; unchecked, it swings at the same amplitude for ever.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumienie: gdy pole jest zaznaczone, drgania są tłumione i wahadło samo się zatrzymuje; gdy nie jest, wahadło waha się bez końca z tą samą amplitudą.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The true deviation: the deviation shown now, in degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące wychylenie: wychylenie pokazywane teraz, w stopniach.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The period (seconds): the last period counted with Space, in seconds. Its tooltip gives the last ten periods, their mean, their sample standard deviation and how far the mean lies from the swing&apos;s own period, in percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres (sekundy): ostatni okres zmierzony Spacją, w sekundach. Podpowiedź pola podaje ostatnie dziesięć okresów, ich średnią, odchylenie standardowe z próby i o ile procent średnia różni się od okresu własnego wahadła.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Start and Exit: start or stop the pendulum; end the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start i Wyjście: uruchomienie lub zatrzymanie wahadła; zamknięcie programu.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisze</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter: start or stop the pendulum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter: uruchomienie lub zatrzymanie wahadła.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space: start or stop the period counter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacja: uruchomienie lub zatrzymanie licznika okresu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Escape: end the program (in this help window: close the help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape: zamknięcie programu (w tym oknie pomocy: zamknięcie pomocy).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>F1: this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>F1: ta pomoc.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On a slider: the arrow keys move it by one step, Page Up and Page Down by a larger step, Home and End to its ends; r puts it back to its recommended value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na suwaku: strzałki przesuwają go o jeden krok, Page Up i Page Down o większy krok, Home i End na jego końce; r przywraca zalecaną wartość.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Alt+S: the check box Set FPS; Alt+D: the check box Delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+A: pole Auto&#xa0;FPS; Alt+T: pole Tłumienie.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alt+F, Alt+M, Alt+P and Alt+H open the menus File, Move, Period and Help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+P, Alt+W, Alt+O i Alt+C otwierają menu Plik, Wahadło, Okres i Pomoc.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tab moves from control to control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab przechodzi od jednego elementu do następnego.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Timing a period well</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak dobrze zmierzyć okres</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Watch one turning point, the moment the pendulum stands still at one side, and press Space as it gets there; press Space again the next time it gets back to the same side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwuj jeden punkt zwrotny, chwilę, w której wahadło zatrzymuje się po jednej stronie, i naciśnij Spację, gdy tam dotrze; naciśnij Spację ponownie, gdy następnym razem wróci na tę samą stronę.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your reaction takes about a tenth or two of a second each time: count several periods and read their mean in the period box&apos;s tooltip, not a single result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoja reakcja trwa za każdym razem około jednej–dwóch dziesiątych sekundy: zmierz kilka okresów i odczytaj ich średnią z podpowiedzi pola okresu, a nie pojedynczy wynik.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Or count several swings in one go and divide the time by their number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Albo odlicz kilka drgań za jednym razem i podziel czas przez ich liczbę.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Period → Clear the record of periods starts a new record, for instance after changing the speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres → Wyczyść serię pomiarów zaczyna nową serię, na przykład po zmianie prędkości.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What the swing is</source>
-        <translation type="unfinished"></translation>
+        <translation>Model wahadła</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The pendulum&apos;s period is set by the speed alone: it does not depend on the amplitude, as for a real pendulum at small deviations, and not on the frame interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres wahadła zależy tylko od prędkości: nie zależy od amplitudy, jak w prawdziwym wahadle przy małych wychyleniach, ani od odstępu między klatkami.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The damping is linear: the amplitude shrinks by the same amount every second, whatever the frame interval, in a straight line until the pendulum stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumienie jest liniowe: amplituda maleje co sekundę o tę samą wartość, niezależnie od odstępu między klatkami, równomiernie, aż wahadło się zatrzyma.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There is one picture per whole degree, 41 in all. At 20° the pendulum passes 80 degrees in one period (to one side, back, to the other side and back): at speed 28, about 45 a second. Above about 45 frames per second, frames repeat a picture already shown, most of all near the turning points, where the pendulum is slowest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jest jeden obraz na każdy pełny stopień, razem 41. Przy 20° wahadło przebywa w jednym okresie 80 stopni (w jedną stronę, z powrotem, w drugą stronę i z powrotem): przy prędkości 28 około 45 stopni na sekundę. Powyżej około 45 klatek na sekundę ten sam obraz pojawia się kilka razy z rzędu, najczęściej przy punktach zwrotnych, gdzie wahadło porusza się najwolniej.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Nothing is stored: the record of periods lasts until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie jest zapisywane: seria pomiarów trwa do zamknięcia programu.</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFolderLock</name>
+    <message>
+        <location filename="../src/platform/linux/LinuxFolderLock.cpp" line="+71"/>
+        <source>no folder of the user&apos;s own for the lock (neither XDG_RUNTIME_DIR nor HOME)</source>
+        <translation>brak własnego folderu użytkownika na blokadę (nie ma ani XDG_RUNTIME_DIR, ani HOME)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>cannot use %1 for the lock: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>nie można użyć %1 na blokadę: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a folder of the user&apos;s alone; refusing it for the lock</source>
+        <translation>%1 nie jest folderem należącym wyłącznie do użytkownika; odrzucony jako miejsce blokady</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>cannot look at the working folder: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>nie można sprawdzić folderu roboczego: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>cannot open the lock file %1: %2</source>
+        <extracomment>%1 is the lock file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>nie można otworzyć pliku blokady %1: %2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>cannot lock %1: %2</source>
+        <extracomment>%1 is the lock file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>nie można zablokować %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxProcessLauncher</name>
+    <message>
+        <location filename="../src/platform/linux/LinuxProcessLauncher.cpp" line="+436"/>
+        <source>cannot start %1 from memory (%2) nor from a private copy (%3)</source>
+        <extracomment>%1 is a program&apos;s name, %2 and %3 the system&apos;s reasons for each way of starting it.</extracomment>
+        <translation>nie można uruchomić %1 ani z pamięci (%2), ani z prywatnej kopii (%3)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cannot start %1: %2</source>
+        <extracomment>%1 is a program&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>nie można uruchomić %1: %2</translation>
     </message>
 </context>
 <context>
@@ -218,7 +283,7 @@ the period counter, Escape ends the program.
         <location line="+7"/>
         <source>The file %1 is not original.</source>
         <extracomment>%1: the data archive&apos;s file name. &quot;Original&quot;: the archive is not the one the program shipped with.</extracomment>
-        <translation type="unfinished">Plik %1 nie jest oryginalny.</translation>
+        <translation>Plik %1 nie jest oryginalny.</translation>
     </message>
     <message>
         <location filename="../src/shell/FatalReport.h" line="+14"/>
@@ -261,56 +326,56 @@ the period counter, Escape ends the program.
         <location filename="../src/window/PeriodReadout.cpp" line="+28"/>
         <source>, mean of %1: %2 seconds</source>
         <extracomment>Said after &quot;Period 1.795 seconds&quot; from the second period counted on; %1 is how many periods, %2 their mean in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, średnia z %1 pomiarów w sekundach: %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>At speed %1 the pendulum does not swing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy prędkości %1 wahadło się nie porusza.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The swing&apos;s own period at speed %1: %2 seconds.</source>
         <extracomment>%1 is the speed slider&apos;s position, %2 the period in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Okres własny wahadła przy prędkości %1 w sekundach: %2.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No periods counted yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zmierzono jeszcze żadnego okresu.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Last periods (seconds): %1.</source>
         <extracomment>%1 is a list of periods in seconds, the latest last, separated by semicolons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie okresy (sekundy): %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mean of %1: %2 seconds; sample standard deviation: %3 seconds.</source>
         <extracomment>%1 is how many periods, %2 their mean, %3 their sample standard deviation, both in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Średnia z %1 pomiarów w sekundach: %2; odchylenie standardowe z próby: %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mean of 1: %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia z 1 pomiaru w sekundach: %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The mean equals the swing&apos;s own period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia jest równa okresowi własnemu wahadła.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The mean is %1 % above the swing&apos;s own period.</source>
         <extracomment>%1 is a percentage with one decimal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Średnia jest o %1% większa od okresu własnego wahadła.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The mean is %1 % below the swing&apos;s own period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia jest o %1% mniejsza od okresu własnego wahadła.</translation>
     </message>
 </context>
 <context>
@@ -381,14 +446,19 @@ exit. The installed command zavirel starts it in a folder of your own,
 $XDG_DATA_HOME/zavirel (~/.local/share/zavirel by default).
 </source>
         <extracomment>Part of the answer to zavirel --help: where the program works.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Program działa w bieżącym folderze, w którym musi leżeć jego archiwum danych
+Data.qlx: przy starcie rozpakowuje obrazy do data/, a przy wyjściu je usuwa.
+Zainstalowane polecenie zavirel uruchamia go we własnym folderze,
+$XDG_DATA_HOME/zavirel (domyślnie ~/.local/share/zavirel).
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The manual: man zavirel
 </source>
         <extracomment>The last line of the answer to zavirel --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Podręcznik: man zavirel
+</translation>
     </message>
     <message>
         <location filename="../src/platform/windows/WindowsSystemHelp.cpp" line="+8"/>
@@ -399,14 +469,20 @@ DLLs, the platforms and styles folders). Installed, it works in
 %LOCALAPPDATA%\Programs\Zavirel, where its Start-menu entry starts it.
 </source>
         <extracomment>Part of the answer to zavirel --help: where the program works.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Program działa w bieżącym folderze, w którym musi leżeć jego archiwum danych
+Data.qlx: przy starcie rozpakowuje obrazy do data\, a przy wyjściu je usuwa.
+Trzymaj zavirel.exe razem ze wszystkim, co przyszło razem z nim (Data.qlx,
+biblioteki DLL, foldery platforms i styles). Zainstalowany działa w
+%LOCALAPPDATA%\Programs\Zavirel, skąd uruchamia go jego pozycja w menu Start.
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>More: README.txt beside zavirel.exe
 </source>
         <extracomment>The last line of the answer to zavirel --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Więcej: README.txt obok zavirel.exe
+</translation>
     </message>
 </context>
 <context>
@@ -593,7 +669,7 @@ DLLs, the platforms and styles folders). Installed, it works in
     <message>
         <location line="+45"/>
         <source>Set FPS not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto FPS: pole odznaczone</translation>
     </message>
     <message>
         <location filename="../src/window/MainForm.cpp" line="+33"/>
@@ -628,33 +704,33 @@ DLLs, the platforms and styles folders). Installed, it works in
     <message>
         <location filename="../resources/TfrmMain.ui"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <location/>
         <source>Clear the record of periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść serię pomiarów</translation>
     </message>
     <message>
         <location/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <location/>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <location/>
         <location filename="../src/window/MainClassroom.cpp" line="+46"/>
         <source>About Zavirel</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Zavirel</translation>
     </message>
     <message>
         <location filename="../src/window/MainClassroom.cpp" line="-14"/>
         <source>Record of periods cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Seria pomiarów wyczyszczona</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -663,7 +739,10 @@ A damped pendulum, drawn frame by frame.
 Licence: MIT
 Qt %2</source>
         <extracomment>%1 is the version, %2 the version of Qt the program runs on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zavirel %1
+Wahadło tłumione, rysowane klatka po klatce.
+Licencja: MIT
+Qt %2</translation>
     </message>
 </context>
 <context>
@@ -673,6 +752,41 @@ Qt %2</source>
         <source>It is not enough space for unpacking of data(It is necessary %1 more byte).</source>
         <extracomment>%1: how many bytes more the disk must have free.</extracomment>
         <translation>Za mało miejsca na rozpakowanie danych (potrzeba jeszcze %1 B).</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cannot rename %1 to %2: %3</source>
+        <extracomment>%1 and %2 are the data archive&apos;s file names, %3 the system&apos;s reason.</extracomment>
+        <translation>nie można zmienić nazwy %1 na %2: %3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>cannot start %1: its checked copy could not be kept</source>
+        <extracomment>%1 is the data archive&apos;s file name.</extracomment>
+        <translation>nie można uruchomić %1: nie udało się zachować jego sprawdzonej kopii</translation>
+    </message>
+</context>
+<context>
+    <name>UnpackingWait</name>
+    <message>
+        <location filename="../src/datafolder/UnpackingWait.cpp" line="+63"/>
+        <source>the unpacking did not finish within %1 s</source>
+        <translation>rozpakowywanie nie zakończyło się w ciągu %1 s</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the unpacker ended on signal %1</source>
+        <translation>program rozpakowujący zakończył się sygnałem %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the unpacker ended with status %1</source>
+        <translation>program rozpakowujący zakończył się ze stanem %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the unpacker ended before the last file was out</source>
+        <translation>program rozpakowujący zakończył się przed wypakowaniem ostatniego pliku</translation>
     </message>
 </context>
 </TS>

@@ -14,7 +14,14 @@ the period counter, Escape ends the program.
 
 </source>
         <extracomment>The start of the answer to zavirel --help; keep the options and names as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Використання: zavirel [--help | --version | --projector]
+
+Показує у вікні анімацію загасаючого маятника: 41 кадр, по одному на кожен
+градус відхилення, вибраний за годинником. Повзунки задають відхилення,
+швидкість, інтервал між кадрами й загасання; Enter запускає та зупиняє
+маятник, Пробіл — лічильник періоду, Escape закриває програму.
+
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -26,7 +33,13 @@ the period counter, Escape ends the program.
 
 </source>
         <extracomment>The options in the answer to zavirel --help; keep the options as they are and the descriptions in their column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+  --help       показати цю довідку й вийти
+  --version    показати версію й вийти
+  --projector  показати вікно вдвічі більшим або найбільшим, яке вміщається
+               на екрані: для проєктора чи великого екрана
+
+</translation>
     </message>
 </context>
 <context>
@@ -34,17 +47,17 @@ the period counter, Escape ends the program.
     <message>
         <location filename="../src/datafolder/DataStartUp.cpp" line="+28"/>
         <source>%1 is another user&apos;s; Zavirel runs, shows and deletes only what is the user&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: належить іншому користувачеві; Zavirel запускає, показує й видаляє лише те, що належить самому користувачеві</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 may be written to by other users; Zavirel runs, shows and deletes only what is the user&apos;s own and no one else may change</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: запис дозволено іншим користувачам; Zavirel запускає, показує й видаляє лише те, що належить самому користувачеві й чого ніхто інший не може змінити</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>the working folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>робоча тека %1</translation>
     </message>
 </context>
 <context>
@@ -53,152 +66,204 @@ the period counter, Escape ends the program.
         <location filename="../src/window/HelpWindow.cpp" line="+30"/>
         <location line="+2"/>
         <source>Zavirel Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка Zavirel</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Елементи керування</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximal deviation: the swing&apos;s amplitude in degrees, 0 to 20.</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальне відхилення: амплітуда коливань у градусах, від 0 до 20.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speed: a number from 0 to 100 that alone sets the swing&apos;s period; the period in seconds is 2π × 8 / speed (1.795 seconds at 28). The speed slider&apos;s description and the period box&apos;s tooltip tell the period for the speed set now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість: число від 0 до 100, яке саме задає період коливань; період у секундах дорівнює 2π × 8 / швидкість (1,795 секунди при 28). Опис повзунка швидкості й підказка поля періоду повідомляють період для встановленої зараз швидкості.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FPS: the milliseconds between two frames, 1 to 200; its tooltip shows the frames per second, 1000 divided by that number (25 at 40).</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадрів за секунду: мілісекунди між двома кадрами, від 1 до 200; підказка повзунка показує кількість кадрів за секунду — 1000, поділене на це число (25 при 40).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set FPS: while checked, the program looks for the shortest frame interval your machine keeps up with, and unchecks it when it has found one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підбір&#xa0;FPS: поки прапорець увімкнено, програма шукає найкоротший інтервал між кадрами, з яким упорається ваш комп’ютер, і знімає прапорець, коли знайде його.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Factor of attenuation: how fast the damping takes the amplitude away, 0 to 2000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коефіцієнт загасання: як швидко загасання зменшує амплітуду, від 0 до 2000.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delay: while checked, the swing is damped and stops by itself; unchecked, it swings at the same amplitude for ever.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загасання: з увімкненим прапорцем коливання загасають і маятник сам зупиняється; зі знятим він коливається з тією самою амплітудою без кінця.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The true deviation: the deviation shown now, in degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточне відхилення: відхилення, показане зараз, у градусах.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The period (seconds): the last period counted with Space, in seconds. Its tooltip gives the last ten periods, their mean, their sample standard deviation and how far the mean lies from the swing&apos;s own period, in percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Період (у секундах): останній період, виміряний клавішею Пробіл, у секундах. Підказка поля показує останні десять періодів, їхнє середнє, вибіркове стандартне відхилення і те, на скільки відсотків середнє відрізняється від власного періоду маятника.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Start and Exit: start or stop the pendulum; end the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пуск і Вихід: запустити або зупинити маятник; закрити програму.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіші</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter: start or stop the pendulum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter: запустити або зупинити маятник.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space: start or stop the period counter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробіл: запустити або зупинити лічильник періоду.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Escape: end the program (in this help window: close the help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape: закрити програму (у цьому вікні довідки — закрити довідку).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>F1: this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>F1: ця довідка.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On a slider: the arrow keys move it by one step, Page Up and Page Down by a larger step, Home and End to its ends; r puts it back to its recommended value.</source>
-        <translation type="unfinished"></translation>
+        <translation>На повзунку: клавіші зі стрілками зсувають його на один крок, Page Up і Page Down — на більший крок, Home і End — у крайні положення; r повертає його до рекомендованого значення.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Alt+S: the check box Set FPS; Alt+D: the check box Delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+П: прапорець «Підбір&#xa0;FPS»; Alt+З: прапорець «Загасання».</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alt+F, Alt+M, Alt+P and Alt+H open the menus File, Move, Period and Help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Ф, Alt+М, Alt+Е і Alt+Д відкривають меню «Файл», «Маятник», «Період» і «Довідка».</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tab moves from control to control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab переходить від одного елемента керування до іншого.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Timing a period well</source>
-        <translation type="unfinished"></translation>
+        <translation>Як точно виміряти період</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Watch one turning point, the moment the pendulum stands still at one side, and press Space as it gets there; press Space again the next time it gets back to the same side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стежте за однією точкою повороту — моментом, коли маятник на мить завмирає з одного боку, — і натисніть Пробіл, коли він туди дійде; натисніть Пробіл ще раз, коли він наступного разу повернеться в той самий бік.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your reaction takes about a tenth or two of a second each time: count several periods and read their mean in the period box&apos;s tooltip, not a single result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша реакція щоразу забирає близько однієї-двох десятих секунди: виміряйте кілька періодів і дивіться їхнє середнє в підказці поля періоду, а не окремий результат.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Or count several swings in one go and divide the time by their number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Або відлічіть одразу кілька коливань і поділіть час на їхню кількість.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Period → Clear the record of periods starts a new record, for instance after changing the speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Період → Очистити список періодів починає новий список, наприклад після зміни швидкості.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What the swing is</source>
-        <translation type="unfinished"></translation>
+        <translation>Як влаштовано маятник</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The pendulum&apos;s period is set by the speed alone: it does not depend on the amplitude, as for a real pendulum at small deviations, and not on the frame interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Період маятника задає лише швидкість: він не залежить від амплітуди, як у справжнього маятника за малих відхилень, і не залежить від інтервалу між кадрами.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The damping is linear: the amplitude shrinks by the same amount every second, whatever the frame interval, in a straight line until the pendulum stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загасання лінійне: амплітуда щосекунди зменшується на ту саму величину, хоч би яким був інтервал між кадрами, — рівномірно, доки маятник не зупиниться.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There is one picture per whole degree, 41 in all. At 20° the pendulum passes 80 degrees in one period (to one side, back, to the other side and back): at speed 28, about 45 a second. Above about 45 frames per second, frames repeat a picture already shown, most of all near the turning points, where the pendulum is slowest.</source>
-        <translation type="unfinished"></translation>
+        <translation>На кожен цілий градус припадає один кадр, усього 41. При 20° маятник за один період проходить 80 градусів (в один бік, назад, в інший бік і назад): при швидкості 28 — близько 45 градусів за секунду. За частоти понад приблизно 45 кадрів за секунду кадри повторюють уже показане зображення, найчастіше біля точок повороту, де маятник рухається найповільніше.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Nothing is stored: the record of periods lasts until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не зберігається: список періодів існує, доки програму не закрито.</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFolderLock</name>
+    <message>
+        <location filename="../src/platform/linux/LinuxFolderLock.cpp" line="+71"/>
+        <source>no folder of the user&apos;s own for the lock (neither XDG_RUNTIME_DIR nor HOME)</source>
+        <translation>немає власної теки користувача для блокування (не задано ні XDG_RUNTIME_DIR, ні HOME)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>cannot use %1 for the lock: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>не вдається використати %1 для блокування: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a folder of the user&apos;s alone; refusing it for the lock</source>
+        <translation>%1: тека належить не лише користувачеві; для блокування її не використано</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>cannot look at the working folder: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>не вдається отримати відомості про робочу теку: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>cannot open the lock file %1: %2</source>
+        <extracomment>%1 is the lock file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>не вдається відкрити файл блокування %1: %2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>cannot lock %1: %2</source>
+        <extracomment>%1 is the lock file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>не вдається заблокувати %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxProcessLauncher</name>
+    <message>
+        <location filename="../src/platform/linux/LinuxProcessLauncher.cpp" line="+436"/>
+        <source>cannot start %1 from memory (%2) nor from a private copy (%3)</source>
+        <extracomment>%1 is a program&apos;s name, %2 and %3 the system&apos;s reasons for each way of starting it.</extracomment>
+        <translation>не вдається запустити %1 ні з пам’яті (%2), ні з особистої копії (%3)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cannot start %1: %2</source>
+        <extracomment>%1 is a program&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>не вдається запустити %1: %2</translation>
     </message>
 </context>
 <context>
@@ -218,7 +283,7 @@ the period counter, Escape ends the program.
         <location line="+7"/>
         <source>The file %1 is not original.</source>
         <extracomment>%1: the data archive&apos;s file name. &quot;Original&quot;: the archive is not the one the program shipped with.</extracomment>
-        <translation type="unfinished">Файл %1 не є оригінальним.</translation>
+        <translation>Файл %1 не є оригінальним.</translation>
     </message>
     <message>
         <location filename="../src/shell/FatalReport.h" line="+14"/>
@@ -261,56 +326,56 @@ the period counter, Escape ends the program.
         <location filename="../src/window/PeriodReadout.cpp" line="+28"/>
         <source>, mean of %1: %2 seconds</source>
         <extracomment>Said after &quot;Period 1.795 seconds&quot; from the second period counted on; %1 is how many periods, %2 their mean in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, середнє в секундах: %2 (вимірів: %1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>At speed %1 the pendulum does not swing.</source>
-        <translation type="unfinished"></translation>
+        <translation>При швидкості %1 маятник не коливається.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The swing&apos;s own period at speed %1: %2 seconds.</source>
         <extracomment>%1 is the speed slider&apos;s position, %2 the period in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Власний період маятника при швидкості %1 у секундах: %2.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No periods counted yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Періоди ще не вимірювалися.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Last periods (seconds): %1.</source>
         <extracomment>%1 is a list of periods in seconds, the latest last, separated by semicolons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Останні періоди (у секундах): %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mean of %1: %2 seconds; sample standard deviation: %3 seconds.</source>
         <extracomment>%1 is how many periods, %2 their mean, %3 their sample standard deviation, both in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вимірів: %1; середнє в секундах: %2; вибіркове стандартне відхилення: %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mean of 1: %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимірів: 1; середнє в секундах: %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The mean equals the swing&apos;s own period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Середнє збігається з власним періодом маятника.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The mean is %1 % above the swing&apos;s own period.</source>
         <extracomment>%1 is a percentage with one decimal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Середнє на %1 % більше за власний період маятника.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The mean is %1 % below the swing&apos;s own period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Середнє на %1 % менше за власний період маятника.</translation>
     </message>
 </context>
 <context>
@@ -381,14 +446,19 @@ exit. The installed command zavirel starts it in a folder of your own,
 $XDG_DATA_HOME/zavirel (~/.local/share/zavirel by default).
 </source>
         <extracomment>Part of the answer to zavirel --help: where the program works.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Програма працює в поточній теці, де має бути її архів даних Data.qlx: під час
+запуску вона розпаковує кадри в data/, а під час виходу видаляє їх.
+Встановлена команда zavirel запускає її у вашій власній теці,
+$XDG_DATA_HOME/zavirel (типово ~/.local/share/zavirel).
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The manual: man zavirel
 </source>
         <extracomment>The last line of the answer to zavirel --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Посібник: man zavirel
+</translation>
     </message>
     <message>
         <location filename="../src/platform/windows/WindowsSystemHelp.cpp" line="+8"/>
@@ -399,14 +469,20 @@ DLLs, the platforms and styles folders). Installed, it works in
 %LOCALAPPDATA%\Programs\Zavirel, where its Start-menu entry starts it.
 </source>
         <extracomment>Part of the answer to zavirel --help: where the program works.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Програма працює в поточній теці, де має бути її архів даних Data.qlx: під час
+запуску вона розпаковує кадри в data\, а під час виходу видаляє їх. Тримайте
+zavirel.exe разом з усім, що було поруч із ним (Data.qlx, бібліотеки DLL,
+теки platforms і styles). Встановлена, вона працює в
+%LOCALAPPDATA%\Programs\Zavirel, звідки її запускає пункт меню «Пуск».
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>More: README.txt beside zavirel.exe
 </source>
         <extracomment>The last line of the answer to zavirel --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Докладніше: README.txt поруч із zavirel.exe
+</translation>
     </message>
 </context>
 <context>
@@ -593,7 +669,7 @@ DLLs, the platforms and styles folders). Installed, it works in
     <message>
         <location line="+45"/>
         <source>Set FPS not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Підбір FPS: прапорець знято</translation>
     </message>
     <message>
         <location filename="../src/window/MainForm.cpp" line="+33"/>
@@ -628,33 +704,33 @@ DLLs, the platforms and styles folders). Installed, it works in
     <message>
         <location filename="../resources/TfrmMain.ui"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <location/>
         <source>Clear the record of periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити список періодів</translation>
     </message>
     <message>
         <location/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <location/>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <location/>
         <location filename="../src/window/MainClassroom.cpp" line="+46"/>
         <source>About Zavirel</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму Zavirel</translation>
     </message>
     <message>
         <location filename="../src/window/MainClassroom.cpp" line="-14"/>
         <source>Record of periods cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Список періодів очищено</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -663,7 +739,10 @@ A damped pendulum, drawn frame by frame.
 Licence: MIT
 Qt %2</source>
         <extracomment>%1 is the version, %2 the version of Qt the program runs on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zavirel %1
+Загасаючий маятник, кадр за кадром.
+Ліцензія: MIT
+Qt %2</translation>
     </message>
 </context>
 <context>
@@ -673,6 +752,41 @@ Qt %2</source>
         <source>It is not enough space for unpacking of data(It is necessary %1 more byte).</source>
         <extracomment>%1: how many bytes more the disk must have free.</extracomment>
         <translation>Недостатньо місця для розпакування даних (потрібно ще %1 байт).</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cannot rename %1 to %2: %3</source>
+        <extracomment>%1 and %2 are the data archive&apos;s file names, %3 the system&apos;s reason.</extracomment>
+        <translation>не вдається перейменувати %1 на %2: %3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>cannot start %1: its checked copy could not be kept</source>
+        <extracomment>%1 is the data archive&apos;s file name.</extracomment>
+        <translation>не вдається запустити %1: його перевірену копію не вдалося зберегти</translation>
+    </message>
+</context>
+<context>
+    <name>UnpackingWait</name>
+    <message>
+        <location filename="../src/datafolder/UnpackingWait.cpp" line="+63"/>
+        <source>the unpacking did not finish within %1 s</source>
+        <translation>розпакування не завершилося за %1 с</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the unpacker ended on signal %1</source>
+        <translation>розпаковувач завершився за сигналом %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the unpacker ended with status %1</source>
+        <translation>розпаковувач завершився з кодом %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the unpacker ended before the last file was out</source>
+        <translation>розпаковувач завершився раніше, ніж було видобуто останній файл</translation>
     </message>
 </context>
 </TS>

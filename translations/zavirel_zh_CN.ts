@@ -14,7 +14,13 @@ the period counter, Escape ends the program.
 
 </source>
         <extracomment>The start of the answer to zavirel --help; keep the options and names as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用法：zavirel [--help | --version | --projector]
+
+在窗口中显示一个带阻尼的单摆动画：共 41 幅图像，偏角每一度一幅，按时钟选取。
+滑块用于设置偏角、速度、帧间隔和阻尼；Enter 启动和停止单摆，空格键启动和停止
+周期计时，Escape 退出程序。
+
+</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -26,7 +32,13 @@ the period counter, Escape ends the program.
 
 </source>
         <extracomment>The options in the answer to zavirel --help; keep the options as they are and the descriptions in their column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+  --help       显示此说明并退出
+  --version    显示版本并退出
+  --projector  以两倍大小显示窗口，或以屏幕能容纳的最大尺寸显示：
+               适用于投影仪或大屏幕
+
+</translation>
     </message>
 </context>
 <context>
@@ -34,17 +46,17 @@ the period counter, Escape ends the program.
     <message>
         <location filename="../src/datafolder/DataStartUp.cpp" line="+28"/>
         <source>%1 is another user&apos;s; Zavirel runs, shows and deletes only what is the user&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 属于其他用户；Zavirel 只运行、显示和删除用户自己的文件</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 may be written to by other users; Zavirel runs, shows and deletes only what is the user&apos;s own and no one else may change</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 可被其他用户写入；Zavirel 只运行、显示和删除属于用户自己且他人无法修改的文件</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>the working folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>工作文件夹 %1</translation>
     </message>
 </context>
 <context>
@@ -53,152 +65,204 @@ the period counter, Escape ends the program.
         <location filename="../src/window/HelpWindow.cpp" line="+30"/>
         <location line="+2"/>
         <source>Zavirel Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavirel 帮助</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The controls</source>
-        <translation type="unfinished"></translation>
+        <translation>控件</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximal deviation: the swing&apos;s amplitude in degrees, 0 to 20.</source>
-        <translation type="unfinished"></translation>
+        <translation>最大摆角：摆动的振幅，单位为度，范围 0 到 20。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speed: a number from 0 to 100 that alone sets the swing&apos;s period; the period in seconds is 2π × 8 / speed (1.795 seconds at 28). The speed slider&apos;s description and the period box&apos;s tooltip tell the period for the speed set now.</source>
-        <translation type="unfinished"></translation>
+        <translation>速度：0 到 100 之间的一个数，单独决定摆动的周期；周期（秒）= 2π × 8 / 速度（速度为 28 时为 1.795 秒）。速度滑块的描述和周期框的工具提示会给出当前速度对应的周期。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FPS: the milliseconds between two frames, 1 to 200; its tooltip shows the frames per second, 1000 divided by that number (25 at 40).</source>
-        <translation type="unfinished"></translation>
+        <translation>每秒帧数：两帧之间的毫秒数，范围 1 到 200；滑块的工具提示显示每秒帧数，即 1000 除以该数（40 时为 25）。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set FPS: while checked, the program looks for the shortest frame interval your machine keeps up with, and unchecks it when it has found one.</source>
-        <translation type="unfinished"></translation>
+        <translation>自动帧率：勾选时，程序会寻找你的电脑能跟上的最短帧间隔，找到后自动取消勾选。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Factor of attenuation: how fast the damping takes the amplitude away, 0 to 2000.</source>
-        <translation type="unfinished"></translation>
+        <translation>阻尼系数：阻尼使振幅减小的快慢，范围 0 到 2000。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delay: while checked, the swing is damped and stops by itself; unchecked, it swings at the same amplitude for ever.</source>
-        <translation type="unfinished"></translation>
+        <translation>阻尼：勾选时，摆动受到阻尼，单摆会自己停下；不勾选时，它以相同的振幅一直摆动下去。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The true deviation: the deviation shown now, in degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前摆角：此刻显示的摆角，单位为度。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The period (seconds): the last period counted with Space, in seconds. Its tooltip gives the last ten periods, their mean, their sample standard deviation and how far the mean lies from the swing&apos;s own period, in percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>周期（秒）：最近一次用空格键测得的周期，单位为秒。它的工具提示给出最近十个周期、它们的平均值、样本标准差，以及平均值与单摆固有周期相差的百分比。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Start and Exit: start or stop the pendulum; end the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始和退出：启动或停止单摆；退出程序。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The keys</source>
-        <translation type="unfinished"></translation>
+        <translation>按键</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter: start or stop the pendulum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter：启动或停止单摆。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space: start or stop the period counter.</source>
-        <translation type="unfinished"></translation>
+        <translation>空格键：启动或停止周期计时。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Escape: end the program (in this help window: close the help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escape：退出程序（在本帮助窗口中：关闭帮助）。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>F1: this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>F1：本帮助。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On a slider: the arrow keys move it by one step, Page Up and Page Down by a larger step, Home and End to its ends; r puts it back to its recommended value.</source>
-        <translation type="unfinished"></translation>
+        <translation>在滑块上：方向键每次移动一步，Page Up 和 Page Down 移动一大步，Home 和 End 移到两端；r 恢复推荐值。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Alt+S: the check box Set FPS; Alt+D: the check box Delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+S：“自动帧率”复选框；Alt+D：“阻尼”复选框。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alt+F, Alt+M, Alt+P and Alt+H open the menus File, Move, Period and Help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+F、Alt+M、Alt+P 和 Alt+H 分别打开“文件”“单摆”“周期”和“帮助”菜单。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tab moves from control to control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab 在各控件之间移动。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Timing a period well</source>
-        <translation type="unfinished"></translation>
+        <translation>如何测准周期</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Watch one turning point, the moment the pendulum stands still at one side, and press Space as it gets there; press Space again the next time it gets back to the same side.</source>
-        <translation type="unfinished"></translation>
+        <translation>盯住一个转折点，即单摆在一侧静止的那一刻，在它到达时按下空格键；等它下一次回到同一侧时再按一次空格键。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your reaction takes about a tenth or two of a second each time: count several periods and read their mean in the period box&apos;s tooltip, not a single result.</source>
-        <translation type="unfinished"></translation>
+        <translation>每次按键，你的反应时间约为 0.1 到 0.2 秒：请测量多个周期，读取周期框工具提示中的平均值，而不是只看一次的结果。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Or count several swings in one go and divide the time by their number.</source>
-        <translation type="unfinished"></translation>
+        <translation>或者一次连续数几次摆动，再用总时间除以次数。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Period → Clear the record of periods starts a new record, for instance after changing the speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>周期 → 清除周期记录 会开始新的记录，例如在改变速度之后。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What the swing is</source>
-        <translation type="unfinished"></translation>
+        <translation>摆动模型</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The pendulum&apos;s period is set by the speed alone: it does not depend on the amplitude, as for a real pendulum at small deviations, and not on the frame interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>单摆的周期只由速度决定：它与振幅无关（正如真实单摆在小角度时那样），也与帧间隔无关。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The damping is linear: the amplitude shrinks by the same amount every second, whatever the frame interval, in a straight line until the pendulum stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>阻尼是线性的：无论帧间隔多少，振幅每秒减小相同的量，呈直线下降，直到单摆停止。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There is one picture per whole degree, 41 in all. At 20° the pendulum passes 80 degrees in one period (to one side, back, to the other side and back): at speed 28, about 45 a second. Above about 45 frames per second, frames repeat a picture already shown, most of all near the turning points, where the pendulum is slowest.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个整度一幅图像，共 41 幅。摆角为 20° 时，单摆在一个周期内经过 80 度（摆到一侧、返回、摆到另一侧、再返回）：速度为 28 时，约每秒 45 度。每秒帧数超过约 45 时，会有帧重复显示已经显示过的图像，在转折点附近尤其如此，因为那里单摆最慢。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Nothing is stored: the record of periods lasts until the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>不保存任何内容：周期记录只保留到程序结束。</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFolderLock</name>
+    <message>
+        <location filename="../src/platform/linux/LinuxFolderLock.cpp" line="+71"/>
+        <source>no folder of the user&apos;s own for the lock (neither XDG_RUNTIME_DIR nor HOME)</source>
+        <translation>没有属于用户自己的文件夹用于锁定（XDG_RUNTIME_DIR 和 HOME 都未设置）</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>cannot use %1 for the lock: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation>无法使用 %1 进行锁定：%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a folder of the user&apos;s alone; refusing it for the lock</source>
+        <translation>%1 不是仅属于该用户的文件夹；拒绝用于锁定</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>cannot look at the working folder: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>无法查看工作文件夹：%1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>cannot open the lock file %1: %2</source>
+        <extracomment>%1 is the lock file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>无法打开锁文件 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>cannot lock %1: %2</source>
+        <extracomment>%1 is the lock file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>无法锁定 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxProcessLauncher</name>
+    <message>
+        <location filename="../src/platform/linux/LinuxProcessLauncher.cpp" line="+436"/>
+        <source>cannot start %1 from memory (%2) nor from a private copy (%3)</source>
+        <extracomment>%1 is a program&apos;s name, %2 and %3 the system&apos;s reasons for each way of starting it.</extracomment>
+        <translation>无法启动 %1：从内存启动失败（%2），从私有副本启动也失败（%3）</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cannot start %1: %2</source>
+        <extracomment>%1 is a program&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>无法启动 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -218,7 +282,7 @@ the period counter, Escape ends the program.
         <location line="+7"/>
         <source>The file %1 is not original.</source>
         <extracomment>%1: the data archive&apos;s file name. &quot;Original&quot;: the archive is not the one the program shipped with.</extracomment>
-        <translation type="unfinished">文件 %1 不是原始文件。</translation>
+        <translation>文件 %1 不是原始文件。</translation>
     </message>
     <message>
         <location filename="../src/shell/FatalReport.h" line="+14"/>
@@ -261,56 +325,56 @@ the period counter, Escape ends the program.
         <location filename="../src/window/PeriodReadout.cpp" line="+28"/>
         <source>, mean of %1: %2 seconds</source>
         <extracomment>Said after &quot;Period 1.795 seconds&quot; from the second period counted on; %1 is how many periods, %2 their mean in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>，%1 次平均 %2 秒</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>At speed %1 the pendulum does not swing.</source>
-        <translation type="unfinished"></translation>
+        <translation>速度为 %1 时单摆不摆动。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The swing&apos;s own period at speed %1: %2 seconds.</source>
         <extracomment>%1 is the speed slider&apos;s position, %2 the period in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>速度为 %1 时单摆的固有周期：%2 秒。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No periods counted yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未测量周期。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Last periods (seconds): %1.</source>
         <extracomment>%1 is a list of periods in seconds, the latest last, separated by semicolons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最近的周期（秒）：%1。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mean of %1: %2 seconds; sample standard deviation: %3 seconds.</source>
         <extracomment>%1 is how many periods, %2 their mean, %3 their sample standard deviation, both in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 次的平均值：%2 秒；样本标准差：%3 秒。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mean of 1: %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 次的平均值：%1 秒。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The mean equals the swing&apos;s own period.</source>
-        <translation type="unfinished"></translation>
+        <translation>平均值等于单摆的固有周期。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The mean is %1 % above the swing&apos;s own period.</source>
         <extracomment>%1 is a percentage with one decimal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>平均值比单摆的固有周期长 %1%。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The mean is %1 % below the swing&apos;s own period.</source>
-        <translation type="unfinished"></translation>
+        <translation>平均值比单摆的固有周期短 %1%。</translation>
     </message>
 </context>
 <context>
@@ -381,14 +445,18 @@ exit. The installed command zavirel starts it in a folder of your own,
 $XDG_DATA_HOME/zavirel (~/.local/share/zavirel by default).
 </source>
         <extracomment>Part of the answer to zavirel --help: where the program works.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>程序在当前文件夹中运行，该文件夹中必须有它的数据包 Data.qlx：启动时把图像解压
+到 data/，退出时再将其删除。安装后的 zavirel 命令会在你自己的文件夹
+$XDG_DATA_HOME/zavirel（默认为 ~/.local/share/zavirel）中启动它。
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The manual: man zavirel
 </source>
         <extracomment>The last line of the answer to zavirel --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>手册：man zavirel
+</translation>
     </message>
     <message>
         <location filename="../src/platform/windows/WindowsSystemHelp.cpp" line="+8"/>
@@ -399,14 +467,19 @@ DLLs, the platforms and styles folders). Installed, it works in
 %LOCALAPPDATA%\Programs\Zavirel, where its Start-menu entry starts it.
 </source>
         <extracomment>Part of the answer to zavirel --help: where the program works.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>程序在当前文件夹中运行，该文件夹中必须有它的数据包 Data.qlx：启动时把图像解压
+到 data\，退出时再将其删除。请让 zavirel.exe 与随它一起提供的所有文件放在一起
+（Data.qlx、DLL 以及 platforms 和 styles 文件夹）。安装后，它在
+%LOCALAPPDATA%\Programs\Zavirel 中运行，由“开始”菜单中的条目启动。
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>More: README.txt beside zavirel.exe
 </source>
         <extracomment>The last line of the answer to zavirel --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>更多信息：zavirel.exe 旁边的 README.txt
+</translation>
     </message>
 </context>
 <context>
@@ -593,7 +666,7 @@ DLLs, the platforms and styles folders). Installed, it works in
     <message>
         <location line="+45"/>
         <source>Set FPS not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>自动帧率未勾选</translation>
     </message>
     <message>
         <location filename="../src/window/MainForm.cpp" line="+33"/>
@@ -628,33 +701,33 @@ DLLs, the platforms and styles folders). Installed, it works in
     <message>
         <location filename="../resources/TfrmMain.ui"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <location/>
         <source>Clear the record of periods</source>
-        <translation type="unfinished"></translation>
+        <translation>清除周期记录</translation>
     </message>
     <message>
         <location/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <location/>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <location/>
         <location filename="../src/window/MainClassroom.cpp" line="+46"/>
         <source>About Zavirel</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Zavirel</translation>
     </message>
     <message>
         <location filename="../src/window/MainClassroom.cpp" line="-14"/>
         <source>Record of periods cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>周期记录已清除</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -663,7 +736,10 @@ A damped pendulum, drawn frame by frame.
 Licence: MIT
 Qt %2</source>
         <extracomment>%1 is the version, %2 the version of Qt the program runs on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zavirel %1
+一个阻尼摆，逐帧绘制。
+许可证：MIT
+Qt %2</translation>
     </message>
 </context>
 <context>
@@ -673,6 +749,41 @@ Qt %2</source>
         <source>It is not enough space for unpacking of data(It is necessary %1 more byte).</source>
         <extracomment>%1: how many bytes more the disk must have free.</extracomment>
         <translation>没有足够的空间解压数据（还需要 %1 字节）。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cannot rename %1 to %2: %3</source>
+        <extracomment>%1 and %2 are the data archive&apos;s file names, %3 the system&apos;s reason.</extracomment>
+        <translation>无法将 %1 重命名为 %2：%3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>cannot start %1: its checked copy could not be kept</source>
+        <extracomment>%1 is the data archive&apos;s file name.</extracomment>
+        <translation>无法启动 %1：未能保留其已校验的副本</translation>
+    </message>
+</context>
+<context>
+    <name>UnpackingWait</name>
+    <message>
+        <location filename="../src/datafolder/UnpackingWait.cpp" line="+63"/>
+        <source>the unpacking did not finish within %1 s</source>
+        <translation>解包未在 %1 秒内完成</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the unpacker ended on signal %1</source>
+        <translation>解包程序因信号 %1 而结束</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the unpacker ended with status %1</source>
+        <translation>解包程序以状态 %1 结束</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the unpacker ended before the last file was out</source>
+        <translation>解包程序在最后一个文件解出之前就结束了</translation>
     </message>
 </context>
 </TS>

@@ -8,7 +8,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 #include <QtMath>
 
 #include <cstdlib>
@@ -29,14 +28,10 @@ constexpr double kLabelRadius = 192;
 const QPointF kShadowOffset(5, 7);
 constexpr int kShelfTop = 354;
 
-// The part of the help picture the program writes its text into.
+// The part of the help picture the program writes its text into: every
+// line on the same plain ground. Its lines cross the mount and the top of
+// the rod, which stay where the frames show them, behind the card.
 const QRectF kHelpCard(-16, -16, 460, 142);
-
-// Below the card the help picture shows the stand and scale smaller, so
-// that no text lies over them: the pivot moves down and everything around
-// it shrinks by this much.
-const QPointF kHelpPivot(250, 166);
-constexpr double kHelpScale = 0.63;
 
 QRectF circleBounds(double radius)
 {
@@ -79,7 +74,7 @@ QImage PendulumScene::paintBackdrop() const
     QImage image = m_wall;
     QPainter painter(&image);
     begin(painter);
-    paintScale(painter, 1.0);
+    paintScale(painter);
     paintMount(painter);
     return image;
 }
@@ -111,7 +106,7 @@ void PendulumScene::paintWall(QPainter &painter) const
     painter.fillRect(QRect(0, kShelfTop - 1, kWidth, 1), QColor(0xc4, 0xb6, 0x9f));
 }
 
-void PendulumScene::paintScale(QPainter &painter, double emphasis) const
+void PendulumScene::paintScale(QPainter &painter) const
 {
     painter.save();
     QPainterPath ring;
@@ -124,7 +119,7 @@ void PendulumScene::paintScale(QPainter &painter, double emphasis) const
         s.fillPath(ring, Qt::black);
     });
 
-    painter.setPen(QPen(withAlpha(Look::ink, 110), 1.0 * emphasis));
+    painter.setPen(QPen(withAlpha(Look::ink, 110), 1.0));
     painter.setBrush(withAlpha(Look::card, 200));
     painter.drawPath(ring);
 
@@ -142,13 +137,13 @@ void PendulumScene::paintScale(QPainter &painter, double emphasis) const
         }
         if (degree == 0)
             color = Look::accent;
-        painter.setPen(QPen(color, width * emphasis, Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(hanging(kPivot, kScaleOuter - 2.5, degree),
                          hanging(kPivot, kScaleOuter - 2.5 - length, degree));
     }
 
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(qRound(10 * emphasis));
+    font.setPixelSize(10);
     painter.setFont(font);
     const QFontMetricsF metrics(font);
     for (int degree = -kMaxDegrees; degree <= kMaxDegrees; degree += 10) {
@@ -212,15 +207,19 @@ QImage PendulumScene::frame(double degrees) const
     QImage image = m_backdrop;
     QPainter painter(&image);
     begin(painter);
+    paintPendulum(painter, degrees);
+    painter.end();
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
+void PendulumScene::paintPendulum(QPainter &painter, double degrees) const
+{
     castShadow(painter, kShadowOffset, 6, 75, [&](QPainter &s) {
         m_pendulum.paintSilhouette(s, degrees);
     });
 
     m_pendulum.paint(painter, degrees);
     PendulumPainter::paintAxle(painter, kPivot, 4.5);
-    painter.end();
-    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 void PendulumScene::paintHelpCard(QPainter &painter) const
@@ -236,10 +235,9 @@ void PendulumScene::paintHelpCard(QPainter &painter) const
     painter.drawRoundedRect(kHelpCard.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
 }
 
-// Nothing hangs at a deviation: the two extremes are ghosts, the bob's path
-// is dotted between them, and where the bob would pass the bottom there is
-// the sign for "start".
-void PendulumScene::paintSwingAtRest(QPainter &painter, double emphasis) const
+// The swing to come: the two extremes as ghosts, the bob's path dotted
+// between them.
+void PendulumScene::paintSwingToCome(QPainter &painter) const
 {
     painter.save();
     painter.setOpacity(0.2);
@@ -248,55 +246,26 @@ void PendulumScene::paintSwingAtRest(QPainter &painter, double emphasis) const
     painter.setOpacity(1.0);
 
     QRectF path(kPivot.x() - kRodLength, kPivot.y() - kRodLength, 2 * kRodLength, 2 * kRodLength);
-    QPen dotted(withAlpha(Look::brassDark, 150), 1.6 * emphasis, Qt::DotLine, Qt::RoundCap);
+    QPen dotted(withAlpha(Look::brassDark, 150), 1.6, Qt::DotLine, Qt::RoundCap);
     painter.setPen(dotted);
     painter.setBrush(Qt::NoBrush);
     // Between the ghosts' bobs, which the path would only cross.
     const double gap = qRadiansToDegrees(kBobRadius / kRodLength) + 1;
     const double reach = kMaxDegrees - gap;
     painter.drawArc(path, qRound((270 - reach) * 16), qRound(2 * reach * 16));
-
-    const QPointF rest = hanging(kPivot, kRodLength, 0);
-    const double radius = kBobRadius * 1.05;
-    castShadow(painter, QPointF(2, 4), 5, 70, [&](QPainter &s) {
-        s.setPen(Qt::NoPen);
-        s.setBrush(Qt::black);
-        s.drawEllipse(rest, radius, radius);
-    });
-    QRadialGradient face(rest, radius, rest + QPointF(-radius * 0.35, -radius * 0.45));
-    face.setColorAt(0.0, Look::accent.lighter(135));
-    face.setColorAt(1.0, Look::accent.darker(115));
-    painter.setPen(QPen(Look::accent.darker(150), 1.0 * emphasis));
-    painter.setBrush(face);
-    painter.drawEllipse(rest, radius, radius);
-
-    const double side = radius * 0.95;
-    QPainterPath play;
-    play.moveTo(rest + QPointF(-side * 0.38, -side * 0.55));
-    play.lineTo(rest + QPointF(side * 0.62, 0));
-    play.lineTo(rest + QPointF(-side * 0.38, side * 0.55));
-    play.closeSubpath();
-    painter.setPen(QPen(Look::card, 1.2 * emphasis, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Look::card);
-    painter.drawPath(play);
     painter.restore();
 }
 
+// The frames' own scene with the pendulum at rest, as the 0 degree frame
+// shows it, so that nothing but the pendulum moves once it starts.
 QImage PendulumScene::helpPicture() const
 {
-    QImage image = m_wall;
+    QImage image = m_backdrop;
     QPainter painter(&image);
     begin(painter);
+    paintSwingToCome(painter);
+    paintPendulum(painter, 0);
     paintHelpCard(painter);
-
-    painter.translate(kHelpPivot);
-    painter.scale(kHelpScale, kHelpScale);
-    painter.translate(-kPivot);
-    const double emphasis = 1 / kHelpScale;
-    paintSwingAtRest(painter, emphasis);
-    paintScale(painter, emphasis);
-    paintMount(painter);
-    PendulumPainter::paintAxle(painter, kPivot, 4.5);
     painter.end();
     return image.convertToFormat(QImage::Format_RGB32);
 }

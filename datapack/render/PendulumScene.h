@@ -19,8 +19,8 @@ public:
     QImage frame(double degrees) const;
 
     // Shown while the pendulum stands still, whatever deviation the window
-    // last read out: a light card for the help text, and below it the
-    // stand and scale with the whole swing drawn faintly, ready to start.
+    // last read out: the 0 degree frame with the whole swing drawn faintly,
+    // and over its top a light card for the help text, which hides the mount.
     QImage helpPicture() const;
 
 private:
@@ -29,11 +29,11 @@ private:
     QImage paintWallOnly() const;
     QImage paintBackdrop() const;
     void paintWall(QPainter &painter) const;
-    // `emphasis` thickens lines and enlarges the numbers, for a scale drawn smaller.
-    void paintScale(QPainter &painter, double emphasis) const;
+    void paintScale(QPainter &painter) const;
     void paintMount(QPainter &painter) const;
+    void paintPendulum(QPainter &painter, double degrees) const;
     void paintHelpCard(QPainter &painter) const;
-    void paintSwingAtRest(QPainter &painter, double emphasis) const;
+    void paintSwingToCome(QPainter &painter) const;
 
     int m_scale;
     PendulumPainter m_pendulum;

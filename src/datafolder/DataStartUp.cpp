@@ -134,7 +134,7 @@ QString DataStartUp::checkDataFolder()
 
 QString DataStartUp::refuse(const QString &message, const QString &reason)
 {
-    FailureReason::tell("%s", reason.toLocal8Bit().constData());
+    FailureReason::tell(reason);
     return message;
 }
 

@@ -52,15 +52,21 @@ QString UnpackerStart::run()
         bool renamed = false;
         if (archive != inUse) {
             renamed = files.rename(archive, inUse);
-            if (!renamed)
-                FailureReason::tell("cannot rename %s to %s: %s", qPrintable(archive), qPrintable(inUse),
-                                   std::strerror(errno));
+            if (!renamed) {
+                const int error = errno;
+                //: %1 and %2 are the data archive's file names, %3 the system's reason.
+                FailureReason::tell(QCoreApplication::translate("UnpackerStart", "cannot rename %1 to %2: %3")
+                                        .arg(archive, inUse, FailureReason::errorText(error)));
+            }
         }
         // Run as a program of its own, never through a shell, under the name
         // its messages go by.
         if (m_imageOffered && !m_image) {
             // The file may have changed since it was read: it does not run.
-            FailureReason::tell("cannot start %s: its checked copy could not be kept", qPrintable(inUse));
+            //: %1 is the data archive's file name.
+            FailureReason::tell(QCoreApplication::translate("UnpackerStart",
+                                                            "cannot start %1: its checked copy could not be kept")
+                                    .arg(inUse));
             m_unpacker = -1;
         } else {
             m_unpacker = m_services.launcher->start(m_image.get(), *m_archive, inUse.toLatin1(),

@@ -1,10 +1,12 @@
 #include "UnpackingWait.h"
 
 #include "DataPaths.h"
+#include "FailureReason.h"
 #include "FileSystem.h"
 #include "ProcessLauncher.h"
 #include "SplashWindow.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -29,11 +31,46 @@ UnpackingWait::UnpackingWait(const Services &services, qint64 unpacker)
 
 void UnpackingWait::run()
 {
-    wait();
+    ProcessLauncher &launcher = *m_services.launcher;
+    const bool timedOut = wait();
+    // How it ended by itself, before it is stopped.
+    const ProcessLauncher::Ending ending =
+        launcher.hasEnded(m_unpacker) ? launcher.ending(m_unpacker) : ProcessLauncher::Ending{};
     // However the wait ended, nothing goes on writing into "data" behind the
     // program's back: an unpacker that is stopped, hangs or is slow to end
     // is ended now, and collected.
-    m_services.launcher->stop(m_unpacker, kStopGraceMs);
+    launcher.stop(m_unpacker, kStopGraceMs);
+    if (!m_stopped)
+        tellWhyFailed(timedOut, ending);
+}
+
+// The unpacker's own lines reached standard error as they came: they are
+// kept for the report, not said again. What only the program knows (the
+// time ran out, the unpacker ended without a word) it tells itself.
+void UnpackingWait::tellWhyFailed(bool timedOut, const ProcessLauncher::Ending &ending)
+{
+    if (m_unpacker < 0)
+        return; // why it did not start is told already
+    const bool complete = m_services.files->exists(DataPaths::dataFile(DataFiles::angleIcon));
+    const bool endedBadly = ending.ended && (ending.signalled || ending.code != 0);
+    if (complete && !endedBadly && !timedOut)
+        return;
+    const QStringList lines = m_services.launcher->lastErrors(m_unpacker);
+    for (const QString &line : lines)
+        FailureReason::keep(line);
+    QString own;
+    if (timedOut) {
+        own = QCoreApplication::translate("UnpackingWait", "the unpacking did not finish within %1 s")
+                  .arg(m_services.unpackTimeoutMs / 1000.0);
+    } else if (lines.isEmpty() && ending.ended) {
+        own = ending.signalled
+                  ? QCoreApplication::translate("UnpackingWait", "the unpacker ended on signal %1").arg(ending.code)
+              : ending.code != 0
+                  ? QCoreApplication::translate("UnpackingWait", "the unpacker ended with status %1").arg(ending.code)
+                  : QCoreApplication::translate("UnpackingWait", "the unpacker ended before the last file was out");
+    }
+    if (!own.isEmpty())
+        FailureReason::tell("%s", own.toLocal8Bit().constData());
 }
 
 // The archive writes the angle icon last. Until it is there, or the archive
@@ -41,7 +78,7 @@ void UnpackingWait::run()
 // loop serves the window system and sleeps between the unpacker's renames:
 // this program keeps out of the way of the unpacking. The splash comes up,
 // decoded once, when its picture and the help picture are out.
-void UnpackingWait::wait()
+bool UnpackingWait::wait()
 {
     using DataPaths::dataFile;
     const qint64 pid = m_unpacker;
@@ -50,7 +87,7 @@ void UnpackingWait::wait()
     const QString lastUnpacked = dataFile(DataFiles::angleIcon);
     const QString splashPicture = dataFile(DataFiles::splashPicture);
     if (m_stopped || files.exists(lastUnpacked) || launcher.hasEnded(pid))
-        return;
+        return false;
 
     QEventLoop loop;
     std::unique_ptr<SplashWindow> splash;
@@ -86,7 +123,11 @@ void UnpackingWait::wait()
         QObject::connect(&poll, &QTimer::timeout, &loop, checkEnded);
         poll.start(10);
     }
-    QTimer::singleShot(m_services.unpackTimeoutMs, &loop, &QEventLoop::quit);
+    bool timedOut = false;
+    QTimer::singleShot(m_services.unpackTimeoutMs, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
 
     look();
     if (!files.exists(lastUnpacked) && !launcher.hasEnded(pid)) {
@@ -94,6 +135,7 @@ void UnpackingWait::wait()
         loop.exec();
         m_loop = nullptr;
     }
+    return timedOut;
 }
 
 void UnpackingWait::stop()

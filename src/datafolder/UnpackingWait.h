@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProcessLauncher.h"
 #include "Services.h"
 
 #include <QtGlobal>
@@ -17,7 +18,9 @@ public:
 
     // Returns once the last file is unpacked, the unpacker has ended (or
     // never started), or the time for it is up; at once once stop() has run.
-    // An unpacker still running then is stopped, as by stop().
+    // An unpacker still running then is stopped, as by stop(). When the
+    // unpacking failed, why is told: the unpacker's own last lines, or the
+    // program's account of how it ended.
     void run();
 
     // Ends the wait, if one is under way, and the unpacker, if it still runs:
@@ -25,7 +28,9 @@ public:
     void stop();
 
 private:
-    void wait();
+    // True when the time for the unpacking ran out.
+    bool wait();
+    void tellWhyFailed(bool timedOut, const ProcessLauncher::Ending &ending);
 
     const Services &m_services;
     const qint64 m_unpacker;

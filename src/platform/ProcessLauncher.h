@@ -4,6 +4,8 @@
 #include <QList>
 #include <QObject>
 
+#include <QStringList>
+
 #include <memory>
 
 class OpenFile;
@@ -33,12 +35,21 @@ public:
 
 // Starts a program on its own: directly (no shell, nothing in the arguments is
 // interpreted), in the current directory, in a session of its own with no
-// terminal, and without waiting for it. Its standard error is ours, so what
-// it has to say about a failure reaches whoever reads ours; its other output
-// is discarded. A started process is collected when it ends.
+// terminal, and without waiting for it. What it writes to standard error is
+// copied to ours as it comes, so that what it has to say about a failure
+// reaches whoever reads ours, and its last lines are kept for a report; its
+// other output is discarded. A started process is collected when it ends.
 class ProcessLauncher
 {
 public:
+    // How a started process ended, once it is collected.
+    struct Ending
+    {
+        bool ended = false;     // false while it runs (or for a process never started)
+        bool signalled = false; // ended by a signal (Linux)
+        int code = 0;           // its exit status, or the signal's number
+    };
+
     virtual ~ProcessLauncher() = default;
 
     // The launcher of the system the program runs on.
@@ -61,6 +72,15 @@ public:
     // A watch that signals when the process ends, for an event loop to wait
     // on; null when the system offers none.
     virtual std::unique_ptr<ProcessEndWatch> watchEnd(qint64 pid) = 0;
+
+    // How the process ended, once hasEnded() or stop() has collected it.
+    virtual Ending ending(qint64 pid) = 0;
+
+    // The last lines the process wrote to standard error (at most the last
+    // few kilobytes of them), with what is waiting to be read read first.
+    // They are read in the event loop as they come, so a full pipe never
+    // holds the process up.
+    virtual QStringList lastErrors(qint64 pid) = 0;
 
     // Asks a started process to end, gives it up to graceMs to do so, then
     // ends it outright; returns once it has ended and is collected.

@@ -410,36 +410,45 @@ void TestExtract::stopsWithNothingHalfWritten()
         {"bg.bmp", AE_IFREG, {}, big},
         {"ugol.ico", AE_IFREG, {}, "mark"},
     }));
-    const QString folder = freshFolder();
-    QDir().mkpath(m_workspace.path(folder + "/data"));
-    QVERIFY(QFile::copy(m_workspace.path(package), m_workspace.path(folder + "/Data.exe")));
-    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    QVERIFY(watch >= 0);
-    const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
-    QVERIFY(inotify_add_watch(watch, QFile::encodeName(m_workspace.path(folder + "/data")).constData(), IN_CREATE)
-            >= 0);
+    // A fast disk can let the stub finish before the signal arrives: such a
+    // round shows nothing, and the next one is tried.
+    bool caught = false;
+    for (int round = 0; round < 20 && !caught; ++round) {
+        const QString folder = freshFolder();
+        QDir().mkpath(m_workspace.path(folder + "/data"));
+        QVERIFY(QFile::copy(m_workspace.path(package), m_workspace.path(folder + "/Data.exe")));
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(m_workspace.path(folder + "/data")).constData(), IN_CREATE)
+                >= 0);
 
-    QProcess stub;
-    stub.setWorkingDirectory(m_workspace.path(folder));
-    stub.start(QStringLiteral("./Data.exe"), {"-y"});
-    QVERIFY(stub.waitForStarted());
-    // The first picture's temporary file is there: the stub is writing it.
-    alignas(inotify_event) char buffer[4096];
-    const QDeadlineTimer deadline(20000);
-    while (::read(watch, buffer, sizeof buffer) <= 0 && !deadline.hasExpired())
-        QThread::usleep(50);
-    QCOMPARE(::kill(pid_t(stub.processId()), SIGTERM), 0);
-    QVERIFY(stub.waitForFinished(20000));
-    QCOMPARE(stub.exitStatus(), QProcess::CrashExit); // ended by the signal, as asked
-    QCOMPARE(stub.readAllStandardError(), QByteArray());
+        QProcess stub;
+        stub.setWorkingDirectory(m_workspace.path(folder));
+        stub.start(QStringLiteral("./Data.exe"), {"-y"});
+        QVERIFY(stub.waitForStarted());
+        // The first picture's temporary file is there: the stub is writing it.
+        alignas(inotify_event) char buffer[4096];
+        const QDeadlineTimer deadline(20000);
+        while (::read(watch, buffer, sizeof buffer) <= 0 && !deadline.hasExpired())
+            QThread::usleep(50);
+        QCOMPARE(::kill(pid_t(stub.processId()), SIGTERM), 0);
+        QVERIFY(stub.waitForFinished(20000));
+        if (stub.exitStatus() == QProcess::NormalExit && stub.exitCode() == 0)
+            continue; // done before the signal came
+        caught = true;
+        QCOMPARE(stub.exitStatus(), QProcess::CrashExit); // ended by the signal, as asked
+        QCOMPARE(stub.readAllStandardError(), QByteArray());
 
-    const QStringList tree = m_workspace.tree(folder);
-    for (const QString &name : tree) {
-        QVERIFY2(!name.endsWith(".unpacking"), qPrintable(name));
-        if (name.startsWith("data/") && !name.endsWith('/'))
-            QVERIFY2(name == "data/ugol.ico" || m_workspace.readFile(folder + '/' + name) == big, qPrintable(name));
+        const QStringList tree = m_workspace.tree(folder);
+        for (const QString &name : tree) {
+            QVERIFY2(!name.endsWith(".unpacking"), qPrintable(name));
+            if (name.startsWith("data/") && !name.endsWith('/'))
+                QVERIFY2(name == "data/ugol.ico" || m_workspace.readFile(folder + '/' + name) == big, qPrintable(name));
+        }
+        QVERIFY(!tree.contains("data/ugol.ico"));
     }
-    QVERIFY(!tree.contains("data/ugol.ico"));
+    QVERIFY2(caught, "the stub finished before SIGTERM in every round");
 }
 
 // Every entry costs the disk an inode, empty or not: the stub takes no more

@@ -80,28 +80,67 @@ class DataPackageTest(harness.DesktopTest):
                          f"(It is necessary {shortfall} more byte)." + CLOSING + "\n")
         self.assertEqual(self.folder(), ["Data.qlx"])  # a report at start-up changes nothing
 
+    def test_a_full_disk_is_said_in_the_details(self):
+        """The archive's own word for a full disk reaches the box's details, as well as stderr,
+        where it comes as the archive wrote it: here a file system with room enough, by its
+        free bytes, but for too few files."""
+        if os.geteuid() != 0:
+            self.skipTest("mounting a small file system needs root")
+        mount_point = tempfile.mkdtemp(prefix="zavirel-full-")
+        self.addCleanup(os.rmdir, mount_point)
+        size = harness.ARGS.budget + 8 * 1024 * 1024
+        subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size},nr_inodes=12,mode=0700", "tmpfs",
+                        mount_point], check=True)
+        self.addCleanup(subprocess.run, ["umount", mount_point], check=True)
+        self.workdir = mount_point
+        self.install(program=False)
+
+        program = self.start([os.path.abspath(harness.ARGS.program)])
+        box = wait_for(lambda: self.desktop.windows("Error"), what="the error box")[0]
+        Atspi.Action.do_action(program.named("Show Details...", role=Atspi.Role.PUSH_BUTTON), 0)
+        details = program.find(lambda a: a.get_role() == Atspi.Role.TEXT
+                               and "No space left on device" in text_of(a))
+        shown = text_of(details).strip().splitlines()
+        self.desktop.press(box, "Return")
+        self.assertEqual(program.wait_exit(), 0)
+        stderr = program.stderr.decode()
+        # The archive's own line, as it wrote it, then the report.
+        said = [line for line in stderr.splitlines() if "No space left on device" in line]
+        self.assertEqual(len(said), 1, stderr)
+        self.assertRegex(said[0], r"^Data\.exe: cannot create \S+: No space left on device$")
+        self.assertEqual(stderr, said[0] + "\n" + HEADER + "Files of graphic images are not found." + CLOSING + "\n")
+        self.assertEqual(shown, said)
+
     def test_a_report_shows_its_reason_in_the_details(self):
         """The reason a report has is in the box's details, where the user looks, as well as on
-        stderr: here a lock folder others may write, refused."""
+        stderr, in the user's language: here a lock folder others may write, refused."""
         runtime = tempfile.mkdtemp(prefix="zavirel-runtime-")
         self.addCleanup(subprocess.run, ["rm", "-rf", runtime], check=False)
         shared = os.path.join(runtime, "zavirel")
         os.mkdir(shared)
         os.chmod(shared, 0o777)
-        reason = f"{shared} is not a folder of the user's alone; refusing it for the lock"
-        self.install()
-        program = self.start(env={"XDG_RUNTIME_DIR": runtime})
+        for locale, title, details, header, reason, message, closing in [
+            ("C", "Error", "Show Details...", HEADER,
+             f"{shared} is not a folder of the user's alone; refusing it for the lock",
+             "The working folder cannot be locked.", CLOSING),
+            ("de_DE.UTF-8", "Fehler", "Details einblenden...",
+             "\u201eHeute ist ein guter Tag zum Sterben.\u201c (\u0441)\n\r",
+             f"{shared} ist kein Ordner, der allein dem Benutzer geh\u00f6rt; f\u00fcr die Sperre abgelehnt",
+             "Der Arbeitsordner kann nicht gesperrt werden.", " Das Programm wird beendet."),
+        ]:
+            with self.subTest(locale=locale):
+                self.install()
+                program = self.start(env={"XDG_RUNTIME_DIR": runtime, "LANG": locale, "LC_ALL": "",
+                                          "LC_MESSAGES": "", "LANGUAGE": ""})
 
-        box = wait_for(lambda: self.desktop.windows("Error"), what="the error box")[0]
-        Atspi.Action.do_action(program.named("Show Details...", role=Atspi.Role.PUSH_BUTTON), 0)
-        details = program.find(lambda a: a.get_role() == Atspi.Role.TEXT and reason in text_of(a))
-        self.assertEqual(text_of(details).strip(), reason)
-        self.desktop.press(box, "Return")
-        self.assertEqual(program.wait_exit(), 0)
-        self.assertEqual(program.stderr.decode(), f"zavirel: {reason}\n"
-                         + HEADER + "The working folder cannot be locked." + CLOSING + "\n")
-        self.assertEqual(self.folder(), AT_REST)
-
+                box = wait_for(lambda: self.desktop.windows(title), what="the error box")[0]
+                Atspi.Action.do_action(program.named(details, role=Atspi.Role.PUSH_BUTTON), 0)
+                shown = program.find(lambda a: a.get_role() == Atspi.Role.TEXT and reason in text_of(a))
+                self.assertEqual(text_of(shown).strip(), reason)
+                self.desktop.press(box, "Return")
+                self.assertEqual(program.wait_exit(), 0)
+                self.assertEqual(program.stderr.decode(), f"zavirel: {reason}\n" + header + message + closing + "\n")
+                self.assertEqual(self.folder(), AT_REST)
 
 if __name__ == "__main__":
     harness.main()

@@ -10,6 +10,11 @@ import harness
 from harness import HEADER, wait_for
 from Xlib import X, Xatom, display, protocol
 
+# The Motif window manager hints (_MOTIF_WM_HINTS: flags, functions, decorations...).
+MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 1 << 0, 1 << 1
+MWM_FUNC_ALL, MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 1 << 0, 1 << 3, 1 << 4, 1 << 5
+MWM_DECOR_ALL, MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 1 << 0, 1 << 5, 1 << 6
+
 
 class Screen:
     """What the window manager says about the display's windows, read as a task bar would."""
@@ -150,6 +155,28 @@ class DesktopMannersTest(harness.DesktopTest):
                          and self.screen.frame(window) == before, what="the window back as it was")
                 self.screen.change_state(window, False, "_NET_WM_STATE_ABOVE")
                 wait_for(lambda: not self.screen.states(window), what="the window back below others")
+        self.end(program, window)
+
+    def test_the_window_offers_no_maximise(self):
+        # What KWin and Mutter draw their buttons from. Openbox keeps a
+        # maximise button drawn disabled wherever hiding it would shift the
+        # minimise button, whatever a window asks; the request test above
+        # shows that it does nothing here.
+        program, window = self.start_window()
+        flags, functions, decorations = self.screen.property(window, "_MOTIF_WM_HINTS")[:3]
+        self.assertEqual(flags & (MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS),
+                         MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS)
+        self.assertFalse(functions & (MWM_FUNC_ALL | MWM_FUNC_MAXIMIZE), hex(functions))
+        self.assertEqual(functions & (MWM_FUNC_MINIMIZE | MWM_FUNC_CLOSE), MWM_FUNC_MINIMIZE | MWM_FUNC_CLOSE)
+        self.assertFalse(decorations & (MWM_DECOR_ALL | MWM_DECOR_MAXIMIZE), hex(decorations))
+        self.assertTrue(decorations & MWM_DECOR_MINIMIZE, hex(decorations))
+        hints = window.get_wm_normal_hints()
+        self.assertEqual((hints.min_width, hints.min_height), (hints.max_width, hints.max_height))
+        actions = {self.screen.connection.get_atom_name(a)
+                   for a in self.screen.property(window, "_NET_WM_ALLOWED_ACTIONS")}
+        self.assertIn("_NET_WM_ACTION_MINIMIZE", actions)
+        self.assertFalse({"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                          "_NET_WM_ACTION_RESIZE"} & actions, actions)
         self.end(program, window)
 
     def test_a_second_launch_brings_the_running_window_forward(self):

@@ -27,13 +27,14 @@ WINDOW = {
 }
 
 # How the locale is chosen, as the C library chooses it, and the first line of --help then.
-USAGE_EN = "Usage: zavirel [--help | --version]"
+USAGE_EN = "Usage: zavirel [--help | --version | --projector]"
 HELP = [
-    ({"LANG": "de_DE.UTF-8"}, "Aufruf: zavirel [--help | --version]"),
-    ({"LANG": "ja_JP.UTF-8"}, "使い方: zavirel [--help | --version]"),
-    ({"LANG": "de_DE.UTF-8", "LC_MESSAGES": "ru_RU.UTF-8"}, "Использование: zavirel [--help | --version]"),
-    ({"LANG": "de_DE.UTF-8", "LC_ALL": "pl_PL.UTF-8"}, "Użycie: zavirel [--help | --version]"),
-    ({"LANG": "pt_BR.UTF-8"}, "Uso: zavirel [--help | --version]"),
+    ({"LANG": "de_DE.UTF-8"}, "Aufruf: zavirel [--help | --version | --projector]"),
+    ({"LANG": "ja_JP.UTF-8"}, "使い方: zavirel [--help | --version | --projector]"),
+    ({"LANG": "de_DE.UTF-8", "LC_MESSAGES": "ru_RU.UTF-8"},
+     "Использование: zavirel [--help | --version | --projector]"),
+    ({"LANG": "de_DE.UTF-8", "LC_ALL": "pl_PL.UTF-8"}, "Użycie: zavirel [--help | --version | --projector]"),
+    ({"LANG": "pt_BR.UTF-8"}, "Uso: zavirel [--help | --version | --projector]"),
     ({"LANG": "en_US.UTF-8"}, USAGE_EN),
     ({"LANG": "C"}, USAGE_EN),
     ({"LC_ALL": "C.UTF-8", "LANGUAGE": "de"}, USAGE_EN),

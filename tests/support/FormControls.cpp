@@ -35,6 +35,7 @@ FormControls::FormControls(const QWidget &window)
     , itmFile(control<QMenu>(window, "itmFile"))
     , itmMove(control<QMenu>(window, "itmMove"))
     , itmPeriod(control<QMenu>(window, "itmPeriod"))
+    , itmHelp(control<QMenu>(window, "itmHelp"))
     , itmStart(control<QAction>(window, "itmStart"))
     , itmStartCounter(control<QAction>(window, "itmStartCounter"))
 {

@@ -39,6 +39,7 @@ struct FormControls
     QMenu *itmFile;
     QMenu *itmMove;
     QMenu *itmPeriod;
+    QMenu *itmHelp;
     QAction *itmStart;
     QAction *itmStartCounter;
 };

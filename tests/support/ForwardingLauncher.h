@@ -20,6 +20,8 @@ public:
     }
     bool hasEnded(qint64 pid) override { return m_real.hasEnded(pid); }
     std::unique_ptr<ProcessEndWatch> watchEnd(qint64 pid) override { return m_real.watchEnd(pid); }
+    Ending ending(qint64 pid) override { return m_real.ending(pid); }
+    QStringList lastErrors(qint64 pid) override { return m_real.lastErrors(pid); }
     void stop(qint64 pid, int graceMs) override { m_real.stop(pid, graceMs); }
 
 protected:

@@ -50,8 +50,11 @@ inline const QString stoppedPartialCopy = QStringLiteral("data/.Kadr15.bmp.unpac
 
 // An archive of whole records that, run, unpacks nothing ("unpacks-nothing":
 // it makes "data" and ends), never finishes in time ("hangs": it ends a
-// second later) or cannot be started at all ("cannot-start").
+// second later), says why it cannot unpack and fails ("complains": it makes
+// "data", writes kComplaint to standard error and ends with status 1) or
+// cannot be started at all ("cannot-start").
 QByteArray craftedArchive(const QString &what);
+inline constexpr char kComplaint[] = "Data.exe: cannot write data/Kadr0.bmp: No space left on device";
 // Why the system would not start the "cannot-start" archive, as the program
 // says it after "cannot start Data.exe: ".
 QByteArray cannotStartReason();

@@ -23,6 +23,9 @@ from winesession import WINE, environment, fresh_session  # noqa: E402
 
 ARGS = None
 SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
+# The window's client area at scale 1.
+CLIENT_WIDTH, CLIENT_HEIGHT = 643, 423
+DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
 
 
 class WineSwing(unittest.TestCase):
@@ -81,6 +84,13 @@ class WineSwing(unittest.TestCase):
     def start(self, folder, env=None):
         return subprocess.Popen([WINE, "zavirel.exe"], cwd=folder, env={**self.env, **(env or {})},
                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+    def set_desktop_dpi(self, dpi):
+        """Windows' display scale (96 dots per inch: 100 %) for the programs started after it."""
+        env = environment(None)
+        subprocess.run([WINE, "reg", "add", DESKTOP_KEY, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi),
+                        "/f"], env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        fresh_session(env)
 
     def copy_of_run_dir(self):
         folder = tempfile.mkdtemp(prefix="zavirel-wine-other-")
@@ -144,6 +154,44 @@ class WineSwing(unittest.TestCase):
                 first.kill()
                 first.wait()
             first.stderr.close()
+
+    def test_the_window_fits_the_screen_at_any_scale(self):
+        # At 200 % the window would be too large for the screen: it draws
+        # itself at the largest half step that fits. A projector's window is
+        # twice the size.
+        self.addCleanup(self.set_desktop_dpi, 96)
+        for dpi, width, height, arguments, scale in [(192, 1280, 1024, [], 1.5),
+                                                     (96, 1920, 1080, ["--projector"], 2)]:
+            with self.subTest(dpi=dpi, screen=(width, height), arguments=arguments):
+                server, display = start_xvfb(width, height)
+                try:
+                    self.env = environment(display)
+                    self.set_desktop_dpi(dpi)
+                    program = subprocess.Popen([WINE, "zavirel.exe", *arguments], cwd=self.folder, env=self.env,
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                    try:
+                        window = wait_for(self.main_window, 180, "the window")
+                        values = wait_for(lambda: self.geometry(window), what="the window's geometry")
+                        self.assertEqual((values["WIDTH"], values["HEIGHT"]),
+                                         (int(CLIENT_WIDTH * scale + 0.5), int(CLIENT_HEIGHT * scale + 0.5)), values)
+                        # No window manager draws a frame: the window's own room for it
+                        # (the top taller by the title bar) is what lies around the window.
+                        left, right = values["X"], width - values["X"] - values["WIDTH"]
+                        top, bottom = values["Y"], height - values["Y"] - values["HEIGHT"]
+                        # Centred to one of the program's own pixels.
+                        self.assertLessEqual(abs(left - right), scale, values)
+                        self.assertTrue(0 < top - bottom < 40 * scale, values)
+                        self.assertGreater(bottom, 0, values)
+                        self.escape(window, program)
+                    finally:
+                        if program.poll() is None:
+                            program.kill()
+                            program.wait()
+                finally:
+                    fresh_session(self.env)
+                    server.terminate()
+                    server.wait()
+        self.assertEqual(sorted(os.listdir(self.folder)), self.before)
 
     def test_unpacks_swings_and_leaves_the_folder_as_found(self):
         program = self.start(self.folder)

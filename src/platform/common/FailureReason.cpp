@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -33,8 +34,25 @@ void tell(const char *format, ...)
     va_end(arguments);
     std::fprintf(stderr, "zavirel: %s\n", text);
     std::fflush(stderr);
+    keep(QString::fromLocal8Bit(text));
+}
+
+void tell(const QString &reason)
+{
+    std::fprintf(stderr, "zavirel: %s\n", reason.toLocal8Bit().constData());
+    std::fflush(stderr);
+    keep(reason);
+}
+
+QString errorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+void keep(const QString &reason)
+{
     const QMutexLocker locker(&guard());
-    told().append(QString::fromLocal8Bit(text));
+    told().append(reason);
 }
 
 QString take()

@@ -2,6 +2,8 @@
 #include "FailureReason.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
 #include <QtGlobal>
 
 #include <cerrno>
@@ -66,16 +68,23 @@ QByteArray lockFolder()
 int openLockFolder(const QByteArray &folder)
 {
     if (folder.isEmpty()) {
-        FailureReason::tell("no folder of the user's own for the lock (neither XDG_RUNTIME_DIR nor HOME)");
+        FailureReason::tell(QCoreApplication::translate(
+            "LinuxFolderLock", "no folder of the user's own for the lock (neither XDG_RUNTIME_DIR nor HOME)"));
         return -1;
     }
     ::mkdir(folder.constData(), 0700);
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat info{};
     if (fd < 0 || ::fstat(fd, &info) != 0) {
-        FailureReason::tell("cannot use %s for the lock: %s", folder.constData(), std::strerror(errno));
+        const int error = errno;
+        //: %1 is a folder, %2 the system's reason.
+        FailureReason::tell(QCoreApplication::translate("LinuxFolderLock", "cannot use %1 for the lock: %2")
+                                .arg(QFile::decodeName(folder), FailureReason::errorText(error)));
     } else if (!isPrivateFolder(info)) {
-        FailureReason::tell("%s is not a folder of the user's alone; refusing it for the lock", folder.constData());
+        FailureReason::tell(
+            QCoreApplication::translate("LinuxFolderLock",
+                                        "%1 is not a folder of the user's alone; refusing it for the lock")
+                .arg(QFile::decodeName(folder)));
     } else {
         return fd;
     }
@@ -103,7 +112,10 @@ FolderLock::Outcome LinuxFolderLock::acquire()
         return Outcome::Taken;
     struct stat working{};
     if (::stat(".", &working) != 0) {
-        FailureReason::tell("cannot look at the working folder: %s", std::strerror(errno));
+        const int error = errno;
+        //: %1 is the system's reason.
+        FailureReason::tell(QCoreApplication::translate("LinuxFolderLock", "cannot look at the working folder: %1")
+                                .arg(FailureReason::errorText(error)));
         return Outcome::Unavailable;
     }
     const int folder = openLockFolder(lockFolder());
@@ -118,7 +130,9 @@ FolderLock::Outcome LinuxFolderLock::acquire()
     const int openError = errno;
     ::close(folder);
     if (fd < 0) {
-        FailureReason::tell("cannot open the lock file %s: %s", name.constData(), std::strerror(openError));
+        //: %1 is the lock file's name, %2 the system's reason.
+        FailureReason::tell(QCoreApplication::translate("LinuxFolderLock", "cannot open the lock file %1: %2")
+                                .arg(QFile::decodeName(name), FailureReason::errorText(openError)));
         return Outcome::Unavailable;
     }
     struct stat opened{};
@@ -132,9 +146,13 @@ FolderLock::Outcome LinuxFolderLock::acquire()
         result = ::flock(fd, LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
     if (result != 0) {
-        const bool held = errno == EWOULDBLOCK;
-        if (!held)
-            FailureReason::tell("cannot lock %s: %s", name.constData(), std::strerror(errno));
+        const int error = errno;
+        const bool held = error == EWOULDBLOCK;
+        if (!held) {
+            //: %1 is the lock file's name, %2 the system's reason.
+            FailureReason::tell(QCoreApplication::translate("LinuxFolderLock", "cannot lock %1: %2")
+                                    .arg(QFile::decodeName(name), FailureReason::errorText(error)));
+        }
         ::close(fd);
         return held ? Outcome::Held : Outcome::Unavailable;
     }

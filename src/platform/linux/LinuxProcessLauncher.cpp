@@ -1,13 +1,17 @@
 #include "ProcessLauncher.h"
+#include "ErrorTail.h"
 #include "FailureReason.h"
 #include "FileSystem.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QSocketNotifier>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <pwd.h>
@@ -18,6 +22,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -99,6 +104,74 @@ private:
     std::unique_ptr<QSocketNotifier> m_notifier;
 };
 
+// The read end of a started process's standard error: what comes is copied
+// to ours at once and its end kept, read as the event loop says it is there.
+class ErrorCopy
+{
+public:
+    explicit ErrorCopy(int fd)
+        : m_fd(fd)
+        , m_notifier(fd, QSocketNotifier::Read)
+    {
+        QObject::connect(&m_notifier, &QSocketNotifier::activated, &m_notifier, [this] { read(); });
+    }
+    ~ErrorCopy() { finish(); }
+    ErrorCopy(const ErrorCopy &) = delete;
+    ErrorCopy &operator=(const ErrorCopy &) = delete;
+
+    int fd() const { return m_fd; }
+
+    // Reads what is waiting, without waiting for more; at the pipe's end
+    // (every writer gone) it is closed.
+    void read()
+    {
+        char block[4096];
+        // A process that writes without end gets the event loop back now and then.
+        for (int round = 0; m_fd >= 0 && round < 64; ++round) {
+            const ssize_t n = ::read(m_fd, block, sizeof block);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n > 0) {
+                copy(block, n);
+                m_tail.append(block, n);
+                continue;
+            }
+            if (n == 0 || errno != EAGAIN)
+                finish();
+            break;
+        }
+    }
+
+    QStringList lines() const { return m_tail.lines(); }
+
+private:
+    static void copy(const char *data, ssize_t size)
+    {
+        while (size > 0) {
+            const ssize_t n = ::write(STDERR_FILENO, data, std::size_t(size));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return; // no standard error to copy to: the lines are still kept
+            data += n;
+            size -= n;
+        }
+    }
+
+    void finish()
+    {
+        if (m_fd < 0)
+            return;
+        m_notifier.setEnabled(false);
+        ::close(m_fd);
+        m_fd = -1;
+    }
+
+    int m_fd;
+    QSocketNotifier m_notifier;
+    ErrorTail m_tail;
+};
+
 int pidfdOpen(qint64 pid)
 {
     return pid <= 0 ? -1 : int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
@@ -110,6 +183,7 @@ int pidfdOpen(qint64 pid)
 struct ChildStart
 {
     int program = -1;
+    int errors = -1; // the write end of the pipe for its standard error; -1: ours
     char *const *argv = nullptr;
     sigset_t mask;
     int execError = 0;
@@ -148,7 +222,8 @@ __attribute__((no_sanitize_address)) int childMain(void *argument)
     ::sigprocmask(SIG_SETMASK, &start.mask, nullptr);
     // Nothing to read, and its chatter on standard output is not ours to show;
     // a session of its own: no controlling terminal, untouched by our terminal's signals.
-    if (!fromDevNull(STDIN_FILENO, O_RDONLY) || !fromDevNull(STDOUT_FILENO, O_WRONLY) || ::setsid() < 0) {
+    if (!fromDevNull(STDIN_FILENO, O_RDONLY) || !fromDevNull(STDOUT_FILENO, O_WRONLY) || ::setsid() < 0
+        || (start.errors >= 0 && ::dup2(start.errors, STDERR_FILENO) != STDERR_FILENO)) {
         start.setupError = errno;
         ::_exit(127);
     }
@@ -162,10 +237,11 @@ __attribute__((no_sanitize_address)) int childMain(void *argument)
 // Runs the program behind the descriptor in a child that shares our memory
 // until the exec, as posix_spawn's own does (which runs programs by name
 // only). The process id, or -1 with the reason in `error`.
-pid_t spawn(int program, char *const *argv, int &error)
+pid_t spawn(int program, char *const *argv, int errors, int &error)
 {
     ChildStart start;
     start.program = program;
+    start.errors = errors;
     start.argv = argv;
     constexpr std::size_t kChildStack = 64 * 1024;
     void *stack = ::mmap(nullptr, kChildStack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
@@ -321,6 +397,60 @@ bool refusedFromMemory(int error)
     return error == EACCES || error == EPERM;
 }
 
+// An image runs from memory or, where the system refuses that, from a
+// private copy of it; never from the file it was read from, which may have
+// changed since. Without an image the open file runs. The process id, or -1
+// with the reason told.
+pid_t spawnImage(const ProgramImage *image, const OpenFile &file, const QByteArray &name, char *const *argv,
+                 int errors)
+{
+    int error = 0;
+    pid_t pid = -1;
+    if (!image) {
+        pid = spawn(file.nativeHandle(), argv, errors, error);
+    } else if (const int memory = static_cast<const MemfdImage *>(image)->runnable(); memory < 0) {
+        error = EBADF;
+    } else {
+        pid = spawn(memory, argv, errors, error);
+        const int fromMemory = error;
+        if (pid < 0 && refusedFromMemory(fromMemory)) {
+            int fromCopy = ENOENT; // no folder to write it in
+            bool ranCopy = false;
+            for (const CopyFolder &folder : copyFolders()) {
+                if (folder.made)
+                    ::mkdir(folder.path.c_str(), 0700);
+                const int copy = privateCopy(memory, folder.path, name.constData(), fromCopy);
+                if (copy < 0)
+                    continue;
+                pid = spawn(copy, argv, errors, fromCopy);
+                ::close(copy);
+                ranCopy = true;
+                // A folder that runs nothing (mounted noexec) may have a next one that does.
+                if (pid > 0 || !refusedFromMemory(fromCopy))
+                    break;
+            }
+            // The program's own failure (a missing interpreter, say) is said as it is.
+            if (pid < 0 && (!ranCopy || refusedFromMemory(fromCopy))) {
+                //: %1 is a program's name, %2 and %3 the system's reasons for each way of starting it.
+                FailureReason::tell(
+                    QCoreApplication::translate("LinuxProcessLauncher",
+                                                "cannot start %1 from memory (%2) nor from a private copy (%3)")
+                        .arg(QFile::decodeName(name), FailureReason::errorText(fromMemory),
+                             FailureReason::errorText(fromCopy)));
+                return -1;
+            }
+            error = fromCopy;
+        }
+    }
+    if (pid < 0) {
+        //: %1 is a program's name, %2 the system's reason.
+        FailureReason::tell(QCoreApplication::translate("LinuxProcessLauncher", "cannot start %1: %2")
+                                .arg(QFile::decodeName(name), FailureReason::errorText(error)));
+        return -1;
+    }
+    return pid;
+}
+
 class LinuxProcessLauncher final : public ProcessLauncher
 {
 public:
@@ -329,12 +459,17 @@ public:
                  const QList<QByteArray> &arguments) override;
     bool hasEnded(qint64 pid) override;
     std::unique_ptr<ProcessEndWatch> watchEnd(qint64 pid) override;
+    Ending ending(qint64 pid) override;
+    QStringList lastErrors(qint64 pid) override;
     void stop(qint64 pid, int graceMs) override;
 
 private:
     void collectWhenEnded(qint64 pid);
+    void collected(qint64 pid, int status);
 
     std::vector<std::unique_ptr<PidfdEndWatch>> m_collectors;
+    std::map<qint64, std::unique_ptr<ErrorCopy>> m_errors;
+    std::map<qint64, Ending> m_endings;
 };
 
 } // namespace
@@ -358,9 +493,6 @@ std::unique_ptr<ProgramImage> LinuxProcessLauncher::newImage(const QByteArray &n
     return fd < 0 ? nullptr : std::make_unique<MemfdImage>(fd);
 }
 
-// An image runs from memory or, where the system refuses that, from a
-// private copy of it; never from the file it was read from, which may have
-// changed since. Without an image the open file runs.
 qint64 LinuxProcessLauncher::start(const ProgramImage *image, const OpenFile &file, const QByteArray &name,
                                    const QList<QByteArray> &arguments)
 {
@@ -370,44 +502,26 @@ qint64 LinuxProcessLauncher::start(const ProgramImage *image, const OpenFile &fi
         argv.push_back(const_cast<char *>(argument.constData()));
     argv.push_back(nullptr);
 
-    int error = 0;
-    pid_t pid = -1;
-    if (!image) {
-        pid = spawn(file.nativeHandle(), argv.data(), error);
-    } else if (const int memory = static_cast<const MemfdImage *>(image)->runnable(); memory < 0) {
-        error = EBADF;
-    } else {
-        pid = spawn(memory, argv.data(), error);
-        const int fromMemory = error;
-        if (pid < 0 && refusedFromMemory(fromMemory)) {
-            int fromCopy = ENOENT; // no folder to write it in
-            bool ranCopy = false;
-            for (const CopyFolder &folder : copyFolders()) {
-                if (folder.made)
-                    ::mkdir(folder.path.c_str(), 0700);
-                const int copy = privateCopy(memory, folder.path, name.constData(), fromCopy);
-                if (copy < 0)
-                    continue;
-                pid = spawn(copy, argv.data(), fromCopy);
-                ::close(copy);
-                ranCopy = true;
-                // A folder that runs nothing (mounted noexec) may have a next one that does.
-                if (pid > 0 || !refusedFromMemory(fromCopy))
-                    break;
-            }
-            // The program's own failure (a missing interpreter, say) is said as it is.
-            if (pid < 0 && (!ranCopy || refusedFromMemory(fromCopy))) {
-                FailureReason::tell("cannot start %s from memory (%s) nor from a private copy (%s)", name.constData(),
-                                    std::strerror(fromMemory), std::strerror(fromCopy));
-                return -1;
-            }
-            error = fromCopy;
+    // Its standard error a pipe to us, ours never to wait on; where none can
+    // be made it writes to ours directly.
+    int pipeEnds[2] = {-1, -1};
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0 || ::fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK) != 0) {
+        for (const int end : pipeEnds) {
+            if (end >= 0)
+                ::close(end);
         }
+        pipeEnds[0] = pipeEnds[1] = -1;
     }
+    const pid_t pid = spawnImage(image, file, name, argv.data(), pipeEnds[1]);
+    if (pipeEnds[1] >= 0)
+        ::close(pipeEnds[1]);
     if (pid < 0) {
-        FailureReason::tell("cannot start %s: %s", name.constData(), std::strerror(error));
+        if (pipeEnds[0] >= 0)
+            ::close(pipeEnds[0]);
         return -1;
     }
+    if (pipeEnds[0] >= 0)
+        m_errors[pid] = std::make_unique<ErrorCopy>(pipeEnds[0]);
     collectWhenEnded(pid);
     return qint64(pid);
 }
@@ -428,14 +542,39 @@ void LinuxProcessLauncher::collectWhenEnded(qint64 pid)
 
 bool LinuxProcessLauncher::hasEnded(qint64 pid)
 {
-    if (pid <= 0)
+    if (pid <= 0 || m_endings.contains(pid))
         return true;
     int status = 0;
     pid_t result;
     do
         result = ::waitpid(pid_t(pid), &status, WNOHANG);
     while (result < 0 && errno == EINTR);
+    if (result == pid_t(pid))
+        collected(pid, status);
     return result == pid_t(pid) || (result < 0 && errno == ECHILD);
+}
+
+void LinuxProcessLauncher::collected(qint64 pid, int status)
+{
+    Ending &ending = m_endings[pid];
+    ending.ended = true;
+    ending.signalled = WIFSIGNALED(status);
+    ending.code = ending.signalled ? WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+ProcessLauncher::Ending LinuxProcessLauncher::ending(qint64 pid)
+{
+    const auto found = m_endings.find(pid);
+    return found == m_endings.end() ? Ending{} : found->second;
+}
+
+QStringList LinuxProcessLauncher::lastErrors(qint64 pid)
+{
+    const auto found = m_errors.find(pid);
+    if (found == m_errors.end())
+        return {};
+    found->second->read();
+    return found->second->lines();
 }
 
 std::unique_ptr<ProcessEndWatch> LinuxProcessLauncher::watchEnd(qint64 pid)
@@ -454,17 +593,37 @@ void LinuxProcessLauncher::stop(qint64 pid, int graceMs)
         return;
     ::kill(pid_t(pid), SIGTERM);
     ::kill(pid_t(pid), SIGCONT);
+    // What it says meanwhile is read: it never waits on a full pipe.
+    const auto errors = m_errors.find(pid);
+    ErrorCopy *copy = errors == m_errors.end() ? nullptr : errors->second.get();
     const int pidfd = pidfdOpen(pid);
     if (pidfd >= 0) {
-        pollfd ended{pidfd, POLLIN, 0};
-        while (::poll(&ended, 1, graceMs) < 0 && errno == EINTR) {
+        timespec now{};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        const qint64 deadline = qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000 + graceMs;
+        for (;;) {
+            ::clock_gettime(CLOCK_MONOTONIC, &now);
+            const qint64 left = deadline - (qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000);
+            pollfd watched[2] = {{pidfd, POLLIN, 0}, {copy ? copy->fd() : -1, POLLIN, 0}};
+            const int ready = left > 0 ? ::poll(watched, 2, int(left)) : 0;
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready > 0 && watched[1].revents && copy)
+                copy->read();
+            if (ready <= 0 || watched[0].revents)
+                break;
         }
         ::close(pidfd);
     }
+    if (copy)
+        copy->read(); // what it said last, before it ended
     if (!hasEnded(pid)) {
         ::kill(pid_t(pid), SIGKILL);
-        int status;
-        while (::waitpid(pid_t(pid), &status, 0) < 0 && errno == EINTR) {
+        int status = 0;
+        pid_t result;
+        while ((result = ::waitpid(pid_t(pid), &status, 0)) < 0 && errno == EINTR) {
         }
+        if (result == pid_t(pid))
+            collected(pid, status);
     }
 }

@@ -1,12 +1,17 @@
+#include "ErrorTail.h"
 #include "FailureReason.h"
 #include "FileSystem.h"
 #include "ProcessLauncher.h"
 #include "WideNames.h"
 
+#include <QDeadlineTimer>
+#include <QMutex>
+#include <QWaitCondition>
 #include <QWinEventNotifier>
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <vector>
 
 // Windows declares a function OpenFile, which hides the class of that name
@@ -41,6 +46,71 @@ public:
 private:
     HANDLE m_process;
     std::unique_ptr<QWinEventNotifier> m_notifier;
+};
+
+// The read end of a started process's standard error, read by a thread of
+// its own: what comes is copied to ours at once and its end kept. The thread
+// ends at the pipe's end, when every writer is gone.
+class ErrorPipe
+{
+public:
+    // Starts reading; false when no thread could be had (the pipe is then closed).
+    static bool startReading(const std::shared_ptr<ErrorPipe> &pipe)
+    {
+        auto *held = new std::shared_ptr<ErrorPipe>(pipe);
+        const HANDLE thread = CreateThread(nullptr, 0, &ErrorPipe::readAll, held, 0, nullptr);
+        if (!thread) {
+            delete held;
+            CloseHandle(pipe->m_read);
+            return false;
+        }
+        CloseHandle(thread);
+        return true;
+    }
+
+    explicit ErrorPipe(HANDLE read)
+        : m_read(read)
+    {
+    }
+
+    // The lines kept; once the process has ended, what it wrote is waited
+    // for a moment, until its pipe ends.
+    QStringList lines(bool ended)
+    {
+        QMutexLocker locker(&m_mutex);
+        const QDeadlineTimer deadline(1000);
+        while (ended && !m_done && m_changed.wait(&m_mutex, deadline)) {
+        }
+        return m_tail.lines();
+    }
+
+private:
+    static DWORD WINAPI readAll(void *argument)
+    {
+        const std::unique_ptr<std::shared_ptr<ErrorPipe>> held(static_cast<std::shared_ptr<ErrorPipe> *>(argument));
+        ErrorPipe &pipe = **held;
+        char block[4096];
+        DWORD size = 0;
+        while (ReadFile(pipe.m_read, block, sizeof block, &size, nullptr) && size > 0) {
+            DWORD written = 0;
+            const HANDLE ours = GetStdHandle(STD_ERROR_HANDLE);
+            if (ours && ours != INVALID_HANDLE_VALUE)
+                WriteFile(ours, block, size, &written, nullptr);
+            const QMutexLocker locker(&pipe.m_mutex);
+            pipe.m_tail.append(block, qsizetype(size));
+        }
+        CloseHandle(pipe.m_read);
+        const QMutexLocker locker(&pipe.m_mutex);
+        pipe.m_done = true;
+        pipe.m_changed.wakeAll();
+        return 0;
+    }
+
+    const HANDLE m_read;
+    QMutex m_mutex;
+    QWaitCondition m_changed;
+    ErrorTail m_tail;
+    bool m_done = false;
 };
 
 struct Started
@@ -99,12 +169,16 @@ public:
                  const QList<QByteArray> &arguments) override;
     bool hasEnded(qint64 pid) override;
     std::unique_ptr<ProcessEndWatch> watchEnd(qint64 pid) override;
+    Ending ending(qint64 pid) override;
+    QStringList lastErrors(qint64 pid) override;
     void stop(qint64 pid, int graceMs) override;
 
 private:
     void collect(qint64 pid);
 
     std::map<qint64, Started> m_started;
+    std::map<qint64, std::shared_ptr<ErrorPipe>> m_errors;
+    std::map<qint64, Ending> m_endings;
 };
 
 // The file's path as the system names the open handle, without the prefix
@@ -175,7 +249,18 @@ qint64 WindowsProcessLauncher::start(const ProgramImage *, const ReadableFile &f
     started.stopEvent = CreateEventW(&inherit, TRUE, FALSE, nullptr);
     HANDLE input = openNul(GENERIC_READ);
     HANDLE output = openNul(GENERIC_WRITE);
-    HANDLE error = inheritable(GetStdHandle(STD_ERROR_HANDLE));
+    // Its standard error a pipe to us, read by a thread of ours; where none
+    // can be made it writes to ours directly.
+    HANDLE errorRead = nullptr;
+    HANDLE error = nullptr;
+    if (!CreatePipe(&errorRead, &error, &inherit, 0) || !SetHandleInformation(errorRead, HANDLE_FLAG_INHERIT, 0)) {
+        if (errorRead)
+            CloseHandle(errorRead);
+        if (error)
+            CloseHandle(error);
+        errorRead = nullptr;
+        error = inheritable(GetStdHandle(STD_ERROR_HANDLE));
+    }
     if (!error)
         error = openNul(GENERIC_WRITE);
 
@@ -224,12 +309,19 @@ qint64 WindowsProcessLauncher::start(const ProgramImage *, const ReadableFile &f
     if (failure != ERROR_SUCCESS) {
         if (started.stopEvent)
             CloseHandle(started.stopEvent);
+        if (errorRead)
+            CloseHandle(errorRead);
         FailureReason::tell("cannot start %s: %ls", name.constData(), errorText(failure, wideName).c_str());
         return -1;
     }
     CloseHandle(process.hThread);
     started.process = process.hProcess;
     m_started[qint64(process.dwProcessId)] = started;
+    if (errorRead) {
+        auto pipe = std::make_shared<ErrorPipe>(errorRead);
+        if (ErrorPipe::startReading(pipe))
+            m_errors[qint64(process.dwProcessId)] = pipe;
+    }
     return qint64(process.dwProcessId);
 }
 
@@ -238,6 +330,9 @@ void WindowsProcessLauncher::collect(qint64 pid)
     const auto found = m_started.find(pid);
     if (found == m_started.end())
         return;
+    DWORD code = 0;
+    if (GetExitCodeProcess(found->second.process, &code) && code != STILL_ACTIVE)
+        m_endings[pid] = Ending{true, false, int(code)};
     CloseHandle(found->second.process);
     if (found->second.stopEvent)
         CloseHandle(found->second.stopEvent);
@@ -265,6 +360,18 @@ std::unique_ptr<ProcessEndWatch> WindowsProcessLauncher::watchEnd(qint64 pid)
                             FALSE, 0))
         return nullptr;
     return std::make_unique<HandleEndWatch>(copy);
+}
+
+ProcessLauncher::Ending WindowsProcessLauncher::ending(qint64 pid)
+{
+    const auto found = m_endings.find(pid);
+    return found == m_endings.end() ? Ending{} : found->second;
+}
+
+QStringList WindowsProcessLauncher::lastErrors(qint64 pid)
+{
+    const auto found = m_errors.find(pid);
+    return found == m_errors.end() ? QStringList() : found->second->lines(hasEnded(pid));
 }
 
 void WindowsProcessLauncher::stop(qint64 pid, int graceMs)

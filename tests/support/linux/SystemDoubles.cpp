@@ -124,9 +124,12 @@ std::unique_ptr<ProcessLauncher> stoppedUnpacking(ProcessLauncher &real, bool he
 
 QByteArray craftedArchive(const QString &what)
 {
+    const auto complaint = [] { return QByteArray(SystemDoubles::kComplaint); };
     QByteArray script = what == QLatin1String("hangs")          ? "#!/bin/sh\nexec sleep 1\n"
                         : what == QLatin1String("cannot-start") ? "#!/nonexistent/interpreter\n"
-                                                                : "#!/bin/sh\nmkdir -p data\nexit 0\n";
+                        : what == QLatin1String("complains")
+                            ? "#!/bin/sh\nmkdir -p data\necho '" + complaint() + "' >&2\nexit 1\n"
+                            : "#!/bin/sh\nmkdir -p data\nexit 0\n";
     script.append(QByteArray(512 - script.size(), '#'));
     return script;
 }

@@ -174,6 +174,8 @@ QByteArray craftedArchive(const QString &what)
         return withWholeRecords(programBytes(ZAVIREL_UNPACKS_NOTHING));
     if (what == QLatin1String("hangs"))
         return withWholeRecords(programBytes(ZAVIREL_HANGS));
+    if (what == QLatin1String("complains"))
+        return withWholeRecords(programBytes(ZAVIREL_COMPLAINS));
     if (what == QLatin1String("cannot-start"))
         return withWholeRecords("not a program\r\n");
     qFatal("no such crafted archive: %s", qPrintable(what));
