@@ -9,16 +9,17 @@ SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
 # What building needs, and what the tests need on top (a second compiler, a
 # headless X server, key injection, the accessibility bus and its Python
-# bindings, bsdtar, a screen reader whose speech is written down, and
-# libfaketime, which sets the wall clock of one test process alone). Qt
-# Linguist's lupdate and lrelease make the catalogues, Qt's own catalogues
-# translate what Qt shows, and a Chinese and Japanese face shows those texts.
+# bindings, bsdtar, a screen reader whose speech is written down,
+# libfaketime, which sets the wall clock of one test process alone, and a
+# headless Wayland compositor with Qt's Wayland plugin). Qt Linguist's
+# lupdate and lrelease make the catalogues, Qt's own catalogues translate
+# what Qt shows, and a Chinese and Japanese face shows those texts.
 BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
-	libgl-dev libxcb1-dev libx11-dev libarchive-dev libzstd-dev libacl1-dev fonts-liberation2 fonts-dejavu-core \
+	libgl-dev libxcb1-dev libx11-dev libwayland-dev libarchive-dev libzstd-dev libacl1-dev fonts-liberation2 fonts-dejavu-core \
 	qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei
 TEST_PACKAGES := clang xvfb xauth xdotool x11-utils openbox at-spi2-core dbus dbus-x11 python3 python3-gi \
 	gir1.2-atspi-2.0 python3-pyatspi python3-xlib libarchive-tools orca speech-dispatcher \
-	libfaketime
+	libfaketime weston qt6-wayland
 # The Debian package: dpkg-shlibdeps, and file to find what it must scan. The
 # tests build it too, and check what it installs.
 PACKAGE_PACKAGES := dpkg-dev file

@@ -545,6 +545,7 @@ void PlatformTest::aCrashWhileConnecting()
         ::setrlimit(RLIMIT_CORE, &noCore);
         ::dup2(said[1], STDERR_FILENO);
         ::setenv("DISPLAY", (":" + QByteArray::number(number)).constData(), 1);
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1); // the program's display on X11
         DesktopDisplay::endCrashesWhileConnecting("zavirel: the X11 display went away\n");
         ::raise(signalNumber);
         ::_exit(99);

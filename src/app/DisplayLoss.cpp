@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr char kLine[] = "zavirel: the X11 display went away\n";
+// "zavirel: the X11 display went away", or Wayland's; made once the display is chosen.
+QByteArray g_line;
 
 struct HeldMessage
 {
@@ -32,7 +33,6 @@ QtMessageHandler g_qtHandler = nullptr;
 QList<HeldMessage> g_held; // written on the UI thread alone, while Qt sets itself up
 std::thread::id g_uiThread;
 std::atomic<bool> g_ending{false};
-bool g_onX11 = false; // not when another platform was chosen (tests' "offscreen")
 
 // The program's window, from the moment it is being made; on the UI thread.
 TfrmMain *programWindow()
@@ -63,8 +63,8 @@ void whileStartingUp(QtMsgType type, const QMessageLogContext &context, const QS
     // cannot connect, and Xlib, under Qt, ends the process when its
     // connection breaks, each after a message: the display gone since our
     // first look at it.
-    if (g_onX11 && !DesktopDisplay::reachable()) {
-        say(kLine, sizeof kLine - 1);
+    if (!DesktopDisplay::reachable()) {
+        say(g_line.constData(), std::size_t(g_line.size()));
         std::_Exit(1);
     }
     if (type == QtFatalMsg) {
@@ -87,6 +87,10 @@ void whileRunning(QtMsgType type, const QMessageLogContext &context, const QStri
         // one from within the clean-up is let be.
         if (type == QtFatalMsg || (!g_ending && std::this_thread::get_id() == g_uiThread))
             DisplayLoss::end();
+        // Qt's Wayland threads end the process right after their message:
+        // this one waits a while for the UI thread's end instead.
+        if (std::this_thread::get_id() != g_uiThread)
+            std::this_thread::sleep_for(std::chrono::seconds(10));
         return;
     }
     g_qtHandler(type, context, text);
@@ -99,18 +103,17 @@ namespace DisplayLoss {
 void watchStartUp()
 {
     g_uiThread = std::this_thread::get_id();
-    g_onX11 = qgetenv("QT_QPA_PLATFORM").startsWith("xcb");
+    g_line = QByteArray("zavirel: the ") + DesktopDisplay::name() + " display went away\n";
     g_qtHandler = qInstallMessageHandler(whileStartingUp);
-    if (g_onX11) {
-        DesktopDisplay::endWhenConnectingFails(end);
-        DesktopDisplay::endCrashesWhileConnecting(kLine);
-    }
+    DesktopDisplay::endWhenConnectingFails(end);
+    DesktopDisplay::endCrashesWhileConnecting(g_line.constData());
 }
 
 void watchRunning()
 {
     DesktopDisplay::connected();
     qInstallMessageHandler(whileRunning);
+    DesktopDisplay::endWhenLost(end);
     if (DesktopDisplay::lost())
         end();
     const QList<HeldMessage> held = std::exchange(g_held, {});
@@ -132,7 +135,7 @@ void end()
         for (;;)
             std::this_thread::sleep_for(std::chrono::hours(1));
     }
-    say(kLine, sizeof kLine - 1);
+    say(g_line.constData(), std::size_t(g_line.size()));
     if (uiThread) {
         if (StartUp *startUp = StartUp::underWay())
             startUp->endOnDisplayLoss();

@@ -63,7 +63,8 @@ QString keyName(const QKeyEvent &key)
     }
 }
 
-// AT-SPI's modifier bits; Caps Lock comes as X11's lock mask in the native modifiers.
+// AT-SPI's modifier bits; Caps Lock comes as X11's lock mask in the native modifiers
+// (on Wayland as xkb's, the same bit).
 int modifierBits(const QKeyEvent &key)
 {
     constexpr quint32 kX11LockMask = 1u << 1;

@@ -36,6 +36,10 @@ void endWhenConnectingFails(void (*)())
 {
 }
 
+void endWhenLost(void (*)())
+{
+}
+
 void endCrashesWhileConnecting(const char *)
 {
 }
@@ -47,6 +51,11 @@ void connected()
 bool lost()
 {
     return false;
+}
+
+const char *name()
+{
+    return "Windows";
 }
 
 } // namespace DesktopDisplay

@@ -1,4 +1,4 @@
-#include "DesktopWindows.h"
+#include "X11DesktopWindows.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -247,7 +247,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<DesktopWindows> DesktopWindows::system()
+std::unique_ptr<DesktopWindows> makeX11DesktopWindows()
 {
     return std::make_unique<X11DesktopWindows>();
 }

@@ -1,4 +1,4 @@
-#include "Display.h"
+#include "X11Display.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -98,20 +98,9 @@ bool findLocalServer()
     return true;
 }
 
-// Without a session bus, D-Bus would find or start one through the display,
-// one that ends with the display, and Qt's accessibility bridge would wait on
-// it without end should the display go meanwhile (the start deaf to SIGTERM,
-// the unpacking begun). No bus is sought so: a session that has one says
-// where it is.
-void useNoBusThroughTheDisplay()
-{
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
-}
-
 } // namespace
 
-namespace DesktopDisplay {
+namespace X11Display {
 
 bool reachable()
 {
@@ -123,9 +112,6 @@ bool reachable()
 
 bool ensureAvailable()
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb"))
-        return true; // someone chose another platform on purpose (tests use "offscreen")
     qputenv("QT_QPA_PLATFORM", "xcb");
     // A write to a display that has gone must fail, so that the loss is
     // noticed and told, rather than end the program by SIGPIPE on the spot.
@@ -136,11 +122,10 @@ bool ensureAvailable()
     if (!ok) {
         const QByteArray display = qgetenv("DISPLAY");
         std::fprintf(stderr, "zavirel: cannot open the X11 display%s%s%s; Zavirel needs an X11 display "
-                     "(under Wayland, XWayland)\n",
+                     "or a Wayland one (with Qt's Wayland plugin)\n",
                      display.isEmpty() ? " (DISPLAY is not set" : " \"", display.constData(),
                      display.isEmpty() ? ")" : "\"");
     }
-    useNoBusThroughTheDisplay();
     return ok;
 }
 
@@ -182,4 +167,4 @@ bool lost()
     return connection && xcb_connection_has_error(connection) != 0;
 }
 
-} // namespace DesktopDisplay
+} // namespace X11Display

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "DesktopWindows.h"
+
+#include <memory>
+
+// The desktop's windows on a Wayland display.
+std::unique_ptr<DesktopWindows> makeWaylandDesktopWindows();
