@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Zavirel: `make run` and `make test` do all of the set-up on a fresh Debian machine.
 
 BUILD_DIR ?= build
@@ -10,8 +14,9 @@ SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 # What building needs, and what the tests need on top (a second compiler, a
 # headless X server, key injection, the accessibility bus and its Python
 # bindings, bsdtar, a screen reader whose speech is written down,
-# libfaketime, which sets the wall clock of one test process alone, and a
-# headless Wayland compositor with Qt's Wayland plugin). Qt Linguist's
+# libfaketime, which sets the wall clock of one test process alone, a
+# headless Wayland compositor with Qt's Wayland plugin, and reuse, which
+# checks that every file says its licence). Qt Linguist's
 # lupdate and lrelease make the catalogues, Qt's own catalogues translate
 # what Qt shows, and a Chinese and Japanese face shows those texts.
 BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
@@ -19,7 +24,7 @@ BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-
 	qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei
 TEST_PACKAGES := clang xvfb xauth xdotool x11-utils openbox at-spi2-core dbus dbus-x11 python3 python3-gi \
 	gir1.2-atspi-2.0 python3-pyatspi python3-xlib libarchive-tools orca speech-dispatcher \
-	libfaketime weston qt6-wayland
+	libfaketime weston qt6-wayland reuse
 # The Debian package: dpkg-shlibdeps, and file to find what it must scan. The
 # tests build it too, and check what it installs.
 PACKAGE_PACKAGES := dpkg-dev file
@@ -104,6 +109,13 @@ test: test-linux test-windows
 TEST_JOBS ?= $(JOBS)
 test-linux: test-deps build
 	$(MAKE) --no-print-directory -j2 --output-sync=target test-linux-gcc test-linux-clang
+	$(MAKE) --no-print-directory test-licences
+
+# Every file says its licence and copyright (an SPDX line, or .reuse/dep5 for
+# those that cannot carry one); LICENSES/ holds the texts.
+.PHONY: test-licences
+test-licences: test-deps
+	@reuse lint -q || reuse lint
 
 .PHONY: test-linux-gcc test-linux-clang
 test-linux-gcc:
