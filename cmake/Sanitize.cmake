@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 # ZAVIREL_SANITIZE builds our code with the compiler's sanitizers, in a build
 # tree of its own: cmake -B build-sanitize -DZAVIREL_SANITIZE=address,undefined,
 # or cmake -B build-tsan -DZAVIREL_SANITIZE=thread. Any finding of the first two

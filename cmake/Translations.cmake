@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 # The program's catalogues: translations/zavirel_<language>.ts, made into
 # .qm files by Qt Linguist's lrelease and embedded in the program under
 # :/i18n. The English texts are the source texts and need no catalogue.

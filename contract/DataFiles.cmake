@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 # The files of the data package, by role, the orders in which they are
 # packed, loaded, required and deleted, and the room they may take unpacked:
 # written down here once. The renderer, the packer, the stub, the program and

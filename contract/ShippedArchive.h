@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Facts about the data archive that this build ships, fixed when the archive

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the window offers a class, on the real widgets: the record of periods
 // in the period box, the swing's own period following the speed, clearing the
 // record, the help on F1 closed by Escape, and About.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Start-up with the data archive: the folder as the user left it, and what
 // the program makes of it. The real archive of this build unpacks for real.
 

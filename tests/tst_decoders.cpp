@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The picture decoders: bitmaps and icons against Qt's readers, the frame
 // decoder against decoding each picture whole, and the sizes no picture of
 // ours has.

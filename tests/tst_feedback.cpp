@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the sliders tell about themselves, the reset key, and the period
 // counter, on the real widgets with the keyboard focus where a user puts it.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The icons of the data package on the windows they are shown on: a light
 // desktop palette and dark ones. Every stroke must hold the contrast the
 // accessibility guidelines ask of graphics (3:1) against each window colour,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Keys typed while a screen reader listens, through a listener that answers
 // when the test says so: however late it answers, and in whatever order, the
 // window gets each key it does not keep in the order typed, and hot keys,

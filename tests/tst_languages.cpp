@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window in the user's language: its texts, what a screen reader hears
 // of it and the error box, read in each language there is a catalogue for;
 // and without one (English, the C locale) every text as written.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a user sees of the window's controls: every text whole in its control
 // whatever fonts the desktop hands out and in every language, the keyboard focus visible on every
 // control, the menus' hot-key texts.

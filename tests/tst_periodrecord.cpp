@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The record of periods counted by hand: what it keeps, its mean and spread,
 // and the mean against the swing's own period.
 

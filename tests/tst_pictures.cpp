@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The picture control on screens of different pixel densities: which file
 // (or which picture of an icon file) it reads, and how it scales. Run once
 // per scale factor, set from outside (QT_SCALE_FACTOR).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The platform layer: Windows-style names on a case-sensitive file system,
 // opening without waiting, starting the checked bytes, the folder lock, the
 // UI thread's wake-up and the clock's wake times.

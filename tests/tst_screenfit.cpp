@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The scale the window is drawn at: the desktop's, or twice it for a
 // projector, unless the window with its frame would not fit the work area.
 

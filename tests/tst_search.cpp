@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The search for the shortest frame interval: single steps from a table, and
 // one whole search on the real window and worker with the real clock.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the window tells a screen reader: the news each of its hidden
 // notifications says, lag held back while it goes on, and the readouts'
 // text as a screen reader reads it. (Whether a screen reader hears it, and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program's texts and numbers: the report's text and how real numbers
 // read in the user's locale.
 

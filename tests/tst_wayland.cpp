@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The desktop's windows on Wayland, where the program keeps its one copy per
 // display itself: the lock in the user's runtime folder, and a second start
 // that asks the running copy to come forward.

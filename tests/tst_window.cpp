@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window on the real widgets: Start and Stop, the hot keys, closing,
 // the reports when pictures go missing, and where the window opens.
 

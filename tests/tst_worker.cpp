@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The animation worker on the real window, with the clock driven by hand:
 // each step of the clock makes exactly one frame due.
 

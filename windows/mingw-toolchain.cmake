@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 compilers. The
 # posix thread model: the win32 one has no std::mutex or std::jthread with
 # gcc 12.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds, once, what the Windows build links: zstd and libarchive (static, only
 # what the data archive's stub needs) and Qt (DLLs: Core, Gui, Widgets, Test),
 # all cross-compiled with MinGW-w64 from Debian's own source packages.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Prints the Wine prefix a Windows test runs in, made ready for it:
 #   windows/wine-prefix.sh SESSION
 # A Wine session is a prefix's (its wineserver): tests that run side by side

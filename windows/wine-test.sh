@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs a Windows test program under Wine and passes its exit status on:
 #   windows/wine-test.sh PROGRAM [ARGUMENTS...]
 # Under Wine, QtTest's redirected standard output is lost, so the results go

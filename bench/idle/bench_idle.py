@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """What zavirel.exe spends of the processor while its pendulum is stopped,
 beside a bare Qt window, under Wine on an Xvfb display of its own.
 

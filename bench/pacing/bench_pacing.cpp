@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Drives the real window and worker and prints what swinging costs against
 // what its frames cost, how well the frames keep pace with the clock, how fast
 // the worker answers Stop and "Set FPS", and what the frame-interval search

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Prints the pacing tables of this build against an older commit, interleaved:
 #
 #   bench/pacing/compare.sh COMMIT [seconds per cell, default 10] [rounds, default 3]

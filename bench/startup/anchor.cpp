@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The yardsticks for start-up: the least a Qt Widgets program does to show a
 // window, and with --text the least a window that shows a line of text does
 // (the font database and a face loaded, as every window with text pays).

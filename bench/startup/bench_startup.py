@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """Start-up of the program against Qt windows that do none of its work, on an X display of its own.
 
 Each round runs every variant once, in an order that rotates from round to round:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The yardstick for what the program adds to its own window: the same form,
 // built by the same uic-generated code, in a bare QMainWindow, with none of the
 // program's work (no checks, no data archive, no pictures, no worker).

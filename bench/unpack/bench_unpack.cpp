@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Prints how long the data package takes to unpack itself (./Data.exe -y in a
 // fresh folder) against bsdtar -xf on the same payload, in wall and processor
 // time, and the speed of the SHA-256 the stub checks the payload with (each

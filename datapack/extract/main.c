@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 /* The self-extracting stub of the Zavirel data package: the packed pictures
  * follow this program's own bytes, and "-y" unpacks them into ./data (.\data
  * on Windows). */

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 /* The stub's system calls on Linux: signals for the stop requests, the
  * directory's file descriptor for "data", /proc/self/exe and mmap for the
  * program's own file. */

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 /* The stub's system calls on Windows: wide-character calls for every name
  * (the folder may be named in any language), a console control event or the
  * starter's stop event in place of signals, the program's own file by its

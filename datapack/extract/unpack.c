@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 /* The data package's unpacker: reads the payload (a tar, compressed with
  * zstd) and writes the package's pictures into ./data. The stub's main.c
  * finds the payload in its own file; the fuzz target hands it bytes. What

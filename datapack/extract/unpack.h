@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 /* The stub's portable core: the payload's checks and its unpacking, and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // zavirel_pack: builds Data.qlx (stub + packed pictures + trailer) and the
 // C++ facts the program checks it against.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Paints every picture the program shows and writes them in the formats it
 // loads: RLE8 BMPs for the scene and splash, ICOs for the slider icons, PNGs
 // for the window icon (the program's and the icon theme's). Runs at build time.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "PictureBox.h"
 #include "BmpDecoder.h"
 #include "IcoDecoder.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The stub as the program runs it: ./Data.exe -y in the program's folder.
 
 #include "PackageWorkspace.h"

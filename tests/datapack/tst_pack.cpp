@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // zavirel_pack: what goes into Data.qlx and its facts, and what it refuses.
 
 #include "PackageWorkspace.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The Data.qlx this build ships, against what the program expects of it.
 
 #include "DataFiles.h"

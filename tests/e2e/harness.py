@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """Runs the real program under Xvfb and reads it the way a screen reader does.
 
 Every test starts its own X server and its own copy of the program in a

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """Orca, the screen reader, on a test's display: what it says is written to a file.
 
 Orca runs in the test's own D-Bus session on the test's Xvfb, with a home of

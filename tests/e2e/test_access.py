@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """The window by keyboard alone and through a screen reader's eyes (AT-SPI)."""
 
 import harness

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """What the program offers a class, through the real program: the window within the
 screen at any scale and at twice its size for a projector, the record of periods with
 its mean, the help on F1 closed by Escape, and About."""

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """The program among other windows, with openbox managing them: where the window
 opens, what it refuses, a second launch, the boxes, and the two questions
 answered on the command line."""

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """The data folder on a real desktop when things go wrong: a full disk, signals, a lost display,
 a symbolic link, an archive without its execute bit, two copies started together, the splash."""
 

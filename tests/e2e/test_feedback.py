@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """Slider feedback and the period counter, read as a screen reader reads them."""
 
 import harness

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """Started in the user's language, the program speaks it: the window's texts
 as a screen reader finds them on the accessibility bus, and --help, in each
 language there is a catalogue for, the locale chosen as the C library

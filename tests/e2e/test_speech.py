@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """What a blind user hears: Orca itself runs beside the program, and what it says is read
 from its transcript, step by step."""
 

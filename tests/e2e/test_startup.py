@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """Start-up on a real display when something else moves at the same time: the display going away
 or a signal at any moment of it, a second copy in another folder at the same instant, another
 user swapping the archive, and systems that run no program from memory.

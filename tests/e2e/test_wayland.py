@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """The program natively on Wayland, under a real compositor: weston's headless backend, with no X
 display at all. Keys cannot be sent to a Wayland client from outside, so the program is driven
 through the accessibility bus, by the actions its controls offer.

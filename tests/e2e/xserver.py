@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """What every end-to-end test needs before it can look at a window, whichever
 platform's program it runs: an X server of its own, and patience."""
 

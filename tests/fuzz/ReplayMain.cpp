@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Runs a fuzz target's function over every file of the folders or files
 // given, once each and in name order: the corpus replayed by a compiler
 // without libFuzzer. A finding ends the process, as it would the fuzzer.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The BMP decoder (plain and run-length encoded 8-bit pictures) on any bytes:
 // it decodes them or refuses them, and never reads or writes outside the
 // file or the picture. So does the check of the bitmaps left to Qt's reader.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The frame decoder against decoding each picture whole: the input is a
 // sequence of pictures (split at kSeparator), decoded in place one after
 // another. For each, both decoders must agree on whether it is damaged, the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The icon decoder on any bytes: each picture of the directory is decoded or
 // refused, and nothing is read outside the file.
 

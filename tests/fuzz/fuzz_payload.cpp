@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The unpacker's reading of a payload, on any bytes: it unpacks into a
 // scratch folder of its own (removed again after each input and at exit),
 // refusing what the package may not hold, and never writes outside "data".

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 # cmake -DCPACK=... -DCONFIG=.../CPackConfig.cmake -DOUT=<dir> -P build_deb.cmake
 # Builds the Debian package afresh into OUT, which then holds that one .deb.
 file(REMOVE_RECURSE ${OUT})

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """The Debian package of this build, unpacked into a scratch root.
 
 The tests find every installed file the way the desktop does: from the

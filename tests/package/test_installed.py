@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """The installed program on a real display, started as the menu starts it.
 
 The package is unpacked into a scratch root that is then made read-only, the

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """The installed launcher and the states a per-user folder can be in.
 
 The real program is replaced by a stand-in that reports where it was started,

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """What the Debian package installs, and where: every file where the .desktop
 file and the launcher look for it, each passing its own validator."""
 

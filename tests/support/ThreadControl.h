@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What the worker's tests ask of the system about threads, on Linux and on

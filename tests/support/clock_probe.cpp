@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Reads the system clock each time a line comes in on standard input and
 // answers with the reading in milliseconds and the wall clock's seconds, for
 // a test that sets the wall clock of this process alone.

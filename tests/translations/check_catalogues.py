@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """Every text of the program is in every catalogue, translated.
 
 Runs lupdate over the sources into scratch copies of translations/*.ts, as

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 cmake_minimum_required(VERSION 3.25)
 # Preprocesses, for each room named in REACHABLE and UNREACHABLE, a source
 # that includes that room's header (HEADERS: room=header,...) with the flags

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """What a Windows user gets: the programs' resources, the zip's contents and
 the installer, under Wine on an Xvfb display of its own.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 /* A data archive that cannot unpack: it says why on its standard error, as
  * the archive says a full disk, and ends with a failure. */
 #include <stdio.h>

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """zavirel.exe under Wine on an Xvfb display of its own, in a fresh folder.
 
 It unpacks, shows its window (found by its title), swings on Enter, and

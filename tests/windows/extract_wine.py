@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """The Windows stub under Wine, on payloads made by hand: what it refuses
 (a name that is a path here, one not in plain ASCII, more files than the
 package holds, more bytes than its budget) is refused before anything of it

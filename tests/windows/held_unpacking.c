@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 /* Started in place of the data archive: it has the real archive (Data.exe,
  * beside it) unpack into a folder aside, moves all but the completion mark
  * (ugol.ico) into "data", removes the rest, sets the event named in

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 /* A child for the launcher's tests: it runs until the stop event its starter
  * hands over is set (exit status 3), or for at most a minute (status 4); it
  * writes its arguments to standard error, one per line. */

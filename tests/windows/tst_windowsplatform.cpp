@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The Windows implementations of the platform interfaces, on the system's
 // own calls (run under Wine on the build machine).
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The buttons' style over Windows' own visual style: a default button in an
 // active window draws as the default, and asks for no frames after.
 #include "FocusFrameStyle.h"

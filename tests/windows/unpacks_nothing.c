@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 /* A data archive that unpacks nothing: it makes the folder "data" and ends
  * as if all went well. */
 #include <windows.h>

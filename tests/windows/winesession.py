@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 """Wine as the tests run it: the program, the environment, and a session of
 each test's own."""
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 # cmake -P ListFiles.cmake: writes OUT, the installer's include, from what
 # RUN_DIR holds when the installer is built:
 #   ZAVIREL_INSTALL_FILES  each file of RUN_DIR, installed into $INSTDIR

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zavirel developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "ErrorTail.h"
 
 void ErrorTail::append(const char *data, qsizetype size)

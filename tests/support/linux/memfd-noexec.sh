@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zavirel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs a test in a pid namespace of its own where the system runs no program
 # from memory (vm.memfd_noexec = 2), as a hardened system may. The kernel
 # keeps the setting per pid namespace (Linux 6.3 and later), and setting it
