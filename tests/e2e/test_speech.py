@@ -206,6 +206,7 @@ class SpeechTest(harness.DesktopTest):
     def test_an_ended_search_unchecks_set_fps_heard_once_by_its_name(self):
         program, since = self.open_window()
         self.reader.wait_for("The maximal deviation (degrees) slider", since)
+        self.reader.wait_quiet(since)
         self.heard_in("Tab to Set FPS", ["Tab", "Tab", "Tab"], ["Set FPS check box checked"])
         heard = self.heard_in("Enter: the search runs and ends", ["Return"],
                               [STARTED, SEARCH_RESULT, "Set FPS not checked"])
@@ -216,6 +217,9 @@ class SpeechTest(harness.DesktopTest):
     def test_a_record_of_three_periods_is_heard_with_its_mean(self):
         program, opened = self.open_window()
         self.reader.wait_for("The maximal deviation (degrees) slider", opened)
+        # The slider's value may still come (late on a busy machine): it is the
+        # window's opening, not the first Space's.
+        self.reader.wait_quiet(opened)
         started = self.reader.mark("the record begins")
         periods = []
         for count in (1, 2, 3):
