@@ -1115,7 +1115,9 @@ void printGoals(const Row &searched, const std::map<QString, Row> &scaled, const
                 verdict(perFrame(searched, 1), 1.3));
     for (const auto &[name, goal, figure] :
          {std::tuple{"p50", 0.7, &Swing::damageP50}, std::tuple{"p99", 3.0, &Swing::damageP99}}) {
-        const auto value = [&](int b) { return medianOf(searched.cells[b], [&](const Swing &c) { return c.*figure; }); };
+        const auto value = [&searched, member = figure](int b) {
+            return medianOf(searched.cells[b], [member](const Swing &c) { return c.*member; });
+        };
         std::printf("  %-46s %-30s %-12s %6.3fms %6.3fms  %s\n",
                     qPrintable(QStringLiteral("due to the X server's DAMAGE, ") + QLatin1String(name)), "due time",
                     qPrintable(QStringLiteral("<= %1 ms").arg(goal)), value(0), value(1), verdict(value(1), goal));
