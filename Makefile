@@ -18,9 +18,10 @@ SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 # headless Wayland compositor with Qt's Wayland plugin, and reuse, which
 # checks that every file says its licence). Qt Linguist's
 # lupdate and lrelease make the catalogues, Qt's own catalogues translate
-# what Qt shows, and a Chinese and Japanese face shows those texts.
+# what Qt shows, and a Chinese and Japanese face shows those texts. The
+# frame-pacing bench hears of the window's new pixels through xcb-damage.
 BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
-	libgl-dev libxcb1-dev libx11-dev libwayland-dev libarchive-dev libzstd-dev libacl1-dev fonts-liberation2 fonts-dejavu-core \
+	libgl-dev libxcb1-dev libxcb-damage0-dev libx11-dev libwayland-dev libarchive-dev libzstd-dev libacl1-dev fonts-liberation2 fonts-dejavu-core \
 	qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei
 TEST_PACKAGES := clang xvfb xauth xdotool x11-utils openbox at-spi2-core dbus dbus-x11 python3 python3-gi \
 	gir1.2-atspi-2.0 python3-pyatspi python3-xlib libarchive-tools orca speech-dispatcher \

@@ -107,6 +107,8 @@ private slots:
     void icons();
     void frameSequences_data();
     void frameSequences();
+    void pictureBoxSequences_data() { frameSequences_data(); }
+    void pictureBoxSequences();
 };
 
 void DecodersTest::absurdPictureSizes_data()
@@ -526,6 +528,29 @@ void DecodersTest::frameSequences()
         else
             QCOMPARE(changed, whole.rect());
         before = decoder.image().copy();
+    }
+}
+
+// A picture box shows what the file holds now, whatever it showed before
+// under the same name: the picture it opened with, which it keeps decoded,
+// too.
+void DecodersTest::pictureBoxSequences()
+{
+    QFETCH(QStringList, pictures);
+
+    DataFolder folder;
+    PictureBox box;
+    QImage before;
+    for (const QString &name : pictures) {
+        const QByteArray bytes = sequencePicture(name);
+        QImage whole;
+        const bool decodes = BmpDecoder::decode8Bit(reinterpret_cast<const unsigned char *>(bytes.constData()),
+                                                    std::size_t(bytes.size()), whole, PictureBox::kLargestPicture)
+            == BmpDecoder::Result::Decoded;
+        QVERIFY(writeFile("picture.bmp", bytes));
+        QCOMPARE(box.load(*FileSystem::system(), "picture.bmp"), decodes);
+        QVERIFY2(box.image() == (decodes ? whole : before), qPrintable(name));
+        before = box.image().copy();
     }
 }
 

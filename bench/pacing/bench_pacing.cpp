@@ -54,7 +54,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -65,11 +69,14 @@
 #include <functional>
 #include <tuple>
 #include <map>
+#include <mutex>
+#include <poll.h>
 #include <random>
 #include <string>
 #include <utility>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -506,6 +513,81 @@ double pacedBareMicros(const TfrmMain &window, int position, int seconds)
     return painted > painted0 ? cpu * 1e3 / double(painted - painted0) : 0;
 }
 
+// When the X server has a window's new pixels: a connection of the bench's
+// own subscribes to the window's DAMAGE events, and a thread of its own notes
+// the moment each one arrives there, on the steady clock (the server's own
+// timestamps count whole milliseconds). Off X, it notes nothing.
+class DamageWatch
+{
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+
+    explicit DamageWatch(WId window)
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return;
+        m_connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_connection))
+            return;
+        const xcb_query_extension_reply_t *extension = xcb_get_extension_data(m_connection, &xcb_damage_id);
+        if (!extension || !extension->present)
+            return;
+        m_notify = std::uint8_t(extension->first_event + XCB_DAMAGE_NOTIFY);
+        std::free(xcb_damage_query_version_reply(m_connection, xcb_damage_query_version(m_connection, 1, 1), nullptr));
+        m_damage = xcb_generate_id(m_connection);
+        // Every drawing reported as it is done, with nothing to acknowledge.
+        xcb_damage_create(m_connection, m_damage, xcb_window_t(window), XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        m_thread = std::thread([this] { run(); });
+    }
+    ~DamageWatch()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_connection) {
+            if (m_damage)
+                xcb_damage_destroy(m_connection, m_damage);
+            xcb_disconnect(m_connection);
+        }
+    }
+    DamageWatch(const DamageWatch &) = delete;
+    DamageWatch &operator=(const DamageWatch &) = delete;
+
+    bool watching() const { return m_thread.joinable(); }
+
+    std::vector<TimePoint> arrivals() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_arrivals;
+    }
+
+private:
+    void run()
+    {
+        pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+        while (!m_stop && !xcb_connection_has_error(m_connection)) {
+            ::poll(&fd, 1, 20);
+            while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+                const TimePoint now = std::chrono::steady_clock::now();
+                if ((event->response_type & 0x7f) == m_notify) {
+                    const std::lock_guard lock(m_mutex);
+                    m_arrivals.push_back(now);
+                }
+                std::free(event);
+            }
+        }
+    }
+
+    xcb_connection_t *m_connection = nullptr;
+    xcb_damage_damage_t m_damage = 0;
+    std::uint8_t m_notify = 0;
+    std::atomic<bool> m_stop = false;
+    std::thread m_thread;
+    mutable std::mutex m_mutex;
+    std::vector<TimePoint> m_arrivals;
+};
+
 // Starts the search from interval 40 and waits, in the event loop as the
 // program does, until it has settled. The position found, or 0.
 int search(TfrmMain &window)
@@ -537,6 +619,11 @@ struct Swing
     double paintUs = 0; // the frame step and the painting that follows it
     double bareUs = 0;  // what Qt alone costs per frame at the same pace (pacedBareMicros)
     double rate = 0;    // frames shown per second, from the first shown in the cell to the last
+    // ms from the moment a frame fell due to the first DAMAGE event of the
+    // window that reached the bench after the frame was shown, of the frames
+    // that show another picture than the one before; -1 off X
+    double damageP50 = -1;
+    double damageP99 = -1;
 
     // Frames per second the slider's texts give for the position, and the
     // rate shown against it.
@@ -574,6 +661,12 @@ Swing swing(TfrmMain &window, int position, int seconds, bool costs = true)
     std::vector<double> dues; // the time of each frame shown from the cell's start on
     std::vector<std::chrono::steady_clock::time_point> shownAt; // in the cell
     shownAt.reserve(std::size_t(seconds) * 1300);
+    std::vector<std::chrono::steady_clock::time_point> dueAt; // ... and when each fell due
+    dueAt.reserve(std::size_t(seconds) * 1300);
+    std::vector<bool> newPicture; // ... and whether it showed another picture than the frame before
+    newPicture.reserve(std::size_t(seconds) * 1300);
+    QString lastPicture;
+    const DamageWatch damage(window.winId());
     bool measuring = false;
     const auto connection = QObject::connect(ui.imgBackGround, &PictureBox::loaded, [&] {
         // On the UI thread, inside the worker's hand-over: the worker waits, so its state holds still.
@@ -582,10 +675,14 @@ Swing swing(TfrmMain &window, int position, int seconds, bool costs = true)
         dues.push_back(window.animationState().NextFrameTime);
         if (!measuring)
             return;
-        shownAt.push_back(std::chrono::steady_clock::now());
+        const auto now = std::chrono::steady_clock::now();
+        shownAt.push_back(now);
         // The frame fell due when the millisecond clock reached its time; how
         // long after that moment it is shown is the program's own share.
         afterDue.push_back(msSinceDue(*window.services().clock, window.animationState().NextFrameTime));
+        dueAt.push_back(now - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                  std::chrono::duration<double, std::milli>(afterDue.back())));
+        newPicture.push_back(std::exchange(lastPicture, ui.imgBackGround->fileName()) != lastPicture);
         if (window.animationState().Lagging == 1)
             ++figures.delays;
     });
@@ -627,6 +724,20 @@ Swing swing(TfrmMain &window, int position, int seconds, bool costs = true)
 
     figures.lateP50 = percentile(afterDue, 0.5);
     figures.lateP99 = percentile(afterDue, 0.99);
+    if (damage.watching()) {
+        const std::vector<DamageWatch::TimePoint> arrivals = damage.arrivals();
+        std::vector<double> toDamage;
+        for (std::size_t i = 0; i < shownAt.size(); ++i) {
+            // A frame that shows the picture already there changes no pixel.
+            if (!newPicture[i])
+                continue;
+            const auto arrival = std::lower_bound(arrivals.begin(), arrivals.end(), shownAt[i]);
+            if (arrival != arrivals.end())
+                toDamage.push_back(std::chrono::duration<double, std::milli>(*arrival - dueAt[i]).count());
+        }
+        figures.damageP50 = percentile(toDamage, 0.5);
+        figures.damageP99 = percentile(toDamage, 0.99);
+    }
     if (!costs)
         return figures;
     const AsSwinging swinging(window);
@@ -736,11 +847,11 @@ int cell(TfrmMain &window, const QStringList &args)
         const Swing s = swing(window, args[1].toInt(), args[2].toInt(), costs);
         std::printf("position=%d cpu_ms=%.3f ui_cpu_ms=%.3f wall_s=%.6f shown=%llu due_in_cell=%llu "
                     "shown_in_cell=%llu delays=%llu late_p50=%.4f late_p99=%.4f step_us=%.3f paint_us=%.3f bare_us=%.3f "
-                    "rate=%.6f\n",
+                    "rate=%.6f damage_p50=%.4f damage_p99=%.4f\n",
                     s.position, s.cpuMs, s.uiCpuMs, s.wallS, static_cast<unsigned long long>(s.shown),
                     static_cast<unsigned long long>(s.dueInCell), static_cast<unsigned long long>(s.shownInCell),
                     static_cast<unsigned long long>(s.delays), s.lateP50, s.lateP99, s.stepUs, s.paintUs, s.bareUs,
-                    s.rate);
+                    s.rate, s.damageP50, s.damageP99);
         return s.position ? 0 : 1;
     }
     if (args.size() == 2 && (args[0] == QLatin1String("stop") || args[0] == QLatin1String("search"))) {
@@ -884,6 +995,25 @@ void printPacing(const std::vector<std::pair<QString, Row>> &rows, const Builds 
     }
 }
 
+// From due to the X server: how long after a frame fell due the server told
+// of the window's new pixels (its first DAMAGE event after the frame was
+// shown, noted as it reached the bench's own connection).
+void printDamage(const std::vector<std::pair<QString, Row>> &rows, const Builds &builds)
+{
+    std::printf("position    build   due -> DAMAGE p50  p99 (ms)\n");
+    for (const auto &[name, row] : rows) {
+        bool named = false;
+        for (int b = 0; b < 2; ++b) {
+            const std::vector<Swing> &cells = row.cells[b];
+            if (cells.empty())
+                continue;
+            std::printf("%-11s %-7s %17.3f %8.3f\n", std::exchange(named, true) ? "" : qPrintable(name),
+                        qPrintable(builds.label[b]), medianOf(cells, [](const Swing &c) { return c.damageP50; }),
+                        medianOf(cells, [](const Swing &c) { return c.damageP99; }));
+        }
+    }
+}
+
 void addSwing(Row &row, int b, const std::map<QString, QString> &v)
 {
     const auto number = [&v](const char *key) { return v.count(QLatin1String(key)) ? v.at(QLatin1String(key)).toDouble() : 0.0; };
@@ -902,6 +1032,8 @@ void addSwing(Row &row, int b, const std::map<QString, QString> &v)
     s.paintUs = number("paint_us");
     s.bareUs = number("bare_us");
     s.rate = number("rate");
+    s.damageP50 = v.count(QStringLiteral("damage_p50")) ? number("damage_p50") : -1;
+    s.damageP99 = v.count(QStringLiteral("damage_p99")) ? number("damage_p99") : -1;
     if (s.position > 0 && s.shown > 0)
         row.cells[b].push_back(s);
 }
@@ -981,6 +1113,15 @@ void printGoals(const Row &searched, const std::map<QString, Row> &scaled, const
     std::printf("  %-46s %-30s %-12s %7.2fx %7.2fx  %s\n", "CPU per frame, after the search",
                 "bare Qt window, same pace", "<= 1.3x", perFrame(searched, 0), perFrame(searched, 1),
                 verdict(perFrame(searched, 1), 1.3));
+    for (const auto &[name, goal, figure] :
+         {std::tuple{"p50", 0.7, &Swing::damageP50}, std::tuple{"p99", 3.0, &Swing::damageP99}}) {
+        const auto value = [&searched, member = figure](int b) {
+            return medianOf(searched.cells[b], [member](const Swing &c) { return c.*member; });
+        };
+        std::printf("  %-46s %-30s %-12s %6.3fms %6.3fms  %s\n",
+                    qPrintable(QStringLiteral("due to the X server's DAMAGE, ") + QLatin1String(name)), "due time",
+                    qPrintable(QStringLiteral("<= %1 ms").arg(goal)), value(0), value(1), verdict(value(1), goal));
+    }
     for (const auto &[name, p, goal] : {std::tuple{"p50", 0.5, 0.5}, std::tuple{"p99", 0.99, 2.0}}) {
         const double values[2] = {percentile(stops[0], p), percentile(stops[1], p)};
         std::printf("  %-46s %-30s %-12s %6.3fms %6.3fms  %s\n",
@@ -1084,6 +1225,10 @@ int compare(const QString &other, int seconds, int rounds)
                 "after it); lateness from the moment the millisecond clock reached a frame's time to its\n"
                 "showing, median and p99 of each cell.\n\n");
     printPacing(named(quiet), builds);
+    std::printf("\nFrom due to the X server: ms from the moment a frame fell due to the first DAMAGE event of\n"
+                "the window that reached a connection of the bench's own after the frame was shown (its arrival\n"
+                "there on the steady clock), median and p99 of each cell; medians over the rounds.\n\n");
+    printDamage(named(quiet), builds);
     std::printf("\nThe same with 2 busy processes beside it, as a background load:\n\n");
     printCost(named(loaded), builds);
     std::printf("\n");
@@ -1160,6 +1305,8 @@ int main(int argc, char *argv[])
     printCost(rows, builds);
     std::printf("\n");
     printPacing(rows, builds);
+    std::printf("\nFrom due to the X server (the first DAMAGE event of the window after the frame was shown):\n");
+    printDamage(rows, builds);
     const std::vector<double> stops = stopResponses(window, 50);
     const std::vector<double> steps = searchResponses(window, 50);
     std::printf("\nResponse, ms from the click, median of 50: Stop -> worker held %.3f, \"Set FPS\" checked -> first "

@@ -31,7 +31,7 @@ mkdir -p "$before/src"
 # Extracted as new files (-m): with the commit's times, sources older than the
 # objects of another commit built there before would not be built again.
 git -C "$here" archive "$commit" | tar -x -m -C "$before/src"
-cp "$here/bench/pacing/bench_pacing.cpp" "$before/src/bench/pacing/"
+cp "$here/bench/pacing/bench_pacing.cpp" "$here/bench/pacing/CMakeLists.txt" "$before/src/bench/pacing/"
 # shellcheck disable=SC2086
 cmake -S "$before/src" -B "$before/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo $launcher >/dev/null
 cmake --build "$before/build" --target bench_pacing -j "$jobs" >/dev/null

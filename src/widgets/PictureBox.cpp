@@ -107,9 +107,21 @@ bool PictureBox::readFile(const FileSystem &files, const QString &name)
 
 bool PictureBox::decodeBitmap(QRect &changed)
 {
+    // The picture a box opens with comes back (the window's between swings):
+    // decoded once, it is kept, sharing its pixels with the picture shown.
+    if (!m_kept.isNull() && m_bytes == m_keptBytes) {
+        m_other = m_kept;
+        m_showsFrames = false;
+        return true;
+    }
+    const bool keep = m_kept.isNull();
+    if (keep)
+        m_keptBytes = m_bytes; // the decoder takes the bytes
     switch (m_frames.decode(m_bytes, changed)) {
     case BmpDecoder::Result::Decoded:
         m_showsFrames = true;
+        if (keep)
+            m_kept = m_frames.image();
         return true;
     case BmpDecoder::Result::Damaged:
         return false;
@@ -121,6 +133,8 @@ bool PictureBox::decodeBitmap(QRect &changed)
         return false;
     m_other = std::move(decoded);
     m_showsFrames = false;
+    if (keep)
+        m_kept = m_other;
     return true;
 }
 

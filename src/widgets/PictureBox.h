@@ -40,7 +40,8 @@ public:
     // and is refused before memory is taken for it.
     static constexpr QSize kLargestPicture{4 * 500, 4 * 375};
 
-    // Reads and decodes the named file (or its larger copy) afresh. False
+    // Reads and decodes the named file (or its larger copy) afresh; a bitmap
+    // byte for byte the first one the box showed is not decoded again. False
     // when it cannot be read as a picture; the picture shown before is then
     // kept.
     bool load(const FileSystem &files, const QString &name);
@@ -81,6 +82,8 @@ private:
     qreal m_pictureScale = 1;
     qreal m_iconScale = 1; // of the icon decoded last
     std::vector<unsigned char> m_bytes;
+    QImage m_kept; // the first bitmap shown, decoded
+    std::vector<unsigned char> m_keptBytes; // ... and its file
     QString m_fileName;
     quint64 m_loadCount = 0;
 };

@@ -143,8 +143,18 @@ void TfrmMain::showCentred()
 
 void TfrmMain::setHelpVisible(bool visible)
 {
+    // A widget shown on its own asks the X server where the pointer is, to
+    // learn whether it is now under it; shown with the panel they lie on, the
+    // help texts ask once for all of them. Nothing on the panel takes the
+    // focus, and the picture under them is repainted whole as they show.
+    QWidget *panel = m_ui->pnlVideo;
+    const bool withPanel = visible && panel->isVisible();
+    if (withPanel)
+        panel->hide();
     for (QLabel *label : helpLabels())
         label->setVisible(visible);
+    if (withPanel)
+        panel->show();
 }
 
 void TfrmMain::btnPlayStopClick()
