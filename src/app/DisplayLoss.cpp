@@ -60,6 +60,23 @@ void say(const char *line, std::size_t length)
     }
 }
 
+// Says the line and ends with status 1. Qt's threads may see the break at the
+// same moment (Wayland's event thread and the UI thread): the line is said
+// once, by the first, and the others wait for its end.
+[[noreturn]] void sayOnceAndExit(const QByteArray &line)
+{
+    if (!g_ending.exchange(true)) {
+        say(line.constData(), std::size_t(line.size()));
+        std::_Exit(1);
+    }
+    if (std::this_thread::get_id() == g_uiThread) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::_Exit(1);
+    }
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::hours(1));
+}
+
 void whileStartingUp(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     // Qt has no say yet in whether its connection broke: a new one tells
@@ -67,15 +84,10 @@ void whileStartingUp(QtMsgType type, const QMessageLogContext &context, const QS
     // cannot connect, and Xlib, under Qt, ends the process when its
     // connection breaks, each after a message: the display gone since our
     // first look at it.
-    if (!DesktopDisplay::reachable()) {
-        say(g_line.constData(), std::size_t(g_line.size()));
-        std::_Exit(1);
-    }
-    if (type == QtFatalMsg) {
-        const QByteArray line = "zavirel: " + text.section(QLatin1Char('\n'), 0, 0).toLocal8Bit() + '\n';
-        say(line.constData(), std::size_t(line.size()));
-        std::_Exit(1);
-    }
+    if (!DesktopDisplay::reachable())
+        sayOnceAndExit(g_line);
+    if (type == QtFatalMsg)
+        sayOnceAndExit("zavirel: " + text.section(QLatin1Char('\n'), 0, 0).toLocal8Bit() + '\n');
     if (std::this_thread::get_id() != g_uiThread) {
         g_qtHandler(type, context, text);
         return;
